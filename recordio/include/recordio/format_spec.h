@@ -1,0 +1,60 @@
+// The compiled form of a format specification in FORTRAN 77 FORMAT notation.
+//
+// A FormatSpec is an immutable list of edit items with the reversion point
+// found once at compile time; the walk over it during a transfer keeps its
+// own cursor, so one FormatSpec serves any number of READs and WRITEs.
+// Fixed formats of the programs are compiled once at start; a run-time text
+// (the user's record format) goes through RuntimeFormat, which recompiles only
+// when the text changes but still reports a bad text at every READ using it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace recordio {
+
+// Fixed formats (part of the programs) accept r/ for r record ends;
+// run-time formats (user texts) reject a count before a slash (FM 11).
+enum class FormatOrigin { Fixed, RunTime };
+
+struct EditItem;  // defined in the library's internals
+
+class FormatSpec {
+ public:
+  // Compiles text; throws RecordError (PC/FM) naming the text and the
+  // position of the fault.
+  static FormatSpec compile(std::string_view text, FormatOrigin origin = FormatOrigin::Fixed);
+
+  FormatSpec(const FormatSpec&);
+  FormatSpec(FormatSpec&&) noexcept;
+  FormatSpec& operator=(const FormatSpec&);
+  FormatSpec& operator=(FormatSpec&&) noexcept;
+  ~FormatSpec();
+
+  const std::string& text() const { return text_; }
+  const std::vector<EditItem>& items() const { return items_; }
+  // Index into items() of the group-start item format control reverts to
+  // (0, the outermost group, when there is no inner group at top level).
+  std::size_t reversionPoint() const { return reversionPoint_; }
+
+ private:
+  FormatSpec() = default;
+  std::string text_;
+  std::vector<EditItem> items_;
+  std::size_t reversionPoint_ = 0;
+};
+
+// A user's format text compiled when the READ that uses it runs, kept while
+// the text stays the same. A bad text is not kept, so each READ with it
+// stops the run again.
+class RuntimeFormat {
+ public:
+  const FormatSpec& compiled(std::string_view text);
+
+ private:
+  std::string text_;
+  std::vector<FormatSpec> cache_;  // empty or the one FormatSpec of text_
+};
+
+}  // namespace recordio

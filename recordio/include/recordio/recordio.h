@@ -1,0 +1,10 @@
+// The formatted record I/O library: numbered unit files of text records,
+// format specifications in FORTRAN 77 FORMAT notation, formatted input and
+// output, and the error line that ends a run.
+#pragma once
+
+#include "recordio/format_spec.h"
+#include "recordio/items.h"
+#include "recordio/record_error.h"
+#include "recordio/run_stop.h"
+#include "recordio/unit_table.h"

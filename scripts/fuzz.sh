@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given number
+# of seconds on a copy of its seed corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-40}
+
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCHMARKS=OFF \
+  -DSUITE_BUILD_GUI=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)"
+
+for seeds in fuzz/*/corpus; do
+  target=$(basename "$(dirname "$seeds")")
+  binary=build-fuzz/fuzz/$target/fuzz_$target
+  [ -x "$binary" ] || continue
+  work=build-fuzz/corpus-$target
+  rm -rf "$work" && mkdir -p "$work" && cp "$seeds"/* "$work"/
+  echo "fuzzing $target for ${seconds}s"
+  "$binary" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 "$work"
+done
