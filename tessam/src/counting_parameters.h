@@ -1,0 +1,45 @@
+// The run parameters of tessam.in and the refusal of a run too large for the
+// case table.
+//
+// The parameters are taken as read: nothing but the number of cases is
+// checked, and that only because the case table has a fixed capacity.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tessam {
+
+// The data record format as read: 40 cells of two characters of line 5 of
+// tessam.in, each followed by two blanks.
+inline constexpr std::size_t kDataFormatLength = 160;
+inline constexpr std::size_t kLabelLength = 8;
+
+struct CountingParameters {
+  std::int32_t caseCount = 0;          // NCASES
+  std::int32_t variableCount = 0;      // L
+  std::int32_t missingTolerated = 0;   // NMISS
+  std::int32_t minimumCount = 0;       // MINCNT
+  std::array<char, kDataFormatLength> dataFormat{};
+  std::int32_t reportMode = 0;         // KURZ; 1 asks for the abridged report
+
+  bool abridged() const { return reportMode == 1; }
+  std::string_view dataFormatText() const { return {dataFormat.data(), dataFormat.size()}; }
+};
+
+// A run whose number of cases does not fit the case table. It is refused
+// after the parameters are read and before any data record is.
+class CapacityExceeded : public std::runtime_error {
+ public:
+  explicit CapacityExceeded(const std::string& message) : std::runtime_error(message) {}
+  // The run's single error line, without the line end.
+  std::string errorLine() const { return std::string("*ERR* ") + what(); }
+};
+
+// Throws CapacityExceeded when NCASES is above the case table's capacity.
+void checkCaseCapacity(const CountingParameters& parameters);
+
+}  // namespace tessam

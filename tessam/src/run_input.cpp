@@ -1,0 +1,63 @@
+// The fixed formats of tessam.in and the data READ with the user's format.
+#include "run_input.h"
+
+#include <span>
+
+#include "units.h"
+
+namespace tessam {
+
+using recordio::FormatSpec;
+using recordio::InputItem;
+
+CountingParameters readCountingParameters(recordio::UnitTable& units) {
+  static const FormatSpec fiveDigits = FormatSpec::compile("(I5)");
+  static const FormatSpec twoDigits = FormatSpec::compile("(I2)");
+  static const FormatSpec formatCells = FormatSpec::compile("(50A2)");
+
+  CountingParameters parameters;
+  units.read(kParameterUnit, fiveDigits, {parameters.caseCount});
+  units.read(kParameterUnit, twoDigits, {parameters.variableCount});
+  units.read(kParameterUnit, twoDigits, {parameters.missingTolerated});
+  units.read(kParameterUnit, fiveDigits, {parameters.minimumCount});
+
+  // 40 cells of four characters: each A2 field fills the first two and
+  // leaves two blanks, so the format text gets its inserted blanks here.
+  std::vector<InputItem> cells;
+  cells.reserve(kDataFormatLength / 4);
+  for (std::size_t start = 0; start < kDataFormatLength; start += 4) {
+    cells.emplace_back(std::span<char>(parameters.dataFormat.data() + start, 4));
+  }
+  units.read(kParameterUnit, formatCells, cells);
+
+  units.read(kParameterUnit, twoDigits, {parameters.reportMode});
+  return parameters;
+}
+
+void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
+               CaseTable& cases) {
+  recordio::RuntimeFormat dataFormat;
+  std::vector<InputItem> items;
+  items.reserve(static_cast<std::size_t>(cases.variableCount()) + 1);
+  for (int i = 0; i < cases.caseCount(); ++i) {
+    items.clear();
+    for (std::int32_t& code : cases.codes(i)) items.emplace_back(code);
+    items.emplace_back(cases.weight(i));
+    units.read(kDataUnit, dataFormat.compiled(parameters.dataFormatText()), items);
+  }
+}
+
+std::vector<ItemLabel> readItemLabels(recordio::UnitTable& units, int variableCount) {
+  static const FormatSpec labelCharacters = FormatSpec::compile("(8A1)");
+  std::vector<ItemLabel> labels(static_cast<std::size_t>(std::max(variableCount, 0)));
+  std::vector<InputItem> characters;
+  characters.reserve(kLabelLength);
+  for (ItemLabel& label : labels) {
+    characters.clear();
+    for (char& c : label) characters.emplace_back(std::span<char>(&c, 1));
+    units.read(kParameterUnit, labelCharacters, characters);
+  }
+  return labels;
+}
+
+}  // namespace tessam
