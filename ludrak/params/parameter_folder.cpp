@@ -1,0 +1,104 @@
+// Name resolution, reading and atomic replacement of the parameter files.
+#include "params/parameter_folder.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+namespace ludrak {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+ParameterFolder::ParameterFolder(fs::path folder) : folder_(std::move(folder)) {}
+
+fs::path ParameterFolder::resolve(std::string_view name) const {
+  const fs::path asWritten = folder_ / fs::path(std::string(name));
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(asWritten, error))) return asWritten;
+
+  std::vector<std::string> matches;
+  for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+    const std::string candidate = it->path().filename().string();
+    if (sameIgnoringCase(candidate, name)) matches.push_back(candidate);
+  }
+  if (matches.empty()) return asWritten;
+  return folder_ / *std::min_element(matches.begin(), matches.end());
+}
+
+std::optional<std::string> ParameterFolder::read(std::string_view name) const {
+  const fs::path path = resolve(name);
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return content;
+}
+
+bool ParameterFolder::replace(std::string_view name, std::string_view bytes) const {
+  const fs::path target = resolve(name);
+  // A hidden sibling, so the rename stays inside one file system.
+  std::string pattern = (folder_ / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  const fs::path temporary = pattern;
+
+  bool ok = writeAll(fd, bytes);
+  ok = (::fsync(fd) == 0) && ok;
+  ok = (::close(fd) == 0) && ok;
+
+  std::error_code error;
+  if (ok) {
+    // Keep the permissions of the file being replaced; a new file gets what
+    // the umask allows, as a plainly created file would, instead of
+    // mkstemp's owner-only mode.
+    const auto old = fs::status(target, error);
+    fs::perms perms;
+    if (!error && fs::exists(old)) {
+      perms = old.permissions();
+    } else {
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      perms = static_cast<fs::perms>(0666 & ~mask);
+    }
+    fs::permissions(temporary, perms, error);
+    ok = !error;
+  }
+  if (ok) {
+    fs::rename(temporary, target, error);
+    ok = !error;
+  }
+  if (!ok) fs::remove(temporary, error);
+  return ok;
+}
+
+}  // namespace ludrak

@@ -1,0 +1,43 @@
+// The folder that holds the parameter files. Names are resolved the way the
+// console programs' record layer resolves them, so that the editor's
+// TESSAM.IN and a program's tessam.in are always the same file, and a file is
+// replaced as a whole or not at all.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ludrak {
+
+inline constexpr std::string_view tessamFileName = "TESSAM.IN";
+inline constexpr std::string_view korveldFileName = "KORVELD.IN";
+
+class ParameterFolder {
+ public:
+  explicit ParameterFolder(std::filesystem::path folder);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // The file a name stands for: the name as written when such a file exists,
+  // otherwise the file of the folder whose name matches it ignoring case (the
+  // first in name order should there be several), otherwise the name as
+  // written, which is then the file to create.
+  std::filesystem::path resolve(std::string_view name) const;
+
+  // The whole content of the named file; empty when it is missing or cannot
+  // be read.
+  std::optional<std::string> read(std::string_view name) const;
+
+  // Replaces the named file (or creates it) with bytes: they go to a new file
+  // in the same folder, which is then renamed over the old one. Returns false
+  // when anything fails; the old file is then untouched and no new file is
+  // left behind.
+  bool replace(std::string_view name, std::string_view bytes) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace ludrak
