@@ -1,0 +1,119 @@
+// Whole runs of the tessam executable on small input folders, each compared
+// file by file with expected files worked out by hand, and one run on a real
+// data set compared with its independently computed pattern counts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scratch_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgram = TESSAM_PROGRAM;
+const fs::path kRuns = TESSAM_RUNS_DIR;
+const fs::path kScratch = TESSAM_SCRATCH_DIR;
+const fs::path kExample = TESSAM_EXAMPLE_DIR;
+
+void prepareOutputs(const fs::path& folder) {
+  scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt"});
+}
+
+struct RunCase {
+  std::string name;
+  int exitStatus;
+  std::string standardOutput;  // the whole line, or its start when prefixOnly
+  bool prefixOnly;
+};
+
+void PrintTo(const RunCase& run, std::ostream* os) { *os << run.name; }
+
+const RunCase kRunCases[] = {
+    {"full_report", 0, "", false},
+    {"abridged_report", 0, "", false},
+    {"sixty_variables", 0, "", false},
+    {"no_cases", 0, "", false},
+    {"too_many_cases", 1,
+     "*ERR* NCASES = 12001 on line 1 of tessam.in is more than the 12000 cases tessam can "
+     "hold\r\n",
+     false},
+    {"bad_data_format", 1, "*ERR* FM-06 ", true},
+    {"missing_data_file", 1, "*ERR* IO-21 ", true},
+};
+
+class ProgramRuns : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(ProgramRuns, WritesTheExpectedFiles) {
+  const RunCase& run = GetParam();
+  const fs::path folder = scratch::freshFolder(kScratch, "run-" + run.name);
+  scratch::copyFiles(kRuns / run.name / "input", folder);
+  prepareOutputs(folder);
+
+  const scratch::Outcome outcome = scratch::runIn(folder, kProgram);
+  EXPECT_EQ(outcome.exitStatus, run.exitStatus);
+  if (run.prefixOnly) {
+    EXPECT_EQ(outcome.standardOutput.substr(0, run.standardOutput.size()), run.standardOutput)
+        << outcome.standardOutput;
+    EXPECT_EQ(std::count(outcome.standardOutput.begin(), outcome.standardOutput.end(), '\n'), 1);
+  } else {
+    EXPECT_EQ(outcome.standardOutput, run.standardOutput);
+  }
+  for (const auto& expected : fs::directory_iterator(kRuns / run.name / "expected")) {
+    const std::string name = expected.path().filename().string();
+    EXPECT_EQ(scratch::readFile(folder / name), scratch::readFile(expected.path())) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ProgramRuns, ::testing::ValuesIn(kRunCases),
+                         [](const auto& info) { return info.param.name; });
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    result.push_back(line);
+  }
+  return result;
+}
+
+// The data set ships the kept patterns of its tessam.in, computed without
+// this program: number, count, first case and codes, one pattern a line.
+TEST(ProgramRuns, RealDataMatchesIndependentPatternCounts) {
+  const fs::path folder = scratch::freshFolder(kScratch, "run-real-data");
+  fs::copy_file(kExample / "tessam.in", folder / "tessam.in");
+  fs::copy_file(kExample / "tessam.dat", folder / "tessam.dat");
+  prepareOutputs(folder);
+  ASSERT_EQ(scratch::runIn(folder, kProgram).exitStatus, 0);
+
+  const auto expected = lines(scratch::readFile(kExample / "pattern_counts_nmiss00.csv"));
+  const auto patterns = lines(scratch::readFile(folder / "patterns.txt"));
+  const auto patternNumbers = lines(scratch::readFile(folder / "patnums.txt"));
+  ASSERT_EQ(patterns.size() + 1, expected.size());
+  const std::string total = std::to_string(patterns.size());
+  EXPECT_EQ(lines(scratch::readFile(folder / "numpats.txt")),
+            std::vector<std::string>{std::string(5 - total.size(), ' ') + total});
+
+  for (std::size_t p = 0; p < patterns.size(); ++p) {
+    std::istringstream row(expected[p + 1]);
+    std::string number, count, firstCase, codes;
+    std::getline(row, number, ',');
+    std::getline(row, count, ',');
+    std::getline(row, firstCase, ',');
+    std::getline(row, codes);
+    std::erase(codes, ' ');
+
+    const std::string record = patterns[p];
+    EXPECT_EQ(std::stoi(record.substr(0, 4)), std::stoi(count)) << "pattern " << number;
+    EXPECT_EQ(record.substr(4), codes) << "pattern " << number;
+    const std::size_t first = std::stoul(firstCase) - 1;
+    ASSERT_LT(first, patternNumbers.size());
+    EXPECT_EQ(std::stoi(patternNumbers[first]), std::stoi(number)) << "pattern " << number;
+  }
+}
+
+}  // namespace
