@@ -1,0 +1,47 @@
+// The clustering driver: for every cluster count of the run and every
+// repetition, a random start partition and its relocation, then the
+// decisions which solutions are reported and saved.
+//
+// Start partitions are drawn in order on the calling thread (the generator
+// state after a random start does not depend on the relocation), the
+// relocations run on worker threads, and every output goes to the
+// DriverOutput in the run's order, with the report and file rules applied
+// one repetition after the other. The output therefore does not depend on
+// the number of threads.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "korveld/dissimilarity.h"
+#include "korveld/partition.h"
+#include "korveld/pattern_table.h"
+#include "korveld/run_parameters.h"
+
+namespace korveld {
+
+// Where the driver's results go, called in the run's order on the calling
+// thread. An exception thrown here ends the run; the driver stops its
+// workers first.
+class DriverOutput {
+ public:
+  virtual ~DriverOutput() = default;
+  virtual void solutionReport(std::int32_t clusterCount, std::int32_t repetition,
+                              const Partition& partition) = 0;
+  // Writes clunum.txt for the partition and rewinds it.
+  virtual void membershipFile(const Partition& partition) = 0;
+  virtual void homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities) = 0;
+  virtual void closingMessage() = 0;
+};
+
+// Relocation threads from KORVELD_THREADS when it holds a positive number,
+// otherwise the hardware's thread count (at least 1).
+int relocationThreadsFromEnvironment();
+
+// Runs the whole clustering. Requires runLimitViolation(parameters, M) to be
+// empty. threads is the number of relocation threads; 1 or less relocates on
+// the calling thread.
+void runClustering(const RunParameters& parameters, const PatternTable& patterns,
+                   DriverOutput& output, int threads);
+
+}  // namespace korveld

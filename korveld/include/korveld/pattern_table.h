@@ -1,0 +1,61 @@
+// The distinct response patterns of a run: codes, case counts and code sums.
+//
+// Each pattern's codes are kept bit-packed in two 64-bit words, so that the
+// counts a dissimilarity needs (variables coded 1 in both patterns) are a
+// few popcounts instead of a loop over the variables. Patterns are numbered
+// from 1 in the order they were read; the table is filled once and then only
+// read.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace korveld {
+
+// One pattern as the dissimilarity kernel reads it: its codes as bits
+// (variable j in bit (j-1) % 64 of word (j-1) / 64), its number of codes 1
+// and its case count, kept together so a row is one cache-friendly load.
+struct PackedPattern {
+  std::uint64_t words[2] = {0, 0};
+  double caseCountValue = 0.0;  // caseCount as a double, ready to multiply
+  std::int32_t onesCount = 0;
+  std::int32_t caseCount = 0;
+};
+static_assert(sizeof(PackedPattern) == 32);
+
+class PatternTable {
+ public:
+  static constexpr int kPackedVariables = 128;
+
+  // variableCount is L; a non-positive L gives patterns without codes.
+  explicit PatternTable(int variableCount, int capacity = 0);
+
+  // Appends the next pattern. caseCount and codes must already be recoded
+  // (caseCount >= 1, codes 0 or 1); codes holds max(L, 0) values.
+  void append(std::int32_t caseCount, std::span<const std::int32_t> codes);
+
+  int variableCount() const { return variableCount_; }
+  int patternCount() const { return static_cast<int>(rows_.size()) - 1; }
+
+  // i = 1..patternCount(), j = 1..variableCount().
+  int code(int i, int j) const {
+    return static_cast<int>((rows_[i].words[(j - 1) / 64] >> ((j - 1) % 64)) & 1u);
+  }
+  std::int32_t caseCount(int i) const { return rows_[i].caseCount; }
+  float codeSum(int i) const { return codeSums_[i]; }
+  const PackedPattern& row(int i) const { return rows_[i]; }
+  // Rows indexed by pattern number; entry 0 is unused.
+  const PackedPattern* rows() const { return rows_.data(); }
+
+ private:
+  int variableCount_;
+  std::vector<PackedPattern> rows_;
+  std::vector<float> codeSums_;
+};
+
+// Recodes a pattern as read: a case count below 1 becomes 1, every code
+// other than 1 becomes 0.
+void recodePattern(std::int32_t& caseCount, std::span<std::int32_t> codes);
+
+}  // namespace korveld

@@ -1,0 +1,67 @@
+// The relocation (exchange) algorithm: from a start partition, move single
+// patterns to the cluster where they lower the homogeneity criterion most,
+// until M examinations in a row move nothing.
+//
+// The criterion of the start partition is computed once; after that the
+// diameters, cluster case counts and the criterion are updated from the
+// terms of each move, never recomputed, so their rounding follows the moves.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "korveld/dissimilarity.h"
+#include "korveld/partition.h"
+#include "korveld/pattern_table.h"
+
+namespace korveld {
+
+// What one examination of phase 2 computed, for callers that follow the
+// relocation step by step.
+struct Examination {
+  int pattern = 0;
+  int fromCluster = 0;
+  const float* linkSum = nullptr;  // linkSum(k), k = 1..NC
+  float reducedDiameter = 0.0f;
+  float gain = 0.0f;
+  int target = 0;  // the best other cluster
+  float cost = 0.0f;
+  float grownDiameter = 0.0f;
+  bool moved = false;
+  float homogeneity = 0.0f;  // after the move, if any
+};
+
+class RelocationObserver {
+ public:
+  virtual ~RelocationObserver() = default;
+  virtual void examined(const Examination& examination) = 0;
+};
+
+// Scratch tables of relocate, allocated once per worker and reused, so that
+// relocate itself allocates nothing.
+class RelocationWorkspace {
+ public:
+  explicit RelocationWorkspace(int patternCount);
+
+  std::vector<std::int32_t> memberList;  // member patterns of one cluster
+  std::vector<float> linkSum;            // linkSum(k), k = 1..NC
+
+  // When set and true, relocate stops at its next examination (used to end
+  // a run early after an output error); the partition is then unfinished.
+  const std::atomic<bool>* cancel = nullptr;
+  // When set, told about every examination.
+  RelocationObserver* observer = nullptr;
+};
+
+// Completes the partition: requires partition.cluster(i) in 1..NC for
+// i = 1..M and partition.clusterCount = NC in 1..kMaxClusters.
+void relocate(Partition& partition, const PatternTable& patterns,
+              const CoefficientTable& coefficients, RelocationWorkspace& workspace);
+
+// Adds dissimilarity(i, j) to linkSum(cluster(j)) for j = 1..M, j != i, in
+// ascending j: the inner loop of an examination.
+void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
+                        const std::int32_t* cluster, int i, float* linkSum);
+
+}  // namespace korveld

@@ -1,0 +1,50 @@
+// The records of korveld.out: the parameter echo, the pattern listing, the
+// solution report of one repetition, the homogeneity table of one cluster
+// count and the closing message.
+//
+// Every record goes through the record layer with the report's fixed
+// formats, compiled once when the writer is made.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "korveld/partition.h"
+#include "korveld/pattern_table.h"
+#include "korveld/run_parameters.h"
+#include "recordio/recordio.h"
+
+namespace korveld {
+
+class ReportWriter {
+ public:
+  ReportWriter(recordio::UnitTable& units, int reportUnit);
+
+  void parameterEcho(const RunParameters& parameters, std::int32_t patternCount);
+
+  // The listing record of pattern i as read and recoded, after the break
+  // that precedes every 50 listing records.
+  void listingRecord(std::int32_t kurz, std::int32_t i, std::int32_t caseCount,
+                     std::span<const std::int32_t> codes);
+
+  void solutionReport(std::int32_t kurz, std::int32_t clusterCount, std::int32_t repetition,
+                      const Partition& partition, const PatternTable& patterns);
+
+  void homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities);
+  void closingMessage();
+
+ private:
+  void clusterBlock(std::int32_t kurz, std::int32_t k, const Partition& partition,
+                    const PatternTable& patterns);
+
+  recordio::UnitTable& units_;
+  int unit_;
+  std::int32_t patternsRead_ = 0;  // counter of the listing break
+  // Item lists reused for every record; sized for the widest record.
+  std::vector<recordio::OutputItem> items_;
+  std::vector<float> frequency_;
+  std::vector<std::int32_t> members_;
+};
+
+}  // namespace korveld

@@ -1,0 +1,51 @@
+// The run parameters of one korveld run, as read from line 1 of korveld.in,
+// and the limits of the fixed-size tables they must fit.
+//
+// checkRunLimits() is called right after the parameter echo: a run whose
+// parameters would make a table overflow, or the cluster-count loop divide by
+// zero, stops there with one clear error line instead of running on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace korveld {
+
+inline constexpr int kMaxPatterns = 10000;
+inline constexpr int kMaxVariables = 100;
+inline constexpr int kMaxClusters = 100;
+inline constexpr int kMaxRepetitions = 100;
+
+struct RunParameters {
+  std::int32_t L = 0;
+  std::int32_t MAPN = 0;
+  std::int32_t NC1 = 0;
+  std::int32_t NC2 = 0;
+  std::int32_t NCS = 0;
+  std::int32_t NMAX = 0;
+  std::int32_t IDIST = 0;
+  std::int32_t KURZ = 0;
+  std::int32_t IFIX = 0;
+  std::int32_t START = 0;
+  std::string recordFormat;  // line 2, 80 characters
+};
+
+// The cluster counts of the run, NC1, NC1 + NCS, ...: the pass count is
+// computed once as (NC2 - NC1 + NCS) / NCS, truncating. Requires NCS != 0.
+struct ClusterCountRange {
+  std::int32_t first = 0;
+  std::int32_t step = 0;
+  std::int32_t passes = 0;  // 0 when the range is empty
+  std::int32_t at(std::int32_t pass) const { return first + pass * step; }
+};
+ClusterCountRange clusterCountRange(const RunParameters& parameters);
+
+// Empty when the run fits its tables; otherwise the message of the error
+// line that stops it (the first limit broken, in the order NCS, the cluster
+// counts, NMAX, M, L).
+std::string runLimitViolation(const RunParameters& parameters, std::int32_t patternCount);
+
+// Class and number of the error line for a run outside its limits.
+inline constexpr int kLimitErrorNumber = 40;
+
+}  // namespace korveld

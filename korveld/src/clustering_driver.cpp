@@ -1,0 +1,202 @@
+// The driver loop, its report and file rules, and the pool of relocation
+// threads that works ahead of the ordered output.
+#include "korveld/clustering_driver.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "korveld/random_start.h"
+#include "korveld/relocation.h"
+#include "korveld/uniform_generator.h"
+
+namespace korveld {
+
+namespace {
+
+// The lowest homogeneities of the run and the two rules that use them.
+class SolutionRules {
+ public:
+  SolutionRules(std::int32_t kurz, std::int32_t ifix) : kurz_(kurz), ifix_(ifix) {}
+
+  void apply(std::int32_t clusterCount, std::int32_t repetition, const Partition& partition,
+             DriverOutput& output) {
+    const double homogeneity = partition.homogeneity;
+    if (kurz_ == 1) {
+      if (homogeneity < bestReported_) {
+        // The previous reported best becomes the bar of the file rule, so
+        // clunum.txt is written together with every abridged report.
+        bestSaved_ = bestReported_;
+        bestReported_ = homogeneity;
+        output.solutionReport(clusterCount, repetition, partition);
+      }
+    } else {
+      output.solutionReport(clusterCount, repetition, partition);
+    }
+    if (homogeneity < bestSaved_ && ifix_ != 0) {
+      bestSaved_ = homogeneity;
+      output.membershipFile(partition);
+    }
+  }
+
+ private:
+  std::int32_t kurz_;
+  std::int32_t ifix_;
+  double bestReported_ = 1.0e50;
+  double bestSaved_ = 1.0e50;
+};
+
+// One repetition in flight: its start partition, then its relocated one.
+struct Job {
+  explicit Job(int patternCount) : partition(patternCount) {}
+  Partition partition;
+  bool relocated = false;
+};
+
+// Relocation threads taking jobs from a queue. The destructor cancels
+// running relocations and joins, so an output error never leaves a thread
+// behind.
+class RelocationPool {
+ public:
+  RelocationPool(int threads, const PatternTable& patterns, const CoefficientTable& coefficients)
+      : patterns_(patterns), coefficients_(coefficients) {
+    for (int t = 0; t < threads; ++t) {
+      workers_.emplace_back([this] { work(); });
+    }
+  }
+  ~RelocationPool() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+      cancel_.store(true);
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+  void submit(Job& job) {
+    {
+      std::lock_guard lock(mutex_);
+      job.relocated = false;
+      queue_.push_back(&job);
+    }
+    wake_.notify_one();
+  }
+
+  void waitFor(Job& job) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return job.relocated; });
+  }
+
+ private:
+  void work() {
+    RelocationWorkspace workspace(patterns_.patternCount());
+    workspace.cancel = &cancel_;
+    for (;;) {
+      Job* job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        job = queue_.front();
+        queue_.pop_front();
+      }
+      relocate(job->partition, patterns_, coefficients_, workspace);
+      {
+        std::lock_guard lock(mutex_);
+        job->relocated = true;
+      }
+      done_.notify_all();
+    }
+  }
+
+  const PatternTable& patterns_;
+  const CoefficientTable& coefficients_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::deque<Job*> queue_;
+  bool stopping_ = false;
+  std::atomic<bool> cancel_{false};
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace
+
+int relocationThreadsFromEnvironment() {
+  if (const char* text = std::getenv("KORVELD_THREADS")) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end != text && *end == '\0' && value > 0 && value <= 1024) return static_cast<int>(value);
+  }
+  const unsigned hardware = std::thread::hardware_concurrency();
+  return hardware > 0 ? static_cast<int>(hardware) : 1;
+}
+
+void runClustering(const RunParameters& parameters, const PatternTable& patterns,
+                   DriverOutput& output, int threads) {
+  const int m = patterns.patternCount();
+  const CoefficientTable coefficients(parameters.L, parameters.IDIST);
+  SolutionRules rules(parameters.KURZ, parameters.IFIX);
+
+  std::int32_t seed = kInitialSeed;
+  for (std::int32_t step = 1; step < parameters.START; ++step) {
+    static_cast<void>(static_cast<float>(nextUniform(seed)));
+  }
+
+  const ClusterCountRange range = clusterCountRange(parameters);
+  const std::int32_t repetitions = parameters.NMAX > 0 ? parameters.NMAX : 0;
+  const std::int64_t jobCount = static_cast<std::int64_t>(range.passes) * repetitions;
+
+  // Jobs are drawn ahead of the output, at most `window` of them, each in
+  // its own slot of a ring.
+  const bool parallel = threads > 1;
+  const int window = parallel ? 2 * threads : 1;
+  std::vector<std::unique_ptr<Job>> ring;
+  for (int s = 0; s < window; ++s) ring.push_back(std::make_unique<Job>(m));
+  std::unique_ptr<RelocationWorkspace> inlineWorkspace;
+  std::unique_ptr<RelocationPool> pool;
+  if (parallel) {
+    pool = std::make_unique<RelocationPool>(threads, patterns, coefficients);
+  } else {
+    inlineWorkspace = std::make_unique<RelocationWorkspace>(m);
+  }
+
+  std::int64_t drawn = 0;
+  auto drawAhead = [&](std::int64_t consumed) {
+    while (drawn < jobCount && drawn - consumed < window) {
+      Job& job = *ring[drawn % window];
+      const std::int32_t clusterCount = range.at(static_cast<std::int32_t>(drawn / repetitions));
+      randomStart(job.partition, m, clusterCount, seed);
+      if (parallel) pool->submit(job);
+      ++drawn;
+    }
+  };
+
+  std::vector<float> repetitionHomogeneity(static_cast<std::size_t>(repetitions) + 1, 0.0f);
+  std::int64_t consumed = 0;
+  for (std::int32_t pass = 0; pass < range.passes; ++pass) {
+    const std::int32_t clusterCount = range.at(pass);
+    for (std::int32_t r = 1; r <= repetitions; ++r) {
+      drawAhead(consumed);
+      Job& job = *ring[consumed % window];
+      if (parallel) {
+        pool->waitFor(job);
+      } else {
+        relocate(job.partition, patterns, coefficients, *inlineWorkspace);
+      }
+      repetitionHomogeneity[r] = job.partition.homogeneity;
+      rules.apply(clusterCount, r, job.partition, output);
+      ++consumed;
+    }
+    output.homogeneityTable(clusterCount,
+                            std::span<const float>(repetitionHomogeneity).subspan(1, repetitions));
+  }
+  if (parameters.IFIX == 1) output.closingMessage();
+}
+
+}  // namespace korveld

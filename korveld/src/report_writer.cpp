@@ -1,0 +1,178 @@
+// Writing the report records of korveld.out with their fixed formats.
+#include "korveld/report_writer.h"
+
+#include <algorithm>
+
+namespace korveld {
+
+namespace {
+
+using recordio::FormatSpec;
+using recordio::OutputItem;
+
+const FormatSpec& echoFormat() {
+  static const FormatSpec format = FormatSpec::compile(
+      "(1X,'L = ',I3,' MAPN = ',I5,' M = ',I4,/,1X,'NC1 = ',I2,' NC2 = ',I2,' NCS = ',I2,"
+      "' NMAX = ',I2,/,1X,'IDIST = ',I1,' KURZ = ',I1,' IFIX = ',I1,' START = ',I2)");
+  return format;
+}
+const FormatSpec& homogeneityHeadingFormat() {
+  static const FormatSpec format = FormatSpec::compile("(/,1X,'HOMOGENEITY ACHIEVED OVER ITERATIONS:')");
+  return format;
+}
+const FormatSpec& listingFormat() {
+  static const FormatSpec format =
+      FormatSpec::compile("(1X,'RESPONSE PATTERN NR ',I3,' (NR OF ','CASES = ',I3,' ) : ',10I2)");
+  return format;
+}
+const FormatSpec& homogeneityRowFormat() {
+  static const FormatSpec format = FormatSpec::compile("(1X,2I8,F9.3)");
+  return format;
+}
+const FormatSpec& closingFormat() {
+  static const FormatSpec format = FormatSpec::compile("(/,1X,'CLUSTER NUMBERS ON FILE clunum.txt',/)");
+  return format;
+}
+const FormatSpec& reportHeadingFormat() {
+  static const FormatSpec format = FormatSpec::compile("(/,1X,2/,'NR=',I2)");
+  return format;
+}
+const FormatSpec& clusterHeadingFormat() {
+  static const FormatSpec format = FormatSpec::compile("(2/,'CLUSTER ',I2,': DIAMETER=',F10.4)");
+  return format;
+}
+const FormatSpec& columnHeadingFormat() {
+  static const FormatSpec format =
+      FormatSpec::compile("(1X,'NR:',2X,'NR OF CASES:',7X,'RESPONSE PATTERN:')");
+  return format;
+}
+const FormatSpec& emptyRecordFormat() {
+  static const FormatSpec format = FormatSpec::compile("(1X)");
+  return format;
+}
+const FormatSpec& memberFormat() {
+  static const FormatSpec format = FormatSpec::compile("(1X,I3,8X,I3,9X,10I2)");
+  return format;
+}
+const FormatSpec& variableNumbersFormat() {
+  static const FormatSpec format =
+      FormatSpec::compile("(1X,'RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:',/,1X,30I4)");
+  return format;
+}
+const FormatSpec& percentagesFormat() {
+  static const FormatSpec format = FormatSpec::compile("(1X,30F4.0)");
+  return format;
+}
+const FormatSpec& caseTotalFormat() {
+  static const FormatSpec format = FormatSpec::compile("(1X,'NR OF CASES IN CLUSTER ',I2,' = ',I5)");
+  return format;
+}
+const FormatSpec& patternTotalFormat() {
+  static const FormatSpec format =
+      FormatSpec::compile("(1X,'NR OF RESPONSE PATTERNS IN CLUSTER ',I2,' = ',I5)");
+  return format;
+}
+
+std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+}  // namespace
+
+ReportWriter::ReportWriter(recordio::UnitTable& units, int reportUnit)
+    : units_(units), unit_(reportUnit) {
+  items_.reserve(kMaxVariables + 2);
+  frequency_.reserve(kMaxVariables);
+  members_.reserve(kMaxPatterns);
+  // The formats compile here, before anything is written.
+  echoFormat(), homogeneityHeadingFormat(), listingFormat(), homogeneityRowFormat(),
+      closingFormat(), reportHeadingFormat(), clusterHeadingFormat(), columnHeadingFormat(),
+      emptyRecordFormat(), memberFormat(), variableNumbersFormat(), percentagesFormat(),
+      caseTotalFormat(), patternTotalFormat();
+}
+
+void ReportWriter::parameterEcho(const RunParameters& p, std::int32_t patternCount) {
+  units_.write(unit_, echoFormat(),
+               {p.L, p.MAPN, patternCount, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX,
+                p.START});
+}
+
+void ReportWriter::listingRecord(std::int32_t kurz, std::int32_t i, std::int32_t caseCount,
+                                 std::span<const std::int32_t> codes) {
+  patternsRead_ = wrappingAdd(patternsRead_, 1);
+  if (kurz == 1) return;
+  if (patternsRead_ == 51) {
+    // Every 50 listing records the listing is broken by the heading the
+    // homogeneity tables use, as the reports of earlier runs show it.
+    patternsRead_ = 1;
+    units_.write(unit_, homogeneityHeadingFormat(), {});
+  }
+  items_.clear();
+  items_.emplace_back(i);
+  items_.emplace_back(caseCount);
+  for (std::int32_t code : codes) items_.emplace_back(code);
+  units_.write(unit_, listingFormat(), items_);
+}
+
+void ReportWriter::solutionReport(std::int32_t kurz, std::int32_t clusterCount,
+                                  std::int32_t repetition, const Partition& partition,
+                                  const PatternTable& patterns) {
+  units_.write(unit_, reportHeadingFormat(), {repetition});
+  for (std::int32_t k = 1; k <= clusterCount; ++k) clusterBlock(kurz, k, partition, patterns);
+}
+
+void ReportWriter::clusterBlock(std::int32_t kurz, std::int32_t k, const Partition& partition,
+                                const PatternTable& patterns) {
+  const int variables = std::max(patterns.variableCount(), 0);
+  frequency_.assign(static_cast<std::size_t>(variables), 0.0f);
+  units_.write(unit_, clusterHeadingFormat(), {k, partition.diameter[k]});
+  if (kurz == 0) units_.write(unit_, columnHeadingFormat(), {});
+  units_.write(unit_, emptyRecordFormat(), {});
+
+  members_.clear();
+  for (int i = 1; i <= patterns.patternCount(); ++i) {
+    if (partition.cluster[i] == k) members_.push_back(i);
+  }
+  if (members_.empty()) return;
+
+  std::int32_t caseTotal = 0;
+  for (std::int32_t i : members_) {
+    const std::int32_t cases = patterns.caseCount(i);
+    caseTotal = wrappingAdd(caseTotal, cases);
+    if (kurz != 1) {
+      items_.clear();
+      items_.emplace_back(i);
+      items_.emplace_back(cases);
+      for (int j = 1; j <= variables; ++j) items_.emplace_back(std::int32_t{patterns.code(i, j)});
+      units_.write(unit_, memberFormat(), items_);
+    }
+    for (int j = 1; j <= variables; ++j) {
+      frequency_[j - 1] = static_cast<float>(static_cast<double>(patterns.code(i, j)) * cases +
+                                             static_cast<double>(frequency_[j - 1]));
+    }
+  }
+  for (float& f : frequency_) {
+    f = static_cast<float>(static_cast<double>(f) / caseTotal * 100.0);
+  }
+
+  items_.clear();
+  for (std::int32_t j = 1; j <= variables; ++j) items_.emplace_back(j);
+  units_.write(unit_, variableNumbersFormat(), items_);
+  items_.clear();
+  for (float f : frequency_) items_.emplace_back(f);
+  units_.write(unit_, percentagesFormat(), items_);
+  units_.write(unit_, caseTotalFormat(), {k, caseTotal});
+  units_.write(unit_, patternTotalFormat(), {k, static_cast<std::int32_t>(members_.size())});
+}
+
+void ReportWriter::homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities) {
+  units_.write(unit_, homogeneityHeadingFormat(), {});
+  std::int32_t r = 0;
+  for (float h : homogeneities) {
+    units_.write(unit_, homogeneityRowFormat(), {clusterCount, ++r, h});
+  }
+}
+
+void ReportWriter::closingMessage() { units_.write(unit_, closingFormat(), {}); }
+
+}  // namespace korveld
