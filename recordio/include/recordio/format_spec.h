@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "recordio/detail/edit_item.h"
+
 namespace recordio {
 
 // Fixed formats (part of the programs) accept r/ for r record ends;
 // run-time formats (user texts) reject a count before a slash (FM 11).
 enum class FormatOrigin { Fixed, RunTime };
-
-struct EditItem;  // defined in the library's internals
 
 class FormatSpec {
  public:

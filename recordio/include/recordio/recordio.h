@@ -6,5 +6,6 @@
 #include "recordio/format_spec.h"
 #include "recordio/items.h"
 #include "recordio/record_error.h"
+#include "recordio/record_stream.h"
 #include "recordio/run_stop.h"
 #include "recordio/unit_table.h"

@@ -1,0 +1,48 @@
+// Formatted READ and WRITE against any source or sink of text records.
+//
+// UnitTable drives these with its unit files; tests and the fuzz target drive
+// them with records held in memory, so every rule of format control and of
+// field editing can be checked without touching a file.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "recordio/format_spec.h"
+#include "recordio/items.h"
+
+namespace recordio {
+
+// Where a READ takes its records from.
+class RecordSource {
+ public:
+  virtual ~RecordSource() = default;
+  // The next record without its line end (at most 1024 characters); throws
+  // RecordError IO 09 "end of file" when none is left.
+  virtual std::string_view nextRecord() = 0;
+  // Names the record last returned, for error messages ("file x, record 3").
+  virtual std::string describeRecord() const = 0;
+};
+
+// Where a WRITE sends its records.
+class RecordSink {
+ public:
+  virtual ~RecordSink() = default;
+  // One record's characters; lineEnd is false only for the last record of
+  // a statement whose format holds $ or backslash.
+  virtual void putRecord(std::string_view chars, bool lineEnd) = 0;
+  // Names the record being built, for error messages.
+  virtual std::string describeRecord() const = 0;
+};
+
+// Reads records from source into items under format; throws RecordError.
+void readFormatted(RecordSource& source, const FormatSpec& format,
+                   std::span<const InputItem> items);
+
+// Writes items as records to sink under format; throws RecordError. A record
+// being built when an error occurs is not sent.
+void writeFormatted(RecordSink& sink, const FormatSpec& format,
+                    std::span<const OutputItem> items);
+
+}  // namespace recordio

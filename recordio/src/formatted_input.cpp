@@ -1,0 +1,157 @@
+// Formatted READ: takes records from a RecordSource and converts their
+// fields into the list items as the format walker hands out data items.
+// A record reads as if filled with blanks up to column 1024.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "edit_text.h"
+#include "format_walker.h"
+#include "numeric_input.h"
+#include "recordio/record_error.h"
+#include "recordio/record_stream.h"
+
+namespace recordio {
+
+namespace {
+
+constexpr std::int64_t kRecordLength = 1024;
+
+class InputTransfer final : public TransferContext {
+ public:
+  explicit InputTransfer(RecordSource& source) : source_(source) {}
+
+  void literal(const EditItem& item) override {
+    throw RecordError(ErrorClass::FM, 18, source_.describeRecord() + ": literal " + describeEdit(item) +
+                                              " (format column " + std::to_string(item.column) +
+                                              ") in the format of a READ");
+  }
+
+  void recordEnd() override {
+    record_ = source_.nextRecord();
+    position = 1;
+  }
+
+  void apply(const EditItem& edit, const InputItem& item);
+
+ private:
+  // The w characters at the position, blanks past the record's end.
+  std::string_view takeField(const EditItem& edit, std::int64_t width);
+  [[noreturn]] void fieldError(const EditItem& edit, int number, std::int64_t column, const std::string& what) const;
+  [[noreturn]] void unsuited(const EditItem& edit, const InputItem& item) const;
+  void check(const EditItem& edit, const std::optional<FieldFault>& fault) const;
+
+  RecordSource& source_;
+  std::string_view record_;
+  std::string field_;
+  std::int64_t fieldStart_ = 1;
+};
+
+std::string itemName(const InputItem& item) {
+  switch (item.kind()) {
+    case ItemKind::Integer: return "an integer";
+    case ItemKind::Real: return "a real";
+    case ItemKind::Characters: return "a character item";
+  }
+  return "an item";
+}
+
+void InputTransfer::fieldError(const EditItem& edit, int number, std::int64_t column, const std::string& what) const {
+  throw RecordError(ErrorClass::IO, number,
+                    source_.describeRecord() + ", column " + std::to_string(column) + ": " + what + " (field " +
+                        describeEdit(edit) + " at format column " + std::to_string(edit.column) + ")");
+}
+
+void InputTransfer::unsuited(const EditItem& edit, const InputItem& item) const {
+  fieldError(edit, 10, position, "field " + describeEdit(edit) + " cannot be read into " + itemName(item));
+}
+
+void InputTransfer::check(const EditItem& edit, const std::optional<FieldFault>& fault) const {
+  if (!fault) return;
+  const std::string shown = "\"" + field_ + "\"";
+  fieldError(edit, fault->number, fieldStart_ + static_cast<std::int64_t>(fault->offset),
+             fault->what + " in " + shown);
+}
+
+std::string_view InputTransfer::takeField(const EditItem& edit, std::int64_t width) {
+  const std::int64_t last = position + width - 1;
+  if (last > kRecordLength)
+    fieldError(edit, 27, position,
+               "field " + describeEdit(edit) + " would end at column " + std::to_string(last) + ", after column 1024");
+  field_.assign(static_cast<std::size_t>(width), ' ');
+  const std::int64_t available = static_cast<std::int64_t>(record_.size()) - (position - 1);
+  if (available > 0)
+    std::memcpy(field_.data(), record_.data() + (position - 1), static_cast<std::size_t>(std::min(available, width)));
+  fieldStart_ = position;
+  position += width;
+  return field_;
+}
+
+void InputTransfer::apply(const EditItem& edit, const InputItem& item) {
+  switch (edit.kind) {
+    case EditKind::Integer: {
+      const std::string_view field = takeField(edit, edit.width);
+      if (item.kind() != ItemKind::Integer) {
+        position = fieldStart_;
+        unsuited(edit, item);
+      }
+      check(edit, readIntegerField(field, modes.blankZero, item.integer()));
+      return;
+    }
+    case EditKind::Fixed:
+    case EditKind::Exponent:
+    case EditKind::Double:
+    case EditKind::Extended:
+    case EditKind::General: {
+      const std::string_view field = takeField(edit, edit.width);
+      if (item.kind() != ItemKind::Real) {
+        position = fieldStart_;
+        unsuited(edit, item);
+      }
+      check(edit, readRealField(field, edit.digits, modes.scale, modes.blankZero, item.real()));
+      return;
+    }
+    case EditKind::Logical:
+      takeField(edit, edit.width);
+      position = fieldStart_;
+      unsuited(edit, item);
+    case EditKind::Characters: {
+      const std::int64_t length = static_cast<std::int64_t>(item.length());
+      const std::int64_t width = edit.width ? edit.width : length;
+      const std::string_view field = takeField(edit, width);
+      char* target = item.bytes();
+      if (width >= length) {
+        std::memcpy(target, field.data() + (width - length), static_cast<std::size_t>(length));
+      } else {
+        std::memcpy(target, field.data(), static_cast<std::size_t>(width));
+        std::memset(target + width, ' ', static_cast<std::size_t>(length - width));
+      }
+      return;
+    }
+    case EditKind::Hex: {
+      const std::string_view field = takeField(edit, edit.width ? edit.width : 2 * static_cast<std::int64_t>(item.length()));
+      if (item.kind() == ItemKind::Characters) {
+        position = fieldStart_;
+        unsuited(edit, item);
+      }
+      std::uint32_t bits = 0;
+      check(edit, readHexField(field, bits));
+      std::memcpy(item.bytes(), &bits, sizeof bits);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void readFormatted(RecordSource& source, const FormatSpec& format, std::span<const InputItem> items) {
+  InputTransfer transfer(source);
+  transfer.recordEnd();
+  FormatWalker walker(format, transfer);
+  for (const InputItem& item : items) transfer.apply(walker.nextDataEdit(), item);
+  walker.finish();
+}
+
+}  // namespace recordio

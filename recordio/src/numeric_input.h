@@ -1,0 +1,35 @@
+// Reading the number in one input field: integers for I, reals for F, E, D,
+// G and Q, bit patterns for Z. Pure functions on the field's characters, so
+// every blank rule and every fault can be tested without records.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace recordio {
+
+// Why a field cannot be read: the IO error number, the offset in the field
+// of the offending character (or of the field's end), and what is wrong.
+struct FieldFault {
+  int number = 0;
+  std::size_t offset = 0;
+  std::string what;
+};
+
+// Leading blanks are skipped; later blanks are ignored, or count as zeros
+// when blankZero is set. value is only set when the field reads.
+std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZero, std::int32_t& value);
+
+// fractionDigits is d: without a point in the field the rightmost d digits
+// are the fraction. Without an exponent the value is divided by 10^scale.
+// The decimal value goes to double first, then is rounded to binary32.
+std::optional<FieldFault> readRealField(std::string_view field, int fractionDigits, int scale,
+                                        bool blankZero, float& value);
+
+// Hexadecimal digits into a 32-bit pattern; blanks are ignored.
+std::optional<FieldFault> readHexField(std::string_view field, std::uint32_t& bits);
+
+}  // namespace recordio

@@ -1,0 +1,86 @@
+// The units of a run and the READ and WRITE statements on them: each unit
+// file is adapted to the record source and sink that formatted transfer uses.
+#include "recordio/unit_table.h"
+
+#include "file_name_resolution.h"
+#include "recordio/record_error.h"
+#include "recordio/record_stream.h"
+#include "unit_file.h"
+
+namespace recordio {
+
+namespace {
+
+constexpr int kUnitCount = 1000;
+
+class UnitSource final : public RecordSource {
+ public:
+  explicit UnitSource(UnitFile& file) : file_(file) {}
+  std::string_view nextRecord() override { return file_.readRecord(); }
+  std::string describeRecord() const override {
+    return "file " + file_.name() + ", record " + std::to_string(file_.recordCounter() - 1);
+  }
+
+ private:
+  UnitFile& file_;
+};
+
+class UnitSink final : public RecordSink {
+ public:
+  explicit UnitSink(UnitFile& file) : file_(file) {}
+  void putRecord(std::string_view chars, bool lineEnd) override { file_.writeRecord(chars, lineEnd); }
+  std::string describeRecord() const override {
+    return "file " + file_.name() + ", record " + std::to_string(file_.recordCounter());
+  }
+
+ private:
+  UnitFile& file_;
+};
+
+[[noreturn]] void badUnit(int number, const std::string& why) {
+  throw RecordError(ErrorClass::IO, 9, "bad operation: unit " + std::to_string(number) + " " + why);
+}
+
+}  // namespace
+
+UnitTable::UnitTable() = default;
+
+UnitTable::~UnitTable() { closeAll(); }
+
+void UnitTable::connect(int unit, const std::string& fileName) {
+  if (unit < 0 || unit >= kUnitCount) badUnit(unit, "is outside 0..999");
+  const ResolvedName resolved = resolveFileName(fileName);
+  if (!resolved.path) {
+    std::string message = "file " + fileName + " does not exist (unit " + std::to_string(unit) + ")";
+    if (resolved.caseMatches > 1)
+      message += "; " + std::to_string(resolved.caseMatches) + " files match it ignoring case";
+    throw RecordError(ErrorClass::IO, 21, message);
+  }
+  units_[unit] = std::make_unique<UnitFile>(unit, fileName, *resolved.path);
+}
+
+UnitFile& UnitTable::unit(int number) {
+  if (number < 0 || number >= kUnitCount) badUnit(number, "is outside 0..999");
+  if (!units_[number]) badUnit(number, "is not connected");
+  return *units_[number];
+}
+
+void UnitTable::read(int unit, const FormatSpec& format, std::span<const InputItem> items) {
+  UnitSource source(this->unit(unit));
+  readFormatted(source, format, items);
+}
+
+void UnitTable::write(int unit, const FormatSpec& format, std::span<const OutputItem> items) {
+  UnitSink sink(this->unit(unit));
+  writeFormatted(sink, format, items);
+}
+
+void UnitTable::rewind(int unit) { this->unit(unit).rewind(); }
+
+void UnitTable::closeAll() {
+  for (auto& file : units_) {
+    if (file) file->close();
+  }
+}
+
+}  // namespace recordio
