@@ -8,9 +8,10 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 example=examples/housevotes84
 work=work-example
+build=${BUILD_DIR:-build}  # the build folder; BUILD_DIR names another one
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -22,7 +23,7 @@ touch tessam.out patterns.txt patnums.txt numpats.txt korveld.out clunum.txt
 run() {
   local program=$1
   local status=0
-  "$root/build/$program/$program" || status=$?
+  "$root/$build/$program/$program" || status=$?
   if [ "$status" -ne 0 ]; then
     echo "$program stopped with exit status $status (see the error line above)" >&2
     exit "$status"
@@ -40,7 +41,16 @@ echo
 echo "First lines of the cluster solution (korveld.out):"
 head -n 30 korveld.out | tr -d '\r'
 echo
-echo "Cluster of the first ten House members (party from $example/cases.csv):"
-tail -n +2 "$root/$example/cases.csv" | head -n 10 | tr -d '"\r' |
-  paste -d, - <(head -n 10 clunum.txt | tr -d ' \r') |
-  awk -F, '{ printf "  member %3d  %-10s  cluster %s\n", $1, $2, $3 }'
+# The party of every House member beside its cluster (clunum.txt holds one
+# record per case, in the order of cases.csv).
+tail -n +2 "$root/$example/cases.csv" | tr -d '"\r' | paste -d, - <(tr -d ' \r' < clunum.txt) |
+  awk -F, '
+    $3 == -1 { left++; next }
+    { members[$3 "," $2]++; clusters[$3] = 1 }
+    END {
+      print "Party of the clustered House members in the saved solution (clunum.txt):"
+      for (c = 1; c <= 99; c++) if (c in clusters)
+        printf "  cluster %2d: %3d democrats, %3d republicans\n", c,
+          members[c ",democrat"], members[c ",republican"]
+      printf "  not clustered (a missing vote): %d members\n", left
+    }'
