@@ -1,0 +1,82 @@
+// Font choice with a fallback for systems without "MS Sans Serif". The usual
+// fallbacks are wider than the font the design was drawn for, so their width
+// is narrowed (QFont stretch) until the widest captions of the design fit in
+// their controls again.
+#include "gui/form_fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/twips.h"
+
+namespace ludrak {
+namespace {
+
+const QString designFamily = QStringLiteral("MS Sans Serif");
+
+QFont plainFont(const QString& family, bool bold) {
+  QFont font(family);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8.25);
+  // Set explicitly, so that a regular label on a bold form stays regular.
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  return font;
+}
+
+// The captions that fill their controls most, with the width (twips) their
+// text may take: the control's width less its indicator or button margins.
+struct WidestCaption {
+  const char* text;
+  int widthTwips;
+  bool bold;
+};
+constexpr WidestCaption widestCaptions[] = {
+    {"abridged output on file KORVELD.OUT", 2700, true},
+    {"Squared binary euclidean distance", 2820, true},
+    {"Write Input for KORVELD", 2100, true},
+    {"Write Input for TESSAM", 2000, true},
+    {"# of repetitions with random start partition:", 3132, false},
+    {"Format of data record on file patterns.txt:", 2895, false},
+    {"# of missing data (= -1) to be ignored:", 3252, false},
+};
+
+int fittingStretch(const QString& family) {
+  const TwipsScale twips = TwipsScale::of(nullptr);
+  double ratio = 1.0;
+  for (const WidestCaption& caption : widestCaptions) {
+    const QFontMetricsF metrics(plainFont(family, caption.bold));
+    const double needed = metrics.horizontalAdvance(QString::fromLatin1(caption.text));
+    if (needed > 0) ratio = std::min(ratio, twips.pixels(caption.widthTwips) / needed);
+  }
+  return std::clamp(static_cast<int>(std::floor(ratio * 100)), 50, 100);
+}
+
+struct FontChoice {
+  QString family;
+  int stretch;  // 100 keeps the font's own width
+};
+
+const FontChoice& fontChoice() {
+  static const FontChoice choice = [] {
+    if (QFontDatabase::hasFamily(designFamily)) return FontChoice{designFamily, 100};
+    const QString fallback = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return FontChoice{fallback, fittingStretch(fallback)};
+  }();
+  return choice;
+}
+
+QFont designFont(bool bold) {
+  QFont font = plainFont(fontChoice().family, bold);
+  if (fontChoice().stretch != 100) font.setStretch(fontChoice().stretch);
+  return font;
+}
+
+}  // namespace
+
+QFont regularFont() { return designFont(false); }
+
+QFont boldFont() { return designFont(true); }
+
+}  // namespace ludrak

@@ -1,0 +1,165 @@
+// Form2's controls at their design places, and the reading and writing of
+// KORVELD.IN through them.
+#include "gui/korveld_form.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui/status_texts.h"
+#include "gui/threed/check3d.h"
+#include "gui/threed/option3d.h"
+#include "gui/threed/panel3d.h"
+#include "gui/twips.h"
+
+namespace ludrak {
+namespace {
+
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+QString qtext(const std::string& text) { return QString::fromStdString(text); }
+
+struct DistanceDesign {
+  const char* caption;
+  int y;
+  int width;
+};
+constexpr DistanceDesign distanceDesign[distanceCount] = {
+    {"Matching", 120, 1452},
+    {"Tanimoto", 480, 1452},
+    {"Dice", 840, 1452},
+    {"Binary euclidean distance", 1200, 3012},
+    {"Squared binary euclidean distance", 1560, 3132},
+};
+
+}  // namespace
+
+KorveldForm::KorveldForm(ParameterFolder folder, QWidget* parent)
+    : ParameterForm(std::move(folder), QStringLiteral("KORVELD Binary Clustering"), 7455, 4815,
+                    parent) {
+  setObjectName(QStringLiteral("Form2"));
+
+  auto* counts = new Panel3D(this);
+  counts->setObjectName(QStringLiteral("Panel3D2"));
+  placeInTwips(counts, 120, 120, 3615, 3735);
+  addLabel(counts, "Label8", QStringLiteral("# of cases:"), 240, 120, 1092, 252);
+  casesBox_ = addTextBox(counts, "Text8", 1800, 120, 1572, 288);
+  addLabel(counts, "Label1", QStringLiteral("# of variables:"), 240, 600, 1092, 252);
+  variablesBox_ = addTextBox(counts, "Text2", 1800, 600, 1572, 288);
+  addLabel(counts, "Label2", QStringLiteral("lower # of clusters:"), 240, 1080, 1572, 252);
+  lowerClustersBox_ = addTextBox(counts, "Text1", 1800, 1080, 1572, 288);
+  addLabel(counts, "Label3", QStringLiteral("upper # of clusters:"), 240, 1560, 1572, 252);
+  upperClustersBox_ = addTextBox(counts, "Text3", 1800, 1560, 1572, 288);
+  addLabel(counts, "Label4", QStringLiteral("step size:"), 240, 2040, 1452, 252);
+  stepBox_ = addTextBox(counts, "Text4", 1800, 2040, 1572, 288);
+  addLabel(counts, "Label5", QStringLiteral("# of repetitions with random start partition:"),
+           240, 2520, 3132, 252);
+  repetitionsBox_ = addTextBox(counts, "Text5", 1800, 2760, 1572, 288);
+  addLabel(counts, "Label6", QStringLiteral("random start call:"), 240, 3240, 1572, 252);
+  startCallBox_ = addTextBox(counts, "Text6", 1800, 3240, 1572, 288);
+
+  auto* output = new Panel3D(this);
+  output->setObjectName(QStringLiteral("Panel3D1"));
+  placeInTwips(output, 3960, 120, 3375, 1695);
+  fullOutput_ = new Option3D(QStringLiteral("full output"), output);
+  fullOutput_->setObjectName(QStringLiteral("Option3D1"));
+  placeInTwips(fullOutput_, 120, 120, 3012, 372);
+  abridgedOutput_ = new Option3D(QStringLiteral("abridged output on file KORVELD.OUT"), output);
+  abridgedOutput_->setObjectName(QStringLiteral("Option3D2"));
+  placeInTwips(abridgedOutput_, 120, 480, 3012, 372);
+  outputGroup_ = new QButtonGroup(this);
+  outputGroup_->addButton(fullOutput_);
+  outputGroup_->addButton(abridgedOutput_);
+  addLabel(output, "Label7", QStringLiteral("Format of data record on file patterns.txt:"), 240,
+           960, 2895, 255);
+  formatBox_ = addTextBox(output, "Text7", 240, 1200, 2892, 288);
+
+  auto* distances = new Panel3D(this);
+  distances->setObjectName(QStringLiteral("Panel3D3"));
+  placeInTwips(distances, 3960, 2040, 3375, 2055);
+  distanceGroup_ = new QButtonGroup(this);
+  for (int index = 0; index < distanceCount; ++index) {
+    const DistanceDesign& design = distanceDesign[index];
+    auto* button = new Option3D(QString::fromLatin1(design.caption), distances);
+    button->setObjectName(QStringLiteral("Option3D4(%1)").arg(index));
+    placeInTwips(button, 120, design.y, design.width, 372);
+    distanceGroup_->addButton(button, index);
+    distanceButtons_[index] = button;
+  }
+
+  saveSolution_ = new Check3D(QStringLiteral("Save last cluster solution"), this);
+  saveSolution_->setObjectName(QStringLiteral("Check3D1"));
+  placeInTwips(saveSolution_, 1080, 3960, 2652, 252);
+
+  addButtons(QStringLiteral("&Write Input for KORVELD"), QRect(960, 4320, 2295, 375),
+             QRect(4440, 4320, 2172, 372));
+
+  // Tab order follows the boxes from top to bottom, then the choices.
+  QWidget* order[] = {casesBox_,      variablesBox_,   lowerClustersBox_,  upperClustersBox_,
+                      stepBox_,       repetitionsBox_, startCallBox_,      fullOutput_,
+                      abridgedOutput_, formatBox_,     distanceButtons_[0], distanceButtons_[1],
+                      distanceButtons_[2], distanceButtons_[3], distanceButtons_[4],
+                      saveSolution_,  writeButton(),   doneButton()};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  setEntries(KorveldEntries{});
+}
+
+KorveldEntries KorveldForm::entries() const {
+  KorveldEntries entries;
+  entries.variables = text(variablesBox_);
+  entries.cases = text(casesBox_);
+  entries.lowerClusters = text(lowerClustersBox_);
+  entries.upperClusters = text(upperClustersBox_);
+  entries.clusterStep = text(stepBox_);
+  entries.repetitions = text(repetitionsBox_);
+  entries.startCall = text(startCallBox_);
+  entries.recordFormat = text(formatBox_);
+  const int distance = distanceGroup_->checkedId();
+  entries.distance = distance >= 0 ? std::optional<int>(distance) : std::nullopt;
+  entries.abridged = !fullOutput_->isChecked();
+  entries.saveSolution = saveSolution_->isChecked();
+  return entries;
+}
+
+void KorveldForm::setEntries(const KorveldEntries& entries) {
+  variablesBox_->setText(qtext(entries.variables));
+  casesBox_->setText(qtext(entries.cases));
+  lowerClustersBox_->setText(qtext(entries.lowerClusters));
+  upperClustersBox_->setText(qtext(entries.upperClusters));
+  stepBox_->setText(qtext(entries.clusterStep));
+  repetitionsBox_->setText(qtext(entries.repetitions));
+  startCallBox_->setText(qtext(entries.startCall));
+  formatBox_->setText(qtext(entries.recordFormat));
+
+  // An exclusive group refuses to uncheck its last button, so it is opened
+  // for the moment it takes to clear every distance button.
+  distanceGroup_->setExclusive(false);
+  for (Option3D* button : distanceButtons_) button->setChecked(false);
+  distanceGroup_->setExclusive(true);
+  if (entries.distance && *entries.distance >= 0 && *entries.distance < distanceCount) {
+    distanceButtons_[*entries.distance]->setChecked(true);
+  }
+  (entries.abridged ? abridgedOutput_ : fullOutput_)->setChecked(true);
+  saveSolution_->setChecked(entries.saveSolution);
+}
+
+bool KorveldForm::load() {
+  KorveldEntries current = entries();
+  const auto file = folder().read(korveldFileName);
+  const bool complete = file.has_value() && loadKorveldFile(*file, current);
+  setEntries(current);
+  return complete;
+}
+
+void KorveldForm::writeFile() {
+  emit statusChanged(status::korveldWriting);
+  const auto bytes = korveldFileText(entries());
+  if (bytes && folder().replace(korveldFileName, *bytes)) {
+    emit statusChanged(status::korveldWritten);
+  } else {
+    emit beepRequested();
+    emit statusChanged(status::korveldWriteError);
+  }
+}
+
+}  // namespace ludrak

@@ -1,0 +1,95 @@
+// The behaviour both parameter forms share.
+#include "gui/parameter_form.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "gui/form_fonts.h"
+#include "gui/status_texts.h"
+#include "gui/threed/bevel.h"
+#include "gui/twips.h"
+
+namespace ludrak {
+
+ParameterForm::ParameterForm(ParameterFolder folder, const QString& caption, int widthTwips,
+                             int heightTwips, QWidget* parent)
+    : QWidget(parent), folder_(std::move(folder)) {
+  setWindowTitle(caption);
+  setFont(boldFont());
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, bevelFace);
+  grey.setColor(QPalette::WindowText, bevelDark);
+  setPalette(grey);
+  setAutoFillBackground(true);
+  setFixedSize(TwipsScale::of(this).size(widthTwips, heightTwips));
+  // Moves without a button pressed reach the form only with tracking on.
+  setMouseTracking(true);
+}
+
+QLabel* ParameterForm::addLabel(QWidget* parent, const char* name, const QString& text, int x,
+                                int y, int width, int height) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(regularFont());
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  placeInTwips(label, x, y, width, height);
+  return label;
+}
+
+QLineEdit* ParameterForm::addTextBox(QWidget* parent, const char* name, int x, int y, int width,
+                                     int height) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setMaxLength(1 << 20);  // free text: no practical limit
+  placeInTwips(box, x, y, width, height);
+  return box;
+}
+
+void ParameterForm::addButtons(const QString& writeCaption, QRect writeTwips, QRect doneTwips) {
+  writeButton_ = new QPushButton(writeCaption, this);
+  writeButton_->setObjectName(QStringLiteral("Command1"));
+  writeButton_->setDefault(true);
+  writeButton_->setAutoDefault(true);
+  placeInTwips(writeButton_, writeTwips.x(), writeTwips.y(), writeTwips.width(),
+               writeTwips.height());
+  connect(writeButton_, &QPushButton::clicked, this, [this] { writeFile(); });
+
+  doneButton_ = new QPushButton(QStringLiteral("&Done"), this);
+  doneButton_->setObjectName(QStringLiteral("Command2"));
+  // Enter on a focused Done presses Done, as on any focused button.
+  doneButton_->setAutoDefault(true);
+  placeInTwips(doneButton_, doneTwips.x(), doneTwips.y(), doneTwips.width(),
+               doneTwips.height());
+  connect(doneButton_, &QPushButton::clicked, this, &ParameterForm::done);
+}
+
+void ParameterForm::done() {
+  if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    window->showMinimized();
+  } else {
+    showMinimized();
+  }
+}
+
+void ParameterForm::keyPressEvent(QKeyEvent* event) {
+  // Enter anywhere on the form that no control takes presses the default button.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      event->modifiers() == Qt::NoModifier && writeButton_ != nullptr) {
+    writeButton_->click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void ParameterForm::mouseMoveEvent(QMouseEvent* event) {
+  // Only the bare form area counts, never a control on it.
+  if (childAt(event->position().toPoint()) == nullptr) emit statusChanged(status::ready);
+  QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace ludrak

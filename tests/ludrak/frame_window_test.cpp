@@ -1,0 +1,551 @@
+// The editor's windows on Qt's offscreen platform: start-up loading with its
+// status texts and beeps, the forms' controls, Write, Done, Enter, the mouse
+// over a bare form, and the clock. Every test works in a fresh folder.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "gui/frame_window.h"
+#include "gui/korveld_form.h"
+#include "gui/tessam_form.h"
+#include "gui/threed/panel3d.h"
+#include "gui/twips.h"
+
+using ludrak::FrameWindow;
+
+namespace {
+
+const QByteArray validTessam =
+    "01250\r\n06\r\n02\r\n00003\r\n(6I2,F5.2)\r\n00\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n";
+const QByteArray validKorveld = "006 01250 02 06 01 10 0 0 0 05\r\n(I4,6I1)\r\n";
+const QByteArray korveldWithDistanceSeven = "006 01250 02 06 01 10 7 0 0 05\r\n(I4,6I1)\r\n";
+
+// A folder with the given parameter files (a null content: no such file)
+// and a started frame on it that counts its beeps.
+struct Editor {
+  QTemporaryDir dir;
+  std::unique_ptr<FrameWindow> frame;
+  int beeps = 0;
+
+  Editor(const QByteArray& tessam, const QByteArray& korveld,
+         const QString& tessamName = QStringLiteral("TESSAM.IN"),
+         const QString& korveldName = QStringLiteral("KORVELD.IN")) {
+    put(tessamName, tessam);
+    put(korveldName, korveld);
+    frame = std::make_unique<FrameWindow>(dir.path());
+    frame->setBeep([this] { ++beeps; });
+  }
+  void put(const QString& name, const QByteArray& content) {
+    if (content.isNull()) return;
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  QByteArray file(const QString& name) const {
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+  // The frame's own panels; the forms have panels of the same names.
+  QWidget* framePanel(const char* name) const {
+    return frame->centralWidget()->findChild<QWidget*>(QString::fromLatin1(name),
+                                                       Qt::FindDirectChildrenOnly);
+  }
+  QWidget* form(int number) const {
+    return number == 1 ? static_cast<QWidget*>(frame->tessamForm())
+                       : static_cast<QWidget*>(frame->korveldForm());
+  }
+  QLineEdit* box(int formNumber, const char* name) const {
+    return form(formNumber)->findChild<QLineEdit*>(QString::fromLatin1(name));
+  }
+  QAbstractButton* button(int formNumber, const char* name) const {
+    return form(formNumber)->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  }
+  QString text(int formNumber, const char* name) const { return box(formNumber, name)->text(); }
+  bool checked(int formNumber, const char* name) const {
+    return button(formNumber, name)->isChecked();
+  }
+  QString checkedDistances() const {
+    QString marks;
+    for (int i = 0; i < 5; ++i) {
+      marks += button(2, QStringLiteral("Option3D4(%1)").arg(i).toLatin1())->isChecked() ? '1'
+                                                                                        : '0';
+    }
+    return marks;
+  }
+  void type(int formNumber, const char* name, const QString& text) {
+    QLineEdit* edit = box(formNumber, name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+};
+
+}  // namespace
+
+class FrameWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startUpStatus_data();
+  void startUpStatus();
+  void validFilesFillEveryControl();
+  void missingTessamKeepsForm1AtItsDesign();
+  void bothMissingKeepBothDesigns();
+  void distanceSevenStopsKorveldReading();
+  void frameIsCentredAndFormsArePlaced();
+  void controlsSitAtTheirDesignPlaces_data();
+  void controlsSitAtTheirDesignPlaces();
+  void captionsAndAccessKeys_data();
+  void captionsAndAccessKeys();
+  void writeProducesTheExactBytes_data();
+  void writeProducesTheExactBytes();
+  void writingTwiceLeavesOnlyTheSecond();
+  void writeReplacesALowerCaseFile();
+  void failedWriteKeepsTheOldFile();
+  void doneMinimisesTheForm_data();
+  void doneMinimisesTheForm();
+  void enterPressesTheDefaultButton();
+  void accessKeysWorkOnTheActiveForm();
+  void mouseOverBareFormSetsReady();
+  void clockShowsHoursAndMinutes_data();
+  void clockShowsHoursAndMinutes();
+};
+
+void FrameWindowTest::startUpStatus_data() {
+  QTest::addColumn<QByteArray>("tessam");
+  QTest::addColumn<QByteArray>("korveld");
+  QTest::addColumn<QString>("status");
+  QTest::addColumn<int>("beeps");
+  const QByteArray missing;
+  QTest::newRow("both valid") << validTessam << validKorveld << "Ready." << 0;
+  QTest::newRow("TESSAM.IN missing")
+      << missing << validKorveld << "Error reading parameterization file TESSAM.IN." << 1;
+  QTest::newRow("TESSAM.IN of five lines")
+      << QByteArray("01250\r\n06\r\n02\r\n00003\r\n(6I2,F5.2)\r\n") << validKorveld
+      << "Error reading parameterization file TESSAM.IN." << 1;
+  QTest::newRow("KORVELD.IN missing")
+      << validTessam << missing << "Error reading parameterization file KORVELD.IN." << 1;
+  QTest::newRow("KORVELD.IN without format line")
+      << validTessam << QByteArray("006 01250 02 06 01 10 0 0 0 05\r\n")
+      << "Error reading parameterization file KORVELD.IN." << 1;
+  QTest::newRow("KORVELD.IN with a word")
+      << validTessam << QByteArray("006 01250 two 06 01 10 0 0 0 05\r\n(I4,6I1)\r\n")
+      << "Error reading parameterization file KORVELD.IN." << 1;
+  QTest::newRow("seventh value 7") << validTessam << korveldWithDistanceSeven
+                                   << "Error reading parameterization file KORVELD.IN." << 1;
+  QTest::newRow("both missing") << missing << missing << "Error reading parameterization files."
+                                << 2;
+  QTest::newRow("both unreadable") << QByteArray("") << korveldWithDistanceSeven
+                                   << "Error reading parameterization files." << 2;
+}
+
+void FrameWindowTest::startUpStatus() {
+  QFETCH(QByteArray, tessam);
+  QFETCH(QByteArray, korveld);
+  QFETCH(QString, status);
+  QFETCH(int, beeps);
+  Editor editor(tessam, korveld);
+  editor.frame->startUp();
+  QCOMPARE(editor.frame->statusText(), status);
+  QCOMPARE(editor.beeps, beeps);
+  QVERIFY(editor.frame->tessamWindow()->isVisible());
+  QVERIFY(editor.frame->korveldWindow()->isVisible());
+  QCOMPARE(editor.frame->mdiArea()->activeSubWindow(), editor.frame->tessamWindow());
+}
+
+void FrameWindowTest::validFilesFillEveryControl() {
+  // Lower-case names: the files the console programs open are the ones read.
+  Editor editor(validTessam, validKorveld, "tessam.in", "korveld.in");
+  editor.frame->startUp();
+  QCOMPARE(editor.frame->statusText(), QStringLiteral("Ready."));
+
+  QCOMPARE(editor.text(1, "Text2"), QStringLiteral(" 1250"));
+  QCOMPARE(editor.text(1, "Text5"), QStringLiteral(" 6"));
+  QCOMPARE(editor.text(1, "Text3"), QStringLiteral(" 2"));
+  QCOMPARE(editor.text(1, "Text4"), QStringLiteral(" 3"));
+  QCOMPARE(editor.text(1, "Text1"), QStringLiteral("(6I2,F5.2)"));
+  QVERIFY(editor.checked(1, "Option3D1"));
+  QVERIFY(!editor.checked(1, "Option3D2"));
+
+  QCOMPARE(editor.text(2, "Text2"), QStringLiteral("6"));
+  QCOMPARE(editor.text(2, "Text8"), QStringLiteral("1250"));
+  QCOMPARE(editor.text(2, "Text1"), QStringLiteral("2"));
+  QCOMPARE(editor.text(2, "Text3"), QStringLiteral("6"));
+  QCOMPARE(editor.text(2, "Text4"), QStringLiteral("1"));
+  QCOMPARE(editor.text(2, "Text5"), QStringLiteral("10"));
+  QCOMPARE(editor.text(2, "Text6"), QStringLiteral("5"));
+  QCOMPARE(editor.text(2, "Text7"), QStringLiteral("(I4,6I1)"));
+  QCOMPARE(editor.checkedDistances(), QStringLiteral("10000"));
+  QVERIFY(editor.checked(2, "Option3D1"));
+  QVERIFY(!editor.checked(2, "Option3D2"));
+  QVERIFY(!editor.checked(2, "Check3D1"));
+}
+
+void FrameWindowTest::missingTessamKeepsForm1AtItsDesign() {
+  Editor editor(QByteArray(), validKorveld);
+  editor.frame->startUp();
+  QCOMPARE(editor.text(1, "Text2"), QStringLiteral("0"));
+  QCOMPARE(editor.text(1, "Text5"), QStringLiteral("0"));
+  QCOMPARE(editor.text(1, "Text3"), QStringLiteral("0"));
+  QCOMPARE(editor.text(1, "Text4"), QStringLiteral("1"));
+  QCOMPARE(editor.text(1, "Text1"), QStringLiteral("(nI2,F5.2)"));
+  QVERIFY(editor.checked(1, "Option3D2"));
+  QCOMPARE(editor.text(2, "Text8"), QStringLiteral("1250"));
+  QCOMPARE(editor.checkedDistances(), QStringLiteral("10000"));
+  QCOMPARE(editor.frame->statusText(),
+           QStringLiteral("Error reading parameterization file TESSAM.IN."));
+}
+
+void FrameWindowTest::bothMissingKeepBothDesigns() {
+  Editor editor{QByteArray(), QByteArray()};
+  editor.frame->startUp();
+  QCOMPARE(editor.text(1, "Text2"), QStringLiteral("0"));
+  QCOMPARE(editor.text(1, "Text1"), QStringLiteral("(nI2,F5.2)"));
+  QVERIFY(editor.checked(1, "Option3D2"));
+  const char* boxes[] = {"Text8", "Text2", "Text1", "Text3", "Text4", "Text5", "Text6", "Text7"};
+  const char* design[] = {"0", "0", "2", "2", "1", "1", "1", "(I3,nI1)"};
+  for (int i = 0; i < 8; ++i) QCOMPARE(editor.text(2, boxes[i]), QString::fromLatin1(design[i]));
+  QCOMPARE(editor.checkedDistances(), QStringLiteral("00010"));
+  QVERIFY(editor.checked(2, "Option3D2"));
+  QVERIFY(editor.checked(2, "Check3D1"));
+  QVERIFY(editor.files().isEmpty());  // reading creates nothing
+}
+
+void FrameWindowTest::distanceSevenStopsKorveldReading() {
+  Editor editor(validTessam, korveldWithDistanceSeven);
+  editor.frame->startUp();
+  QCOMPARE(editor.text(2, "Text2"), QStringLiteral("6"));
+  QCOMPARE(editor.text(2, "Text8"), QStringLiteral("1250"));
+  QCOMPARE(editor.text(2, "Text1"), QStringLiteral("2"));
+  QCOMPARE(editor.text(2, "Text3"), QStringLiteral("6"));
+  QCOMPARE(editor.text(2, "Text4"), QStringLiteral("1"));
+  QCOMPARE(editor.text(2, "Text5"), QStringLiteral("10"));
+  QCOMPARE(editor.text(2, "Text6"), QStringLiteral("1"));
+  QCOMPARE(editor.text(2, "Text7"), QStringLiteral("(I3,nI1)"));
+  QCOMPARE(editor.checkedDistances(), QStringLiteral("00000"));
+  // Values 8 and 9 (both 0 in the file) were never reached.
+  QVERIFY(editor.checked(2, "Option3D2"));
+  QVERIFY(editor.checked(2, "Check3D1"));
+  QCOMPARE(editor.frame->statusText(),
+           QStringLiteral("Error reading parameterization file KORVELD.IN."));
+
+  // With no distance selected Write refuses rather than invent one.
+  editor.button(2, "Command1")->click();
+  QCOMPARE(editor.frame->statusText(),
+           QStringLiteral("Error writing parameterization file KORVELD.IN."));
+  QCOMPARE(editor.beeps, 2);
+  QCOMPARE(editor.file("KORVELD.IN"), korveldWithDistanceSeven);
+
+  editor.button(2, "Option3D4(2)")->click();
+  editor.button(2, "Command1")->click();
+  QCOMPARE(editor.frame->statusText(), QStringLiteral("Parameterization file written."));
+  QCOMPARE(editor.file("KORVELD.IN"), QByteArray("006 01250 02 06 01 10 2 1 1 01\r\n(I3,nI1)\r\n"));
+}
+
+void FrameWindowTest::frameIsCentredAndFormsArePlaced() {
+  Editor editor(validTessam, validKorveld);
+  editor.frame->startUp();
+  const auto twips = ludrak::TwipsScale::of(editor.frame.get());
+  QCOMPARE(editor.frame->size(), twips.size(9210, 6450));
+  const QRect screen = editor.frame->screen()->geometry();
+  QCOMPARE(editor.frame->pos(),
+           QPoint(screen.x() + (screen.width() - editor.frame->width()) / 2,
+                  screen.y() + (screen.height() - editor.frame->height()) / 2));
+  QCOMPARE(editor.frame->tessamWindow()->pos(), twips.point(50, 50));
+  QCOMPARE(editor.frame->korveldWindow()->pos(), twips.point(100, 100));
+  QCOMPARE(editor.form(1)->size(), twips.size(7455, 3510));
+  QCOMPARE(editor.form(2)->size(), twips.size(7455, 4815));
+  // Both forms lie inside the client area, Form1 above Form2.
+  const QRect client = editor.frame->mdiArea()->viewport()->rect();
+  QVERIFY(client.contains(editor.frame->tessamWindow()->geometry()));
+  QVERIFY(client.contains(editor.frame->korveldWindow()->geometry()));
+  const auto order = editor.frame->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+  QCOMPARE(order.last(), editor.frame->tessamWindow());
+  QCOMPARE(editor.frame->windowTitle(), QStringLiteral("KORVELD Commander 1.2"));
+  QCOMPARE(static_cast<ludrak::Panel3D*>(editor.framePanel("Panel3D1"))->caption(),
+           QStringLiteral("KORVELD Commander"));
+}
+
+void FrameWindowTest::controlsSitAtTheirDesignPlaces_data() {
+  QTest::addColumn<int>("form");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QRect>("twips");
+  QTest::newRow("Form1 Text3") << 1 << "Text3" << QRect(1680, 1440, 1572, 288);
+  QTest::newRow("Form1 Label3") << 1 << "Label3" << QRect(120, 1200, 3252, 252);
+  QTest::newRow("Form1 Panel3D2") << 1 << "Panel3D2" << QRect(3840, 120, 3495, 1695);
+  QTest::newRow("Form1 Text1") << 1 << "Text1" << QRect(360, 1200, 2892, 288);
+  QTest::newRow("Form1 Command2") << 1 << "Command2" << QRect(4320, 3000, 2172, 372);
+  QTest::newRow("Form2 Text5") << 2 << "Text5" << QRect(1800, 2760, 1572, 288);
+  QTest::newRow("Form2 Option3D2") << 2 << "Option3D2" << QRect(120, 480, 3012, 372);
+  QTest::newRow("Form2 Option3D4(4)") << 2 << "Option3D4(4)" << QRect(120, 1560, 3132, 372);
+  QTest::newRow("Form2 Panel3D3") << 2 << "Panel3D3" << QRect(3960, 2040, 3375, 2055);
+  QTest::newRow("Form2 Check3D1") << 2 << "Check3D1" << QRect(1080, 3960, 2652, 252);
+  QTest::newRow("Form2 Command1") << 2 << "Command1" << QRect(960, 4320, 2295, 375);
+  QTest::newRow("status line") << 0 << "Panel3D4" << QRect(120, 30, 5295, 330);
+  QTest::newRow("clock") << 0 << "Panel3D3" << QRect(8280, 30, 810, 330);
+}
+
+void FrameWindowTest::controlsSitAtTheirDesignPlaces() {
+  QFETCH(int, form);
+  QFETCH(QString, control);
+  QFETCH(QRect, twips);
+  Editor editor(validTessam, validKorveld);
+  editor.frame->startUp();
+  QWidget* parent = form == 0 ? editor.framePanel("Panel3D2") : editor.form(form);
+  const QWidget* widget = parent->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  const auto scale = ludrak::TwipsScale::of(editor.frame.get());
+  QCOMPARE(widget->geometry(), scale.rect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void FrameWindowTest::captionsAndAccessKeys_data() {
+  QTest::addColumn<int>("form");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("Form1 write") << 1 << "Command1" << "&Write Input for TESSAM";
+  QTest::newRow("Form1 done") << 1 << "Command2" << "&Done";
+  QTest::newRow("Form1 full") << 1 << "Option3D1" << "full output";
+  QTest::newRow("Form1 abridged") << 1 << "Option3D2" << "abridged output on file TESSAM.OUT";
+  QTest::newRow("Form1 Label3") << 1 << "Label3" << "# of missing data (= -1) to be ignored:";
+  QTest::newRow("Form1 Label2") << 1 << "Label2" << "Format of data record on file tessam.dat:";
+  QTest::newRow("Form2 write") << 2 << "Command1" << "&Write Input for KORVELD";
+  QTest::newRow("Form2 done") << 2 << "Command2" << "&Done";
+  QTest::newRow("Form2 abridged") << 2 << "Option3D2" << "abridged output on file KORVELD.OUT";
+  QTest::newRow("Form2 Matching") << 2 << "Option3D4(0)" << "Matching";
+  QTest::newRow("Form2 squared") << 2 << "Option3D4(4)" << "Squared binary euclidean distance";
+  QTest::newRow("Form2 check") << 2 << "Check3D1" << "Save last cluster solution";
+  QTest::newRow("Form2 Label5") << 2 << "Label5" << "# of repetitions with random start partition:";
+  QTest::newRow("Form2 Label7") << 2 << "Label7" << "Format of data record on file patterns.txt:";
+}
+
+void FrameWindowTest::captionsAndAccessKeys() {
+  QFETCH(int, form);
+  QFETCH(QString, control);
+  QFETCH(QString, caption);
+  Editor editor(validTessam, validKorveld);
+  QWidget* widget = editor.form(form)->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    QCOMPARE(label->text(), caption);
+  } else {
+    QCOMPARE(qobject_cast<QAbstractButton*>(widget)->text(), caption);
+  }
+  if (control == "Command1") QVERIFY(qobject_cast<QPushButton*>(widget)->isDefault());
+  QCOMPARE(editor.form(form)->windowTitle(), form == 1 ? QStringLiteral("TESSAM Pattern Counting")
+                                                       : QStringLiteral("KORVELD Binary Clustering"));
+}
+
+void FrameWindowTest::writeProducesTheExactBytes_data() {
+  QTest::addColumn<int>("form");
+  QTest::addColumn<QStringList>("typing");  // box name, text, box name, text, ...
+  QTest::addColumn<QStringList>("clicks");
+  QTest::addColumn<QString>("fileName");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("status");
+  QTest::newRow("TESSAM.IN example")
+      << 1 << QStringList{"Text2", "1250", "Text5", "6", "Text3", "0", "Text4", "1", "Text1",
+                          "(6I2,F5.2)"}
+      << QStringList{"Option3D1"} << "TESSAM.IN"
+      << QByteArray("01250\r\n06\r\n00\r\n00001\r\n(6I2,F5.2)\r\n00\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n")
+      << "Parameter file written.";
+  QTest::newRow("TESSAM.IN free text")
+      << 1 << QStringList{"Text2", "12abc", "Text5", "abc", "Text3", "-5", "Text4", "1 000",
+                          "Text1", "  (I1,F5.2) "}
+      << QStringList{} << "TESSAM.IN"
+      << QByteArray("00012\r\n00\r\n-05\r\n01000\r\n(I1,F5.2)\r\n01\r\n")
+      << "Parameter file written.";
+  QTest::newRow("KORVELD.IN example")
+      << 2 << QStringList{"Text2", "6", "Text8", "1250", "Text1", "2", "Text3", "6", "Text4",
+                          "1", "Text5", "10", "Text6", "5", "Text7", "(I4,6I1)"}
+      << QStringList{"Option3D4(0)", "Option3D2"} << "KORVELD.IN"
+      << QByteArray("006 01250 02 06 01 10 0 1 1 05\r\n(I4,6I1)\r\n")
+      << "Parameterization file written.";
+  QTest::newRow("KORVELD.IN wide cases")
+      << 2 << QStringList{"Text8", "123456", "Text6", "abc", "Text7", " (I4,6I1)"}
+      << QStringList{"Option3D1", "Option3D4(4)", "Check3D1"} << "KORVELD.IN"
+      << QByteArray("000 123456 02 02 01 01 4 0 0 00\r\n(I4,6I1)\r\n")
+      << "Parameterization file written.";
+}
+
+void FrameWindowTest::writeProducesTheExactBytes() {
+  QFETCH(int, form);
+  QFETCH(QStringList, typing);
+  QFETCH(QStringList, clicks);
+  QFETCH(QString, fileName);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, status);
+  Editor editor{QByteArray(), QByteArray()};
+  editor.frame->startUp();
+  for (int i = 0; i + 1 < typing.size(); i += 2) {
+    editor.type(form, typing[i].toLatin1(), typing[i + 1]);
+  }
+  for (const QString& name : clicks) editor.button(form, name.toLatin1())->click();
+  QTest::mouseClick(editor.button(form, "Command1"), Qt::LeftButton);
+  QCOMPARE(editor.file(fileName), bytes);
+  QCOMPARE(editor.frame->statusText(), status);
+  QCOMPARE(editor.files(), QStringList{fileName});
+}
+
+void FrameWindowTest::writingTwiceLeavesOnlyTheSecond() {
+  Editor editor(validTessam, validKorveld);
+  editor.frame->startUp();
+  editor.type(1, "Text5", "3");
+  editor.button(1, "Command1")->click();
+  editor.type(1, "Text5", "1");
+  editor.type(1, "Text2", "7");
+  editor.button(1, "Command1")->click();
+  QCOMPARE(editor.file("TESSAM.IN"), QByteArray("00007\r\n01\r\n02\r\n00003\r\n(6I2,F5.2)\r\n00\r\n1\r\n"));
+
+  editor.type(2, "Text7", "(I4,6I1,1X)");
+  editor.button(2, "Command1")->click();
+  editor.type(2, "Text7", "(I4,6I1)");
+  editor.button(2, "Command1")->click();
+  QCOMPARE(editor.file("KORVELD.IN"), validKorveld);
+  QCOMPARE(editor.beeps, 0);
+  QCOMPARE(editor.files(), (QStringList{"KORVELD.IN", "TESSAM.IN"}));
+}
+
+void FrameWindowTest::writeReplacesALowerCaseFile() {
+  Editor editor(validTessam, validKorveld, "tessam.in", "Korveld.In");
+  editor.frame->startUp();
+  editor.button(1, "Command1")->click();
+  editor.button(2, "Command1")->click();
+  QCOMPARE(editor.files(), (QStringList{"Korveld.In", "tessam.in"}));
+  QCOMPARE(editor.file("tessam.in"), validTessam);
+  QCOMPARE(editor.file("Korveld.In"), validKorveld);
+}
+
+void FrameWindowTest::failedWriteKeepsTheOldFile() {
+  Editor editor(validTessam, validKorveld);
+  editor.frame->startUp();
+  // A number of variables that would need a billion label lines.
+  editor.type(1, "Text5", "1E9");
+  editor.button(1, "Command1")->click();
+  QCOMPARE(editor.frame->statusText(), QStringLiteral("Error writing parameter file TESSAM."));
+  QCOMPARE(editor.beeps, 1);
+  QCOMPARE(editor.file("TESSAM.IN"), validTessam);
+  QCOMPARE(editor.files(), (QStringList{"KORVELD.IN", "TESSAM.IN"}));
+
+  // The folder is gone: nothing can be written at all.
+  const QString folder = editor.dir.path();
+  QVERIFY(QDir(folder).removeRecursively());
+  editor.button(2, "Command1")->click();
+  QCOMPARE(editor.frame->statusText(),
+           QStringLiteral("Error writing parameterization file KORVELD.IN."));
+  QCOMPARE(editor.beeps, 2);
+  QVERIFY(!QDir(folder).exists());
+}
+
+void FrameWindowTest::doneMinimisesTheForm_data() {
+  QTest::addColumn<int>("form");
+  QTest::newRow("Form1") << 1;
+  QTest::newRow("Form2") << 2;
+}
+
+void FrameWindowTest::doneMinimisesTheForm() {
+  QFETCH(int, form);
+  Editor editor(validTessam, validKorveld);
+  editor.frame->startUp();
+  QMdiSubWindow* window =
+      form == 1 ? editor.frame->tessamWindow() : editor.frame->korveldWindow();
+  QMdiSubWindow* other = form == 1 ? editor.frame->korveldWindow() : editor.frame->tessamWindow();
+  editor.type(form, "Text2", "42");
+  QTest::mouseClick(editor.button(form, "Command2"), Qt::LeftButton);
+  QVERIFY(window->isMinimized());
+  QVERIFY(window->isVisible());  // an icon inside the frame
+  QVERIFY(!other->isMinimized());
+  window->showNormal();
+  QCOMPARE(editor.text(form, "Text2"), QStringLiteral("42"));
+  // Closing a form's window only minimises it too: the form stays loaded.
+  window->close();
+  QVERIFY(window->isMinimized());
+  QCOMPARE(editor.text(form, "Text2"), QStringLiteral("42"));
+}
+
+void FrameWindowTest::enterPressesTheDefaultButton() {
+  Editor editor{QByteArray(), QByteArray()};
+  editor.frame->startUp();
+  QTest::keyClick(editor.box(1, "Text2"), Qt::Key_Return);
+  QCOMPARE(editor.file("TESSAM.IN"), QByteArray("00000\r\n00\r\n00\r\n00001\r\n(nI2,F5.2)\r\n01\r\n"));
+  QTest::keyClick(editor.button(2, "Check3D1"), Qt::Key_Enter);
+  QCOMPARE(editor.file("KORVELD.IN"), QByteArray("000 00000 02 02 01 01 3 1 1 01\r\n(I3,nI1)\r\n"));
+  QCOMPARE(editor.frame->statusText(), QStringLiteral("Parameterization file written."));
+  // Enter on a focused Done presses Done, not the default button.
+  QFile::remove(editor.dir.filePath("KORVELD.IN"));
+  QTest::keyClick(editor.button(2, "Command2"), Qt::Key_Return);
+  QVERIFY(editor.frame->korveldWindow()->isMinimized());
+  QVERIFY(editor.file("KORVELD.IN").isEmpty());
+}
+
+void FrameWindowTest::accessKeysWorkOnTheActiveForm() {
+  Editor editor{QByteArray(), QByteArray()};
+  editor.frame->startUp();
+  editor.frame->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(editor.frame.get()));
+  editor.box(1, "Text2")->setFocus();
+  QTest::keyClick(editor.box(1, "Text2"), Qt::Key_W, Qt::AltModifier);
+  // An access key presses its button with a short visible delay.
+  QTRY_COMPARE(editor.files(), QStringList{"TESSAM.IN"});
+
+  editor.frame->mdiArea()->setActiveSubWindow(editor.frame->korveldWindow());
+  editor.box(2, "Text8")->setFocus();
+  QTest::keyClick(editor.box(2, "Text8"), Qt::Key_W, Qt::AltModifier);
+  QTRY_COMPARE(editor.files(), (QStringList{"KORVELD.IN", "TESSAM.IN"}));
+  QTest::keyClick(editor.box(2, "Text8"), Qt::Key_D, Qt::AltModifier);
+  QTRY_VERIFY(editor.frame->korveldWindow()->isMinimized());
+  QVERIFY(!editor.frame->tessamWindow()->isMinimized());
+}
+
+void FrameWindowTest::mouseOverBareFormSetsReady() {
+  Editor editor{QByteArray(), validKorveld};
+  editor.frame->startUp();
+  const auto twips = ludrak::TwipsScale::of(editor.frame.get());
+  QCOMPARE(editor.frame->statusText(),
+           QStringLiteral("Error reading parameterization file TESSAM.IN."));
+  QTest::mouseMove(editor.box(1, "Text2"), QPoint(5, 5));
+  QTest::mouseMove(editor.form(1)->findChild<QWidget*>("Panel3D1"), QPoint(3, 3));
+  QTest::mouseMove(editor.button(1, "Command1"), QPoint(5, 5));
+  QCOMPARE(editor.frame->statusText(),
+           QStringLiteral("Error reading parameterization file TESSAM.IN."));
+  QTest::mouseMove(editor.form(1), twips.point(7200, 3400));
+  QCOMPARE(editor.frame->statusText(), QStringLiteral("Ready."));
+
+  editor.button(2, "Command1")->click();
+  QCOMPARE(editor.frame->statusText(), QStringLiteral("Parameterization file written."));
+  editor.frame->korveldWindow()->raise();
+  QTest::mouseMove(editor.form(2), twips.point(3800, 3000));
+  QCOMPARE(editor.frame->statusText(), QStringLiteral("Ready."));
+}
+
+void FrameWindowTest::clockShowsHoursAndMinutes_data() {
+  QTest::addColumn<QTime>("now");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("morning") << QTime(9, 5, 42) << "09:05";
+  QTest::newRow("midnight") << QTime(0, 0, 0) << "00:00";
+  QTest::newRow("last minute") << QTime(23, 59, 59) << "23:59";
+}
+
+void FrameWindowTest::clockShowsHoursAndMinutes() {
+  QFETCH(QTime, now);
+  QFETCH(QString, shown);
+  Editor editor(validTessam, validKorveld);
+  editor.frame->setClock([now] { return now; });
+  editor.frame->startUp();
+  QCOMPARE(editor.frame->clockText(), QString());  // empty until the first tick
+  QTRY_COMPARE_WITH_TIMEOUT(editor.frame->clockText(), shown, 3000);
+}
+
+QTEST_MAIN(FrameWindowTest)
+#include "frame_window_test.moc"
