@@ -89,8 +89,10 @@ std::string formatFixedField(float value, int width, int fractionDigits, int sca
   std::string integer = rounded.integer;
   integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
   const bool zero = integer.empty() && allZero(rounded.fraction);
+  // A negative value that rounds to zero is written without a sign; a plus
+  // goes only to values of 0 or more.
   std::string sign;
-  if (std::signbit(value) && !zero) sign = "-";
+  if (value < 0) sign = zero ? "" : "-";
   else if (plusOn) sign = "+";
   std::string text = sign + (integer.empty() ? "0" : integer) + "." + rounded.fraction;
   if (static_cast<int>(text.size()) > width && integer.empty()) text = sign + "." + rounded.fraction;
@@ -131,7 +133,7 @@ std::string formatExponentField(float value, int width, int fractionDigits, int 
     exponentText = std::string(1, exponentLetter) + (exponent < 0 ? "-" : "+") + exponentDigits;
   }
   std::string sign;
-  if (std::signbit(value) && !zero) sign = "-";
+  if (value < 0) sign = zero ? "" : "-";
   else if (plusOn) sign = "+";
   std::string out = sign + "0." + mantissa + exponentText;
   if (static_cast<int>(out.size()) > width) out = sign + "." + mantissa + exponentText;

@@ -5,6 +5,7 @@
 // field editing can be checked without touching a file.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,10 +40,18 @@ class RecordSink {
 // Reads records from source into items under format; throws RecordError.
 void readFormatted(RecordSource& source, const FormatSpec& format,
                    std::span<const InputItem> items);
+inline void readFormatted(RecordSource& source, const FormatSpec& format,
+                          std::initializer_list<InputItem> items) {
+  readFormatted(source, format, std::span<const InputItem>(items.begin(), items.size()));
+}
 
 // Writes items as records to sink under format; throws RecordError. A record
 // being built when an error occurs is not sent.
 void writeFormatted(RecordSink& sink, const FormatSpec& format,
                     std::span<const OutputItem> items);
+inline void writeFormatted(RecordSink& sink, const FormatSpec& format,
+                           std::initializer_list<OutputItem> items) {
+  writeFormatted(sink, format, std::span<const OutputItem>(items.begin(), items.size()));
+}
 
 }  // namespace recordio
