@@ -2,6 +2,7 @@
 // reports and membership files worked out by hand.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -254,20 +255,34 @@ TEST(ProgramRun, ListingBreaksEveryFiftyPatternsAndRecodes) {
 }
 
 TEST(ProgramRun, FullTableOfTenThousandPatterns) {
-  // M = 10000 fits the table; the echo gives it four columns only.
+  // M = 10000 fits the table; the echo gives it four columns and the
+  // listing three for pattern numbers and case counts, so larger values
+  // are written as asterisks. The listing still breaks every 50 records.
   RunFolder folder;
   std::string patterns;
-  for (int i = 1; i <= 10000; ++i) patterns += (i % 3 == 0) ? "   2110\r\n" : "   1001\r\n";
-  folder.write("korveld.in", records({"003 00000 02 02 01 00 0 1 0 01", "(I4,3I1)"}));
+  std::vector<std::string> report = {" L =   3 MAPN =     0 M = ****",
+                                     " NC1 =  2 NC2 =  2 NCS =  1 NMAX =  0",
+                                     " IDIST = 0 KURZ = 0 IFIX = 0 START =  1"};
+  for (int i = 1; i <= 10000; ++i) {
+    const int cases = (i % 7 == 0) ? 1000 + i % 9000 : i % 1000 + 1;
+    char line[80];
+    std::snprintf(line, sizeof line, "%4d%s", cases, (i % 3 == 0) ? "110" : "001");
+    patterns += std::string(line) + "\r\n";
+    if (i > 50 && i % 50 == 1) append(report, {"", kHomogeneityHeading});
+    const std::string number = i > 999 ? "***" : (std::snprintf(line, sizeof line, "%3d", i), line);
+    const std::string count = cases > 999 ? "***" : (std::snprintf(line, sizeof line, "%3d", cases), line);
+    report.push_back(" RESPONSE PATTERN NR " + number + " (NR OF CASES = " + count + " ) : " +
+                     ((i % 3 == 0) ? " 1 1 0" : " 0 0 1"));
+  }
+  append(report, {"", kHomogeneityHeading});
+  folder.write("korveld.in", records({"003 00000 02 02 01 00 0 0 0 01", "(I4,3I1)"}));
   folder.write("numpats.txt", records({"10000"}));
   folder.write("patterns.txt", patterns);
   folder.write("patnums.txt", "");
   folder.write("clunum.txt", "");
   folder.write("korveld.out", "");
   ASSERT_EQ(folder.run(), 0) << folder.output();
-  EXPECT_EQ(folder.read("korveld.out"),
-            records({" L =   3 MAPN =     0 M = ****", " NC1 =  2 NC2 =  2 NCS =  1 NMAX =  0",
-                     " IDIST = 0 KURZ = 1 IFIX = 0 START =  1", "", kHomogeneityHeading}));
+  EXPECT_EQ(folder.read("korveld.out"), records(report));
 }
 
 }  // namespace
