@@ -1,0 +1,152 @@
+// Fuzz target for the record layer. The input is a format text (first line),
+// a list of item kinds (second line) and the bytes of a file (the rest). The
+// bytes are split into records as a unit file would split them, read with
+// the format into the items, and the items are then written back with the
+// same format. Any outcome but a RecordError with a known class and number
+// is a fault; so are records longer than 1024 characters.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "recordio/format_spec.h"
+#include "recordio/record_error.h"
+#include "recordio/record_stream.h"
+#include "text_record.h"
+
+namespace {
+
+using namespace recordio;
+
+constexpr std::size_t kMaxItems = 64;
+constexpr std::size_t kMaxRecordsOut = 2000;
+constexpr double kMaxLiteralPasses = 1e6;
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+void checkError(const RecordError& e) {
+  const int n = e.number();
+  switch (e.errorClass()) {
+    case ErrorClass::PC: require(n == 2 || n == 4); break;
+    case ErrorClass::FM: require(n == 2 || n == 4 || n == 5 || n == 6 || n == 7 || n == 9 || n == 11 ||
+                                 n == 13 || n == 14 || n == 15 || n == 18 || n == 19); break;
+    case ErrorClass::IO: require(n == 7 || n == 9 || n == 10 || n == 27 || n == 37 || n == 38); break;
+  }
+  require(e.errorLine().rfind("*ERR* ", 0) == 0);
+}
+
+class SplitSource : public RecordSource {
+ public:
+  explicit SplitSource(std::string_view bytes) : bytes_(bytes) {}
+  std::string_view nextRecord() override {
+    const ScannedRecord record = scanTextRecord(bytes_, offset_);
+    if (!record.found) throw RecordError(ErrorClass::IO, 9, "end of file");
+    require(record.chars.size() <= kMaxRecordLength);
+    require(record.next > offset_ || record.next == bytes_.size() || record.endMarkFollows);
+    offset_ = record.next;
+    ++count_;
+    return record.chars;
+  }
+  std::string describeRecord() const override { return "record " + std::to_string(count_); }
+
+ private:
+  std::string_view bytes_;
+  std::size_t offset_ = 0;
+  std::size_t count_ = 0;
+};
+
+struct OutputLimit {};
+
+class CheckingSink : public RecordSink {
+ public:
+  void putRecord(std::string_view chars, bool) override {
+    require(chars.size() <= kMaxRecordLength);
+    if (++records_ > kMaxRecordsOut) throw OutputLimit{};
+  }
+  std::string describeRecord() const override { return "record " + std::to_string(records_ + 1); }
+
+ private:
+  std::size_t records_ = 0;
+};
+
+// A fixed format may repeat literals and record ends without bound (only
+// the programs' own formats are written); keep the write half to formats
+// whose walk stays short.
+bool shortWalk(const FormatSpec& format) {
+  std::vector<double> repeats{1.0};
+  const auto& items = format.items();
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    const EditItem& item = items[i];
+    if (item.kind == EditKind::GroupStart) {
+      if (item.plain) {
+        i = item.partner;
+        continue;
+      }
+      repeats.push_back(repeats.back() * item.repeat);
+    } else if (item.kind == EditKind::GroupEnd) {
+      if (repeats.size() > 1) repeats.pop_back();
+    } else if (item.kind == EditKind::Literal || item.kind == EditKind::RecordEnd) {
+      const double passes = repeats.back() * (item.kind == EditKind::RecordEnd ? item.count : 1);
+      if (passes > kMaxLiteralPasses) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t formatEnd = input.find('\n');
+  if (formatEnd == std::string_view::npos) return 0;
+  const std::string_view text = input.substr(0, formatEnd);
+  std::string_view rest = input.substr(formatEnd + 1);
+  const std::size_t kindsEnd = rest.find('\n');
+  const std::string_view kinds = rest.substr(0, std::min(kindsEnd, rest.size()));
+  const std::string_view fileBytes = kindsEnd == std::string_view::npos ? std::string_view() : rest.substr(kindsEnd + 1);
+
+  // The variables: 'i' an integer, 'r' a real, anything else a string of
+  // (code mod 24) characters.
+  std::vector<std::int32_t> integers;
+  std::vector<float> reals;
+  std::vector<std::string> strings;
+  integers.reserve(kMaxItems);
+  reals.reserve(kMaxItems);
+  strings.reserve(kMaxItems);
+  std::vector<InputItem> in;
+  for (std::size_t i = 0; i < kinds.size() && i < kMaxItems; ++i) {
+    if (kinds[i] == 'i') in.emplace_back(integers.emplace_back(0));
+    else if (kinds[i] == 'r') in.emplace_back(reals.emplace_back(0.0f));
+    else in.emplace_back(std::span<char>(strings.emplace_back(static_cast<unsigned char>(kinds[i]) % 24, '.')));
+  }
+
+  try {
+    const FormatSpec format = FormatSpec::compile(text, FormatOrigin::RunTime);
+    SplitSource source(fileBytes);
+    readFormatted(source, format, in);
+  } catch (const RecordError& e) {
+    checkError(e);
+  }
+
+  try {
+    const FormatSpec format = FormatSpec::compile(text, FormatOrigin::Fixed);
+    if (!shortWalk(format)) return 0;
+    std::vector<OutputItem> out;
+    std::size_t ii = 0, ri = 0, si = 0;
+    for (std::size_t i = 0; i < kinds.size() && i < kMaxItems; ++i) {
+      if (kinds[i] == 'i') out.emplace_back(integers[ii++]);
+      else if (kinds[i] == 'r') out.emplace_back(reals[ri++]);
+      else out.emplace_back(std::string_view(strings[si++]));
+    }
+    CheckingSink sink;
+    writeFormatted(sink, format, out);
+  } catch (const RecordError& e) {
+    checkError(e);
+  } catch (const OutputLimit&) {
+  }
+  return 0;
+}
