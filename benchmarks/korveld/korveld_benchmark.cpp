@@ -1,12 +1,13 @@
 // Benchmarks of the clustering at table capacity (M = 10000 patterns):
 //  - LinkSums: the inner loop of an examination, per dissimilarity;
 //  - Repetition: one random start and its relocation;
-//  - Driver: a whole cluster count with NMAX = 10, for 1 and 2 relocation
-//    threads (the ratio of the two times is the speed-up).
+//  - Driver: a whole cluster count with NMAX = 10 on one and on two
+//    relocation threads, and the speed-up of two over one.
 // The data are drawn around a few prototype patterns with noise, so the
 // relocation behaves as on real response data, not on pure noise.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -107,6 +108,9 @@ class DiscardingOutput : public DriverOutput {
   void closingMessage() override {}
 };
 
+// One run of the driver with NMAX = 10, once on one thread and once on two,
+// back to back so that both see the same machine load. The reported time
+// is the two-thread run's; the counters give both and their ratio.
 void Driver(benchmark::State& state) {
   const int L = static_cast<int>(state.range(0));
   RunParameters parameters;
@@ -118,13 +122,25 @@ void Driver(benchmark::State& state) {
   parameters.KURZ = 0;
   parameters.IFIX = 1;
   parameters.START = 1;
-  const int threads = static_cast<int>(state.range(2));
   const PatternTable& patterns = syntheticPatterns(L);
   DiscardingOutput output;
-  for (auto _ : state) runClustering(parameters, patterns, output, threads);
-  state.counters["seconds_per_repetition"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * parameters.NMAX,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  auto timedRun = [&](int threads) {
+    const auto start = std::chrono::steady_clock::now();
+    runClustering(parameters, patterns, output, threads);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  double oneThread = 0.0, twoThreads = 0.0;
+  for (auto _ : state) {
+    const double one = timedRun(1);
+    const double two = timedRun(2);
+    oneThread += one;
+    twoThreads += two;
+    state.SetIterationTime(two);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["one_thread_s_per_repetition"] = oneThread / runs / parameters.NMAX;
+  state.counters["two_threads_s_per_repetition"] = twoThreads / runs / parameters.NMAX;
+  state.counters["speedup"] = oneThread / twoThreads;
 }
 
 BENCHMARK(LinkSums)->ArgNames({"L", "NC"})->ArgsProduct({{20, 100}, {2, 10}});
@@ -134,11 +150,11 @@ BENCHMARK(Repetition)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(Driver)
-    ->ArgNames({"L", "NC", "threads"})
-    ->ArgsProduct({{20, 100}, {2, 5, 10}, {1, 2}})
+    ->ArgNames({"L", "NC"})
+    ->ArgsProduct({{20, 100}, {2, 5, 10}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
-    ->UseRealTime();
+    ->UseManualTime();
 
 }  // namespace
 
