@@ -6,8 +6,6 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <algorithm>
-#include <cmath>
 
 #include "gui/twips.h"
 
@@ -33,7 +31,7 @@ struct WidestCaption {
   bool bold;
 };
 constexpr WidestCaption widestCaptions[] = {
-    {"abridged output on file KORVELD.OUT", 2700, true},
+    {"abridged output on file KORVELD.OUT", 2650, true},
     {"Squared binary euclidean distance", 2820, true},
     {"Write Input for KORVELD", 2100, true},
     {"Write Input for TESSAM", 2000, true},
@@ -42,15 +40,30 @@ constexpr WidestCaption widestCaptions[] = {
     {"# of missing data (= -1) to be ignored:", 3252, false},
 };
 
-int fittingStretch(const QString& family) {
+QFont stretched(QFont font, int stretch) {
+  if (stretch != 100) font.setStretch(stretch);
+  return font;
+}
+
+bool allCaptionsFit(const QString& family, int stretch) {
   const TwipsScale twips = TwipsScale::of(nullptr);
-  double ratio = 1.0;
   for (const WidestCaption& caption : widestCaptions) {
-    const QFontMetricsF metrics(plainFont(family, caption.bold));
-    const double needed = metrics.horizontalAdvance(QString::fromLatin1(caption.text));
-    if (needed > 0) ratio = std::min(ratio, twips.pixels(caption.widthTwips) / needed);
+    const QFontMetricsF metrics(stretched(plainFont(family, caption.bold), stretch));
+    if (metrics.horizontalAdvance(QString::fromLatin1(caption.text)) >
+        twips.pixels(caption.widthTwips)) {
+      return false;
+    }
   }
-  return std::clamp(static_cast<int>(std::floor(ratio * 100)), 50, 100);
+  return true;
+}
+
+// The widest stretch, in steps of 5 down to half width, that fits them all;
+// measured at each step because a stretched font's hinting does not scale
+// its advances exactly.
+int fittingStretch(const QString& family) {
+  int stretch = 100;
+  while (stretch > 50 && !allCaptionsFit(family, stretch)) stretch -= 5;
+  return stretch;
 }
 
 struct FontChoice {
@@ -68,9 +81,7 @@ const FontChoice& fontChoice() {
 }
 
 QFont designFont(bool bold) {
-  QFont font = plainFont(fontChoice().family, bold);
-  if (fontChoice().stretch != 100) font.setStretch(fontChoice().stretch);
-  return font;
+  return stretched(plainFont(fontChoice().family, bold), fontChoice().stretch);
 }
 
 }  // namespace

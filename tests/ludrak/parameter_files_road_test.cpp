@@ -1,0 +1,107 @@
+// The parameter files as the editor writes them, read by the two console
+// programs: the editor's module writes TESSAM.IN and KORVELD.IN (upper case,
+// as the editor names them) into a fresh folder, then tessam and korveld run
+// there, and their outputs show that they read the values that were written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "params/korveld_parameters.h"
+#include "params/parameter_folder.h"
+#include "params/tessam_parameters.h"
+
+namespace ludrak {
+namespace {
+namespace fs = std::filesystem;
+
+class ParameterFilesRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device seed;
+    folder_ = fs::temp_directory_path() / ("ludrak-road-" + std::to_string(seed()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  std::string content(const std::string& name) {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  int run(const char* program) {
+    const std::string command = "cd '" + folder_.string() + "' && '" + program + "' > run.log 2>&1";
+    return std::system(command.c_str());
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ParameterFilesRoad, BothProgramsReadTheFilesTheEditorWrites) {
+  ParameterFolder folder(folder_);
+
+  TessamEntries counting;
+  counting.cases = "4";
+  counting.variables = "3";
+  counting.missingTolerated = "0";
+  counting.minimumCount = "1";
+  counting.dataFormat = "(3I2,F5.2)";
+  counting.abridged = false;
+  ASSERT_TRUE(folder.replace(tessamFileName, *tessamFileText(counting)));
+
+  KorveldEntries clustering;
+  clustering.variables = "3";
+  clustering.cases = "4";
+  clustering.lowerClusters = "2";
+  clustering.upperClusters = "2";
+  clustering.clusterStep = "1";
+  clustering.repetitions = "1";
+  clustering.distance = 0;
+  clustering.abridged = false;
+  clustering.saveSolution = true;
+  clustering.startCall = "1";
+  clustering.recordFormat = "(I4,3I1)";
+  ASSERT_TRUE(folder.replace(korveldFileName, *korveldFileText(clustering)));
+
+  // Four cases of the patterns 101, 001, 101, 101, each of weight 1.
+  put("tessam.dat", " 1 0 1 1.00\r\n 0 0 1 1.00\r\n 1 0 1 1.00\r\n 1 0 1 1.00\r\n");
+  for (const char* output : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
+                             "korveld.out", "clunum.txt"}) {
+    put(output, "");
+  }
+
+  ASSERT_EQ(run(TESSAM_PROGRAM), 0) << content("run.log");
+  // NCASES, L, the format and MINCNT as written: two kept patterns.
+  EXPECT_EQ(content("patterns.txt"), "   3101\r\n   1001\r\n");
+  EXPECT_EQ(content("patnums.txt"), "   1\r\n   2\r\n   1\r\n   1\r\n");
+  EXPECT_EQ(content("numpats.txt"), "    2\r\n");
+
+  ASSERT_EQ(run(KORVELD_PROGRAM), 0) << content("run.log");
+  const std::string expectedHead =
+      " L =   3 MAPN =     4 M =    2\r\n"
+      " NC1 =  2 NC2 =  2 NCS =  1 NMAX =  1\r\n"
+      " IDIST = 0 KURZ = 0 IFIX = 1 START =  1\r\n"
+      " RESPONSE PATTERN NR   1 (NR OF CASES =   3 ) :  1 0 1\r\n"
+      " RESPONSE PATTERN NR   2 (NR OF CASES =   1 ) :  0 0 1\r\n";
+  EXPECT_EQ(content("korveld.out").substr(0, expectedHead.size()), expectedHead);
+  // The solution was saved for every case, as the check box asked: the two
+  // patterns in two clusters, cases 1, 3 and 4 together, case 2 apart.
+  const std::string clusters = content("clunum.txt");
+  ASSERT_EQ(clusters.size(), 4u * 6u) << clusters;
+  const std::string first = clusters.substr(0, 6);
+  EXPECT_TRUE(first == "   1\r\n" || first == "   2\r\n") << clusters;
+  const std::string second = first == "   1\r\n" ? "   2\r\n" : "   1\r\n";
+  EXPECT_EQ(clusters, first + second + first + first);
+
+  // The editor's upper-case names were the files the programs opened.
+  EXPECT_FALSE(fs::exists(folder_ / "tessam.in"));
+  EXPECT_FALSE(fs::exists(folder_ / "korveld.in"));
+}
+
+}  // namespace
+}  // namespace ludrak
