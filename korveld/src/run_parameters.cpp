@@ -1,6 +1,9 @@
 // Cluster-count range and the table limits of a run.
 #include "korveld/run_parameters.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace korveld {
 
 ClusterCountRange clusterCountRange(const RunParameters& p) {
