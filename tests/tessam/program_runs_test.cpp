@@ -37,6 +37,10 @@ const RunCase kRunCases[] = {
     {"abridged_report", 0, "", false},
     {"sixty_variables", 0, "", false},
     {"no_cases", 0, "", false},
+    {"pattern_files", 0, "", false},
+    {"no_kept_pattern", 0, "", false},
+    {"many_patterns", 0, "", false},
+    {"wide_counts", 0, "", false},
     {"too_many_cases", 1,
      "*ERR* NCASES = 12001 on line 1 of tessam.in is more than the 12000 cases tessam can "
      "hold\r\n",
