@@ -1,15 +1,19 @@
 // The capacity check of the case table.
 #include "counting_parameters.h"
 
+#include <string>
+
 #include "capacity.h"
+#include "recordio/recordio.h"
 
 namespace tessam {
 
 void checkCaseCapacity(const CountingParameters& parameters) {
   if (parameters.caseCount > kCaseCapacity) {
-    throw CapacityExceeded("NCASES = " + std::to_string(parameters.caseCount) +
-                           " on line 1 of tessam.in is more than the " +
-                           std::to_string(kCaseCapacity) + " cases tessam can hold");
+    throw recordio::RecordError(recordio::ErrorClass::IO, kLimitErrorNumber,
+                                "tessam.in line 1: NCASES = " +
+                                    std::to_string(parameters.caseCount) + " exceeds " +
+                                    std::to_string(kCaseCapacity) + " cases");
   }
 }
 

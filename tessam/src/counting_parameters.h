@@ -2,13 +2,13 @@
 // case table.
 //
 // The parameters are taken as read: nothing but the number of cases is
-// checked, and that only because the case table has a fixed capacity.
+// checked, and that only because the case table has a fixed capacity. The
+// refusal travels like every other stop of the run, as a RecordError, and
+// uses the limit error number the clustering program uses for its tables.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace tessam {
@@ -30,16 +30,10 @@ struct CountingParameters {
   std::string_view dataFormatText() const { return {dataFormat.data(), dataFormat.size()}; }
 };
 
-// A run whose number of cases does not fit the case table. It is refused
-// after the parameters are read and before any data record is.
-class CapacityExceeded : public std::runtime_error {
- public:
-  explicit CapacityExceeded(const std::string& message) : std::runtime_error(message) {}
-  // The run's single error line, without the line end.
-  std::string errorLine() const { return std::string("*ERR* ") + what(); }
-};
+inline constexpr int kLimitErrorNumber = 40;
 
-// Throws CapacityExceeded when NCASES is above the case table's capacity.
+// Throws RecordError IO 40 when NCASES is above the case table's capacity;
+// the run calls it after the parameters are read and before any data READ.
 void checkCaseCapacity(const CountingParameters& parameters);
 
 }  // namespace tessam

@@ -7,9 +7,9 @@
 
 namespace tessam {
 
-// Throws recordio::RecordError on any failure of the record layer and
-// CapacityExceeded for more cases than the case table holds; the caller
-// closes the units and reports.
+// Throws recordio::RecordError on any failure of the record layer and for
+// more cases than the case table holds; the caller closes the units and
+// prints the error line.
 void runCounting(recordio::UnitTable& units);
 
 }  // namespace tessam

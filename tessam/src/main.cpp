@@ -1,9 +1,6 @@
 // The counting program: runs in the current folder on its fixed file names.
 // A failure ends the run with one error line on standard output, after every
 // unit is closed so that what was written stays written, and exit status 1.
-#include <cstdio>
-
-#include "counting_parameters.h"
 #include "counting_run.h"
 #include "recordio/recordio.h"
 
@@ -14,10 +11,6 @@ int main() {
   } catch (const recordio::RecordError& error) {
     units.closeAll();
     recordio::reportErrorStop(error);
-    return 1;
-  } catch (const tessam::CapacityExceeded& error) {
-    units.closeAll();
-    std::fputs((error.errorLine() + "\r\n").c_str(), stdout);
     return 1;
   }
   units.closeAll();

@@ -42,11 +42,11 @@ const RunCase kRunCases[] = {
     {"many_patterns", 0, "", false},
     {"wide_counts", 0, "", false},
     {"too_many_cases", 1,
-     "*ERR* NCASES = 12001 on line 1 of tessam.in is more than the 12000 cases tessam can "
-     "hold\r\n",
+     "*ERR* IO-40 tessam.in line 1: NCASES = 12001 exceeds 12000 cases\r\n",
      false},
     {"bad_data_format", 1, "*ERR* FM-06 ", true},
     {"missing_data_file", 1, "*ERR* IO-21 ", true},
+    {"missing_labels", 1, "*ERR* IO-09 ", true},
 };
 
 class ProgramRuns : public ::testing::TestWithParam<RunCase> {};
