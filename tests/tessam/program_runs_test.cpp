@@ -36,6 +36,7 @@ const RunCase kRunCases[] = {
     {"full_report", 0, "", false},
     {"abridged_report", 0, "", false},
     {"sixty_variables", 0, "", false},
+    {"fifty_one_variables", 0, "", false},
     {"no_cases", 0, "", false},
     {"pattern_files", 0, "", false},
     {"no_kept_pattern", 0, "", false},
