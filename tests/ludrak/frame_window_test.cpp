@@ -119,6 +119,7 @@ class FrameWindowTest : public QObject {
   void enterPressesTheDefaultButton();
   void accessKeysWorkOnTheActiveForm();
   void mouseOverBareFormSetsReady();
+  void closingTheFrameEndsAtOnce();
   void clockShowsHoursAndMinutes_data();
   void clockShowsHoursAndMinutes();
 };
@@ -527,6 +528,16 @@ void FrameWindowTest::mouseOverBareFormSetsReady() {
   editor.frame->korveldWindow()->raise();
   QTest::mouseMove(editor.form(2), twips.point(3800, 3000));
   QCOMPARE(editor.frame->statusText(), QStringLiteral("Ready."));
+}
+
+void FrameWindowTest::closingTheFrameEndsAtOnce() {
+  Editor editor{QByteArray(), QByteArray()};
+  editor.frame->startUp();
+  editor.type(1, "Text2", "99");
+  // The forms refuse to close on their own, but never hold the frame open.
+  QVERIFY(editor.frame->close());
+  QVERIFY(!editor.frame->isVisible());
+  QVERIFY(editor.files().isEmpty());  // nothing saved, nothing asked
 }
 
 void FrameWindowTest::clockShowsHoursAndMinutes_data() {
