@@ -13,7 +13,7 @@ using Limit = std::int64_t;
 constexpr Limit kMax = PositionMap::kLimit;
 
 Limit clamp(Limit v) { return std::clamp(v, -kMax, kMax); }
-Limit add(Limit a, Limit b) { return clamp(a + b); }  // |a|,|b| <= 2^62: no overflow
+Limit add(Limit a, Limit b) { return clamp(a + b); }  // |a|,|b| <= 2^60: no overflow
 
 Limit multiply(Limit a, Limit times) {
   if (a == 0 || times == 0) return 0;

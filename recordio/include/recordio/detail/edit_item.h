@@ -50,7 +50,7 @@ bool isDataEdit(EditKind kind);
 // any sequence or repetition of them, which makes a repeated group of
 // positioning items cost one step however large its repeat count.
 struct PositionMap {
-  static constexpr std::int64_t kLimit = std::int64_t{1} << 62;
+  static constexpr std::int64_t kLimit = std::int64_t{1} << 60;  // sums of two stay in range
   std::int64_t floor = 1;
   std::int64_t shift = 0;
 
