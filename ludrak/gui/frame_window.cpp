@@ -10,6 +10,7 @@
 
 #include "gui/form_fonts.h"
 #include "gui/frame_icon.h"
+#include "gui/frame_placement.h"
 #include "gui/korveld_form.h"
 #include "gui/status_texts.h"
 #include "gui/tessam_form.h"
@@ -125,9 +126,7 @@ void FrameWindow::showForm(QMdiSubWindow* window, int xTwips, int yTwips) {
 void FrameWindow::placeOnScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
-  const QRect area = screen->geometry();
-  // Integer halves, so a frame larger than the screen gets negative places.
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  move(centredTopLeft(screen->geometry(), size()));
 }
 
 void FrameWindow::startUp() {

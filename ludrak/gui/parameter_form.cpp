@@ -34,6 +34,7 @@ QLabel* ParameterForm::addLabel(QWidget* parent, const char* name, const QString
                                 int y, int width, int height) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
   label->setFont(regularFont());
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   placeInTwips(label, x, y, width, height);

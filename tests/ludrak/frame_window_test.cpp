@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "gui/frame_placement.h"
 #include "gui/frame_window.h"
 #include "gui/korveld_form.h"
 #include "gui/tessam_form.h"
@@ -105,6 +106,8 @@ class FrameWindowTest : public QObject {
   void bothMissingKeepBothDesigns();
   void distanceSevenStopsKorveldReading();
   void frameIsCentredAndFormsArePlaced();
+  void centredOnAnyScreen_data();
+  void centredOnAnyScreen();
   void controlsSitAtTheirDesignPlaces_data();
   void controlsSitAtTheirDesignPlaces();
   void captionsAndAccessKeys_data();
@@ -277,6 +280,24 @@ void FrameWindowTest::frameIsCentredAndFormsArePlaced() {
   QCOMPARE(editor.frame->windowTitle(), QStringLiteral("KORVELD Commander 1.2"));
   QCOMPARE(static_cast<ludrak::Panel3D*>(editor.framePanel("Panel3D1"))->caption(),
            QStringLiteral("KORVELD Commander"));
+}
+
+void FrameWindowTest::centredOnAnyScreen_data() {
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<QSize>("frame");
+  QTest::addColumn<QPoint>("topLeft");
+  QTest::newRow("smaller") << QRect(0, 0, 1024, 768) << QSize(614, 430) << QPoint(205, 169);
+  QTest::newRow("second screen") << QRect(1920, 0, 1024, 768) << QSize(614, 430)
+                                 << QPoint(2125, 169);
+  QTest::newRow("larger") << QRect(0, 0, 640, 480) << QSize(1000, 600) << QPoint(-180, -60);
+  QTest::newRow("equal") << QRect(0, 0, 614, 430) << QSize(614, 430) << QPoint(0, 0);
+}
+
+void FrameWindowTest::centredOnAnyScreen() {
+  QFETCH(QRect, screen);
+  QFETCH(QSize, frame);
+  QFETCH(QPoint, topLeft);
+  QCOMPARE(ludrak::centredTopLeft(screen, frame), topLeft);
 }
 
 void FrameWindowTest::controlsSitAtTheirDesignPlaces_data() {
