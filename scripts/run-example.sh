@@ -38,7 +38,7 @@ echo "  tessam.out    the counting report ($(tr -d ' \r' < numpats.txt) distinct
 echo "  korveld.out   the clustering report"
 echo "  clunum.txt    the cluster of every case (-1: a case with a missing vote, not clustered)"
 echo
-echo "First lines of the cluster solution (korveld.out):"
+echo "First lines of korveld.out (parameter echo and the first cluster solution reported):"
 head -n 30 korveld.out | tr -d '\r'
 echo
 # The party of every House member beside its cluster (clunum.txt holds one
