@@ -17,9 +17,18 @@ std::string describeEdit(const EditItem& item) {
     case EditKind::Logical: return "L" + w;
     case EditKind::Characters: return item.width ? "A" + w : "A";
     case EditKind::Hex: return item.width ? "Z" + w : "Z";
-    case EditKind::Literal: return "'" + item.literal + "'";
+    case EditKind::Literal: return "'" + printable(item.literal) + "'";
     default: return "item";
   }
+}
+
+std::string printable(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    const unsigned char code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127) c = '?';
+  }
+  return out;
 }
 
 }  // namespace recordio

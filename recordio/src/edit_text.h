@@ -1,12 +1,18 @@
-// How an edit item is shown in messages: I5, F5.2, A80, 'text', ...
+// How edit items and user text are shown in messages: I5, F5.2, A80,
+// 'text', and record or format text with control characters masked.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "recordio/detail/edit_item.h"
 
 namespace recordio {
 
 std::string describeEdit(const EditItem& item);
+
+// text for an error line: control characters become "?", so a stray CR or
+// tab in a record or a format cannot break the line the user reads.
+std::string printable(std::string_view text);
 
 }  // namespace recordio

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "recordio/format_spec.h"
+#include "edit_text.h"
 #include "recordio/record_error.h"
 
 namespace recordio {
@@ -84,7 +85,7 @@ class FormatCompiler {
   }
 
   [[noreturn]] void fail(ErrorClass errorClass, int number, std::size_t at, const std::string& what) const {
-    std::string shown(text_);
+    std::string shown = printable(text_);
     while (!shown.empty() && shown.back() == ' ') shown.pop_back();
     throw RecordError(errorClass, number,
                       "bad format \"" + shown + "\" at column " + std::to_string(at) + ": " + what);
@@ -325,7 +326,7 @@ void FormatCompiler::compileItem() {
       return;
     }
     default:
-      fail(ErrorClass::FM, 6, at, "\"" + std::string(1, text_[pos_ - 1]) + "\" starts no item");
+      fail(ErrorClass::FM, 6, at, "\"" + printable(text_.substr(pos_ - 1, 1)) + "\" starts no item");
   }
 }
 

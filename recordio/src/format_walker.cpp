@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "edit_text.h"
 #include "recordio/record_error.h"
 
 namespace recordio {
@@ -105,7 +106,7 @@ const EditItem* FormatWalker::advance(bool itemWaiting) {
         }
         if (!itemWaiting) return nullptr;
         if (!dataSinceReversion_) {
-          std::string shown = format_.text();
+          std::string shown = printable(format_.text());
           while (!shown.empty() && shown.back() == ' ') shown.pop_back();
           throw RecordError(ErrorClass::FM, 19,
                             "format \"" + shown + "\" has no data item for the list items left (end at column " +

@@ -68,7 +68,7 @@ void InputTransfer::unsuited(const EditItem& edit, const InputItem& item) const 
 
 void InputTransfer::check(const EditItem& edit, const std::optional<FieldFault>& fault) const {
   if (!fault) return;
-  const std::string shown = "\"" + field_ + "\"";
+  const std::string shown = "\"" + printable(field_) + "\"";
   fieldError(edit, fault->number, fieldStart_ + static_cast<std::int64_t>(fault->offset),
              fault->what + " in " + shown);
 }

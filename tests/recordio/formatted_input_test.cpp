@@ -197,6 +197,18 @@ TEST(ReadError, MessageNamesRecordColumnAndField) {
   }
 }
 
+TEST(ReadError, ControlCharactersDoNotReachTheErrorLine) {
+  Variables vars({I{}});
+  MemorySource source({"1\r2"});
+  try {
+    readFormatted(source, FormatSpec::compile("(I3)"), vars.items);
+    FAIL();
+  } catch (const RecordError& e) {
+    EXPECT_EQ(e.number(), 7);
+    EXPECT_EQ(e.errorLine().find_first_of("\r\n"), std::string::npos) << e.what();
+  }
+}
+
 TEST(ReadStatement, EachReadStartsWithANewRecord) {
   MemorySource source({" 1 2", " 3 4", " 5"});
   const FormatSpec format = FormatSpec::compile("(I2)");
