@@ -7,7 +7,9 @@
 // relocation behaves as on real response data, not on pure noise.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -108,6 +110,37 @@ class DiscardingOutput : public DriverOutput {
   void closingMessage() override {}
 };
 
+// CPU time of the calling thread, in seconds.
+double threadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Notes the calling thread's CPU time at every report: on one thread each
+// interval is one repetition's random start and relocation.
+class RepetitionClock : public DiscardingOutput {
+ public:
+  void solutionReport(std::int32_t, std::int32_t, const Partition&) override {
+    const double now = threadCpuSeconds();
+    durations.push_back(now - last);
+    last = now;
+  }
+  double last = threadCpuSeconds();
+  std::vector<double> durations;
+};
+
+// The wall time of the repetitions on two free cores when each job goes, in
+// order, to the worker that is free first, as the relocation pool does.
+double twoWorkerMakespan(const std::vector<double>& durations) {
+  double free[2] = {0.0, 0.0};
+  for (double d : durations) {
+    double& worker = free[0] <= free[1] ? free[0] : free[1];
+    worker += d;
+  }
+  return std::max(free[0], free[1]);
+}
+
 // One run of the driver with NMAX = 10, once on one thread and once on two,
 // back to back so that both see the same machine load. The reported time
 // is the two-thread run's; the counters give both and their ratio.
@@ -129,8 +162,16 @@ void Driver(benchmark::State& state) {
     runClustering(parameters, patterns, output, threads);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  double oneThread = 0.0, twoThreads = 0.0;
+  double oneThread = 0.0, twoThreads = 0.0, scheduleBound = 0.0;
   for (auto _ : state) {
+    // The machine is shared, so the wall-clock speed-up depends on the load;
+    // the CPU time per repetition gives the speed-up two free cores allow.
+    RepetitionClock clock;
+    runClustering(parameters, patterns, clock, 1);
+    double total = 0.0;
+    for (double d : clock.durations) total += d;
+    scheduleBound += total / twoWorkerMakespan(clock.durations);
+
     const double one = timedRun(1);
     const double two = timedRun(2);
     oneThread += one;
@@ -141,6 +182,7 @@ void Driver(benchmark::State& state) {
   state.counters["one_thread_s_per_repetition"] = oneThread / runs / parameters.NMAX;
   state.counters["two_threads_s_per_repetition"] = twoThreads / runs / parameters.NMAX;
   state.counters["speedup"] = oneThread / twoThreads;
+  state.counters["speedup_two_free_cores"] = scheduleBound / runs;
 }
 
 BENCHMARK(LinkSums)->ArgNames({"L", "NC"})->ArgsProduct({{20, 100}, {2, 10}});
