@@ -1,4 +1,4 @@
-// The compiled form of a format specification in FORTRAN 77 FORMAT notation.
+// The compiled form of a format in FORTRAN 77 FORMAT notation.
 //
 // A FormatSpec is an immutable list of edit items with the reversion point
 // found once at compile time; the walk over it during a transfer keeps its

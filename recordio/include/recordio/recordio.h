@@ -1,5 +1,5 @@
 // The formatted record I/O library: numbered unit files of text records,
-// format specifications in FORTRAN 77 FORMAT notation, formatted input and
+// record formats in FORTRAN 77 FORMAT notation, formatted input and
 // output, and the error line that ends a run.
 #pragma once
 
