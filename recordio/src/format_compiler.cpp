@@ -184,7 +184,12 @@ void FormatCompiler::compileItem() {
     count.present = true;
     count.column = start;
   }
-  if (atEnd()) return;  // run() reports the open group
+  if (atEnd()) {
+    // run() reports the open group; a number or sign after a comma means
+    // the text does not end with that comma.
+    if (count.present) previous_ = Previous::Item;
+    return;
+  }
   const char c = peek();
   const std::size_t at = column();
   ++pos_;

@@ -154,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFormat{"(I2", R, PC, 4, 4},
         BadFormat{"((I2)", R, PC, 4, 6},
         BadFormat{"(3", R, PC, 4, 3},
+        BadFormat{"(I2,3", R, PC, 4, 6},
+        BadFormat{"(I2,-", R, PC, 4, 6},
         BadFormat{"(nI2,F5.2)", R, FM, 6, 2},
         BadFormat{"(I2,\"A\")", R, FM, 6, 5},
         BadFormat{"(BX)", R, FM, 6, 3},
