@@ -62,9 +62,14 @@ RelocationWorkspace::RelocationWorkspace(int patternCount)
     : memberList(static_cast<std::size_t>(std::max(patternCount, 0)) + 1, 0),
       linkSum(kMaxClusters + 1, 0.0f) {}
 
-__attribute__((target_clones("popcnt", "default")))
-void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
-                        const std::int32_t* cluster, int i, float* linkSum) {
+namespace {
+
+// The loop of accumulateLinkSums, compiled twice below: once for processors
+// with the popcount instruction and once for any x86-64.
+__attribute__((always_inline)) inline void linkSumsLoop(const PatternTable& patterns,
+                                                        const CoefficientTable& coefficients,
+                                                        const std::int32_t* cluster, int i,
+                                                        float* linkSum) {
   const PackedPattern* rows = patterns.rows();
   const int m = patterns.patternCount();
   const PackedPattern self = rows[i];
@@ -84,6 +89,42 @@ void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& co
   };
   for (int j = 1; j < i; ++j) addLink(j);
   for (int j = i + 1; j <= m; ++j) addLink(j);
+}
+
+using LinkSumsKernel = void (*)(const PatternTable&, const CoefficientTable&, const std::int32_t*,
+                                int, float*);
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("popcnt"))) void linkSumsWithPopcount(const PatternTable& patterns,
+                                                            const CoefficientTable& coefficients,
+                                                            const std::int32_t* cluster, int i,
+                                                            float* linkSum) {
+  linkSumsLoop(patterns, coefficients, cluster, i, linkSum);
+}
+#endif
+
+void linkSumsPortable(const PatternTable& patterns, const CoefficientTable& coefficients,
+                      const std::int32_t* cluster, int i, float* linkSum) {
+  linkSumsLoop(patterns, coefficients, cluster, i, linkSum);
+}
+
+// Chosen once at run time, not through an ifunc resolver: a resolver runs
+// while the program is being loaded, before a thread sanitizer runtime is
+// ready, and crashes such a build at start.
+LinkSumsKernel chooseLinkSumsKernel() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("popcnt")) return linkSumsWithPopcount;
+#endif
+  return linkSumsPortable;
+}
+
+}  // namespace
+
+void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
+                        const std::int32_t* cluster, int i, float* linkSum) {
+  static const LinkSumsKernel kernel = chooseLinkSumsKernel();
+  kernel(patterns, coefficients, cluster, i, linkSum);
 }
 
 void relocate(Partition& partition, const PatternTable& patterns,
