@@ -10,17 +10,17 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <vector>
 
 namespace ludrak {
 namespace fs = std::filesystem;
 
 namespace {
 
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -40,17 +40,28 @@ bool writeAll(int fd, std::string_view bytes) {
 ParameterFolder::ParameterFolder(fs::path folder) : folder_(std::move(folder)) {}
 
 fs::path ParameterFolder::resolve(std::string_view name) const {
-  const fs::path asWritten = folder_ / fs::path(std::string(name));
+  // The console programs open the lower-case name; that file, when it
+  // exists, is theirs whatever else the folder holds.
+  std::string programName(name);
+  std::transform(programName.begin(), programName.end(), programName.begin(), lower);
   std::error_code error;
+  const fs::path programFile = folder_ / programName;
+  if (fs::exists(fs::symlink_status(programFile, error))) return programFile;
+
+  const fs::path asWritten = folder_ / fs::path(std::string(name));
   if (fs::exists(fs::symlink_status(asWritten, error))) return asWritten;
 
-  std::vector<std::string> matches;
+  // Otherwise the one file that matches ignoring case; with several the
+  // programs find none, and the editor does not guess among them either.
+  std::size_t matches = 0;
+  fs::path match;
   for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
-    const std::string candidate = it->path().filename().string();
-    if (sameIgnoringCase(candidate, name)) matches.push_back(candidate);
+    if (sameIgnoringCase(it->path().filename().string(), name)) {
+      ++matches;
+      match = it->path();
+    }
   }
-  if (matches.empty()) return asWritten;
-  return folder_ / *std::min_element(matches.begin(), matches.end());
+  return matches == 1 ? match : asWritten;
 }
 
 std::optional<std::string> ParameterFolder::read(std::string_view name) const {

@@ -20,9 +20,10 @@ class ParameterFolder {
 
   const std::filesystem::path& folder() const { return folder_; }
 
-  // The file a name stands for: the name as written when such a file exists,
-  // otherwise the file of the folder whose name matches it ignoring case (the
-  // first in name order should there be several), otherwise the name as
+  // The file a name stands for, the one the console programs open under the
+  // lower-case name: that name when such a file exists, otherwise the name as
+  // written when it exists, otherwise the one file of the folder whose name
+  // matches it ignoring case, otherwise (no match, or several) the name as
   // written, which is then the file to create.
   std::filesystem::path resolve(std::string_view name) const;
 

@@ -39,16 +39,31 @@ class ParameterFolderTest : public ::testing::Test {
   fs::path folder_;
 };
 
-TEST_F(ParameterFolderTest, ResolvesExactThenIgnoringCaseThenAsWritten) {
-  ParameterFolder folder(folder_);
-  EXPECT_EQ(folder.resolve("TESSAM.IN"), folder_ / "TESSAM.IN");
-  put("tessam.in", "x");
-  EXPECT_EQ(folder.resolve("TESSAM.IN"), folder_ / "tessam.in");
-  put("Tessam.In", "y");
-  EXPECT_EQ(folder.resolve("TESSAM.IN"), folder_ / "Tessam.In");  // first in name order
-  put("TESSAM.IN", "z");
-  EXPECT_EQ(folder.resolve("TESSAM.IN"), folder_ / "TESSAM.IN");
-  EXPECT_EQ(folder.resolve("KORVELD.IN"), folder_ / "KORVELD.IN");
+TEST_F(ParameterFolderTest, ResolvesToTheFileTheConsoleProgramsOpen) {
+  // The programs open tessam.in: that name when it exists, else the one file
+  // matching it ignoring case. The editor must reach the same file.
+  const struct {
+    std::vector<std::string> present;
+    const char* resolved;
+  } cases[] = {
+      {{}, "TESSAM.IN"},
+      {{"tessam.in"}, "tessam.in"},
+      {{"Tessam.In"}, "Tessam.In"},
+      {{"TESSAM.IN"}, "TESSAM.IN"},
+      {{"TESSAM.IN", "tessam.in"}, "tessam.in"},
+      {{"Tessam.In", "tessam.in"}, "tessam.in"},
+      // Several matches and none exact: the programs find no file, and the
+      // editor keeps to its own name rather than pick one of them.
+      {{"TESSAM.IN", "Tessam.In"}, "TESSAM.IN"},
+      {{"TeSSam.in", "Tessam.In"}, "TESSAM.IN"},
+  };
+  for (const auto& c : cases) {
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+    for (const std::string& name : c.present) put(name, "x");
+    EXPECT_EQ(ParameterFolder(folder_).resolve("TESSAM.IN"), folder_ / c.resolved)
+        << ::testing::PrintToString(c.present);
+  }
+  EXPECT_EQ(ParameterFolder(folder_).resolve("KORVELD.IN"), folder_ / "KORVELD.IN");
 }
 
 TEST_F(ParameterFolderTest, ReadsTheFileItResolvesTo) {
