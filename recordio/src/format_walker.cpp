@@ -109,7 +109,8 @@ const EditItem* FormatWalker::advance(bool itemWaiting) {
           std::string shown = printable(format_.text());
           while (!shown.empty() && shown.back() == ' ') shown.pop_back();
           throw RecordError(ErrorClass::FM, 19,
-                            "format \"" + shown + "\" has no data item for the list items left (end at column " +
+                            context_.describeRecord() + ": format \"" + shown +
+                                "\" has no data item for the list items left (end at column " +
                                 std::to_string(item.column) + ")");
         }
         context_.recordEnd();

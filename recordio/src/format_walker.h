@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "recordio/format_spec.h"
@@ -31,6 +32,8 @@ class TransferContext {
   virtual void literal(const EditItem& item) = 0;
   // A slash, or the end of the format before reverting.
   virtual void recordEnd() = 0;
+  // Names the record being read or built, for error messages.
+  virtual std::string describeRecord() const = 0;
 
  protected:
   ~TransferContext() = default;

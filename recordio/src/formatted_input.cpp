@@ -32,6 +32,8 @@ class InputTransfer final : public TransferContext {
     position = 1;
   }
 
+  std::string describeRecord() const override { return source_.describeRecord(); }
+
   void apply(const EditItem& edit, const InputItem& item);
 
  private:

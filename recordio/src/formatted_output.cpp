@@ -26,6 +26,8 @@ class OutputTransfer final : public TransferContext {
 
   void recordEnd() override { send(true); }
 
+  std::string describeRecord() const override { return sink_.describeRecord(); }
+
   void send(bool lineEnd) {
     sink_.putRecord(std::string_view(record_).substr(0, static_cast<std::size_t>(length_)), lineEnd);
     std::fill(record_.begin(), record_.begin() + length_, ' ');

@@ -197,6 +197,19 @@ TEST(ReadError, MessageNamesRecordColumnAndField) {
   }
 }
 
+TEST(ReadError, FormatWithoutDataItemNamesTheRecordAndTheFormat) {
+  Variables vars({I{}, I{}});
+  MemorySource source({"1", "2"});
+  try {
+    readFormatted(source, FormatSpec::compile("(I1,(1X))"), vars.items);
+    FAIL();
+  } catch (const RecordError& e) {
+    EXPECT_EQ(e.number(), 19);
+    EXPECT_NE(e.message().find("record 2"), std::string::npos) << e.what();
+    EXPECT_NE(e.message().find("(I1,(1X))"), std::string::npos) << e.what();
+  }
+}
+
 TEST(ReadError, ControlCharactersDoNotReachTheErrorLine) {
   Variables vars({I{}});
   MemorySource source({"1\r2"});
