@@ -78,6 +78,7 @@ TEST_F(UnitFileTest, SplitsBytesIntoRecords) {
       {"\r\n", {""}},
       {"", {}},
       {"A\rB\r\n", {"A\rB"}},
+      {"A\r\r\nB\r\n", {"A\r", "B"}},
       {"A\r", {"A\r"}},
       {"A\r\n\x1a" "B\r\n", {"A"}},
       {"A\x1a" "B\r\nC\r\n", {"A"}},
