@@ -34,6 +34,24 @@ CountingParameters readCountingParameters(recordio::UnitTable& units) {
   return parameters;
 }
 
+namespace {
+
+// The user's data format, compiled at each data READ; a bad text is
+// reported with the line of tessam.in it came from, since the text shown
+// carries the blanks inserted after every second character.
+const FormatSpec& compiledDataFormat(recordio::RuntimeFormat& dataFormat,
+                                     const CountingParameters& parameters) {
+  try {
+    return dataFormat.compiled(parameters.dataFormatText());
+  } catch (const recordio::RecordError& error) {
+    throw recordio::RecordError(error.errorClass(), error.number(),
+                                "tessam.in line 5, the format of the tessam.dat records: " +
+                                    error.message());
+  }
+}
+
+}  // namespace
+
 void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
                CaseTable& cases) {
   recordio::RuntimeFormat dataFormat;
@@ -43,7 +61,7 @@ void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
     items.clear();
     for (std::int32_t& code : cases.codes(i)) items.emplace_back(code);
     items.emplace_back(cases.weight(i));
-    units.read(kDataUnit, dataFormat.compiled(parameters.dataFormatText()), items);
+    units.read(kDataUnit, compiledDataFormat(dataFormat, parameters), items);
   }
 }
 

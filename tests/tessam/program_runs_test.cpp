@@ -45,7 +45,7 @@ const RunCase kRunCases[] = {
     {"too_many_cases", 1,
      "*ERR* IO-40 tessam.in line 1: NCASES = 12001 exceeds 12000 cases\r\n",
      false},
-    {"bad_data_format", 1, "*ERR* FM-06 ", true},
+    {"bad_data_format", 1, "*ERR* FM-06 tessam.in line 5, the format of the tessam.dat records: ", true},
     {"missing_data_file", 1, "*ERR* IO-21 ", true},
     {"missing_labels", 1, "*ERR* IO-09 ", true},
 };
