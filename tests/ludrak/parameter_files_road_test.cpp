@@ -2,44 +2,25 @@
 // programs: the editor's module writes TESSAM.IN and KORVELD.IN (upper case,
 // as the editor names them) into a fresh folder, then tessam and korveld run
 // there, and their outputs show that they read the values that were written.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
+#include <string>
 
 #include "params/korveld_parameters.h"
 #include "params/parameter_folder.h"
 #include "params/tessam_parameters.h"
+#include "temporary_folder.h"
 
 namespace ludrak {
 namespace {
 namespace fs = std::filesystem;
 
-class ParameterFilesRoad : public ::testing::Test {
+class ParameterFilesRoad : public ludrak_test::TemporaryFolderTest {
  protected:
-  void SetUp() override {
-    std::random_device seed;
-    folder_ = fs::temp_directory_path() / ("ludrak-road-" + std::to_string(seed()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-  std::string content(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   int run(const char* program) {
     const std::string command = "cd '" + folder_.string() + "' && '" + program + "' > run.log 2>&1";
     return std::system(command.c_str());
   }
-
-  fs::path folder_;
 };
 
 TEST_F(ParameterFilesRoad, BothProgramsReadTheFilesTheEditorWrites) {

@@ -1,32 +1,18 @@
 // Name resolution and whole-file replacement in a folder of parameter files.
 #include "params/parameter_folder.h"
 
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
 
-#include <fstream>
-#include <iterator>
-#include <random>
+#include "temporary_folder.h"
 
 namespace ludrak {
 namespace {
 namespace fs = std::filesystem;
 
-class ParameterFolderTest : public ::testing::Test {
+class ParameterFolderTest : public ludrak_test::TemporaryFolderTest {
  protected:
-  void SetUp() override {
-    std::random_device seed;
-    folder_ = fs::temp_directory_path() / ("ludrak-folder-" + std::to_string(seed()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-  std::string content(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   std::vector<std::string> names() {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -35,8 +21,6 @@ class ParameterFolderTest : public ::testing::Test {
     std::sort(found.begin(), found.end());
     return found;
   }
-
-  fs::path folder_;
 };
 
 TEST_F(ParameterFolderTest, ResolvesToTheFileTheConsoleProgramsOpen) {
