@@ -218,6 +218,60 @@ TEST(ProgramRun, AbridgedThirtyFiveVariablesOverTwoClusterCounts) {
   }
 }
 
+TEST(ProgramRun, ThirtyFiveVariablesListedAndReportedInFull) {
+  // One pattern of 35 codes (7 cases) takes four listing and four member
+  // records: 10 codes, then codes 11-12 in the number fields and 13-22,
+  // then 23-24 and 25-34, and code 35 alone in the first number field,
+  // where the next number field finds no item and ends the record (the
+  // listing after its two literals, the member record after the code).
+  const std::string codes = "1100110011" "10" "0101010101" "01" "1111100000" "1";
+  auto pairs = [&](int from, int to) {  // codes from..to as " 0"/" 1" fields
+    std::string text;
+    for (int j = from; j <= to; ++j) text += std::string(" ") + codes[j - 1];
+    return text;
+  };
+  auto percent = [&](int from, int to) {
+    std::string text = " ";
+    for (int j = from; j <= to; ++j) text += codes[j - 1] == '1' ? "100." : "  0.";
+    return text;
+  };
+  std::string numbers1to30;
+  for (int j = 1; j <= 30; ++j) {
+    char field[8];
+    std::snprintf(field, sizeof field, "%4d", j);
+    numbers1to30 += field;
+  }
+  std::vector<std::string> report = {
+      " L =  35 MAPN =     0 M =    1",
+      " NC1 =  1 NC2 =  1 NCS =  1 NMAX =  1",
+      " IDIST = 4 KURZ = 0 IFIX = 0 START =  1",
+      " RESPONSE PATTERN NR   1 (NR OF CASES =   7 ) : " + pairs(1, 10),
+      " RESPONSE PATTERN NR   1 (NR OF CASES =   0 ) : " + pairs(13, 22),
+      " RESPONSE PATTERN NR   0 (NR OF CASES =   1 ) : " + pairs(25, 34),
+      " RESPONSE PATTERN NR   1 (NR OF CASES = ",
+  };
+  append(report, reportHeading(" 1"));
+  append(report, {"", "", "CLUSTER  1: DIAMETER=    0.0000", kColumnHeading, "",
+                  member("  1", "  7", pairs(1, 10)), member("  1", "  0", pairs(13, 22)),
+                  member("  0", "  1", pairs(25, 34)), "   1",
+                  kFrequencyText, " " + numbers1to30, kFrequencyText, "   31  32  33  34  35",
+                  percent(1, 30), percent(31, 35),
+                  " NR OF CASES IN CLUSTER  1 =     7",
+                  " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     1"});
+  append(report, {"", kHomogeneityHeading, "        1       1    0.000"});
+
+  RunFolder folder;
+  folder.write("korveld.in", records({"035 00000 01 01 01 01 4 0 0 01", "(I4,35I1)"}));
+  folder.write("numpats.txt", records({"    1"}));
+  folder.write("patterns.txt", records({"   7" + codes}));
+  folder.write("patnums.txt", "");
+  folder.write("clunum.txt", "kept\r\n");
+  folder.write("korveld.out", "");
+  ASSERT_EQ(folder.run(), 0) << folder.output();
+  EXPECT_EQ(folder.read("korveld.out"), records(report));
+  EXPECT_EQ(folder.read("clunum.txt"), "kept\r\n");
+}
+
 TEST(ProgramRun, ListingBreaksEveryFiftyPatternsAndRecodes) {
   // NMAX 0: no repetition, only the heading of each homogeneity table;
   // IFIX 0 leaves clunum.txt as it was. Codes are read from 2-column
