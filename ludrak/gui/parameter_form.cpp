@@ -77,9 +77,11 @@ void ParameterForm::done() {
 }
 
 void ParameterForm::keyPressEvent(QKeyEvent* event) {
-  // Enter anywhere on the form that no control takes presses the default button.
+  // Enter anywhere on the form that no control takes presses the default
+  // button; the keypad's Enter key arrives with the keypad modifier.
+  const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-      event->modifiers() == Qt::NoModifier && writeButton_ != nullptr) {
+      modifiers == Qt::NoModifier && writeButton_ != nullptr) {
     writeButton_->click();
     event->accept();
     return;

@@ -160,6 +160,10 @@ void ParameterFormsTest::enterPressesTheDefaultButton() {
   QTest::keyClick(editor.button(2, "Check3D1"), Qt::Key_Enter);
   QCOMPARE(editor.file("KORVELD.IN"), QByteArray("000 00000 02 02 01 01 3 1 1 01\r\n(I3,nI1)\r\n"));
   QCOMPARE(editor.frame->statusText(), QStringLiteral("Parameterization file written."));
+  // The Enter key of the keypad, which comes with the keypad modifier.
+  QFile::remove(editor.dir.filePath("KORVELD.IN"));
+  QTest::keyClick(editor.box(2, "Text8"), Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(editor.file("KORVELD.IN"), QByteArray("000 00000 02 02 01 01 3 1 1 01\r\n(I3,nI1)\r\n"));
   // Enter on a focused Done presses Done, not the default button.
   QFile::remove(editor.dir.filePath("KORVELD.IN"));
   QTest::keyClick(editor.button(2, "Command2"), Qt::Key_Return);
