@@ -77,6 +77,11 @@ std::optional<std::string> ParameterFolder::read(std::string_view name) const {
 
 bool ParameterFolder::replace(std::string_view name, std::string_view bytes) const {
   const fs::path target = resolve(name);
+  std::error_code error;
+  // A file that may not be written keeps its content, as it would were it
+  // written in place; the rename alone would replace it all the same.
+  if (fs::exists(target, error) && ::access(target.c_str(), W_OK) != 0) return false;
+
   // A hidden sibling, so the rename stays inside one file system.
   std::string pattern = (folder_ / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
@@ -87,7 +92,6 @@ bool ParameterFolder::replace(std::string_view name, std::string_view bytes) con
   ok = (::fsync(fd) == 0) && ok;
   ok = (::close(fd) == 0) && ok;
 
-  std::error_code error;
   if (ok) {
     // Keep the permissions of the file being replaced; a new file gets what
     // the umask allows, as a plainly created file would, instead of

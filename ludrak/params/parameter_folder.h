@@ -33,8 +33,8 @@ class ParameterFolder {
 
   // Replaces the named file (or creates it) with bytes: they go to a new file
   // in the same folder, which is then renamed over the old one. Returns false
-  // when anything fails; the old file is then untouched and no new file is
-  // left behind.
+  // when anything fails, also when the old file may not be written; the old
+  // file is then untouched and no new file is left behind.
   bool replace(std::string_view name, std::string_view bytes) const;
 
  private:

@@ -1,6 +1,8 @@
 // Name resolution and whole-file replacement in a folder of parameter files.
 #include "params/parameter_folder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -78,6 +80,15 @@ TEST_F(ParameterFolderTest, ReplaceKeepsTheNameAndPermissionsOfAnExistingFile) {
   EXPECT_EQ(fs::status(folder_ / "korveld.in").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                 fs::perms::group_write);
+}
+
+TEST_F(ParameterFolderTest, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  put("TESSAM.IN", "old\r\n");
+  fs::permissions(folder_ / "TESSAM.IN", fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(ParameterFolder(folder_).replace("TESSAM.IN", "new\r\n"));
+  EXPECT_EQ(content("TESSAM.IN"), "old\r\n");
+  EXPECT_EQ(names(), std::vector<std::string>{"TESSAM.IN"});
 }
 
 TEST_F(ParameterFolderTest, AFailedReplaceLeavesNothingBehind) {
