@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the plain build, the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the threaded clustering
+# driver under ThreadSanitizer, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,14 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON \
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== threaded clustering driver under ThreadSanitizer"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-fsanitize=thread \
+  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DSUITE_BUILD_GUI=OFF \
+  -DSUITE_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target korveld_logic_tests
+TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/korveld/korveld_logic_tests \
+  --gtest_filter='ClusteringDriver.*'
 
 echo "== fuzzing (short run)"
 scripts/fuzz.sh "${FUZZ_SECONDS:-40}"
