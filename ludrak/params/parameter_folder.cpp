@@ -35,6 +35,21 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The file a path ends at after its symbolic links: a parameter file that is
+// a link (to a file shared between analyses, say) is replaced where it
+// lies, and the link stays. Empty for a loop of links or an unreadable link.
+std::optional<fs::path> followLinks(fs::path path) {
+  constexpr int maxLinks = 40;  // as many as the system itself follows
+  std::error_code error;
+  for (int hops = 0; hops <= maxLinks; ++hops) {
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    const fs::path next = fs::read_symlink(path, error);
+    if (error) return std::nullopt;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParameterFolder::ParameterFolder(fs::path folder) : folder_(std::move(folder)) {}
@@ -76,14 +91,17 @@ std::optional<std::string> ParameterFolder::read(std::string_view name) const {
 }
 
 bool ParameterFolder::replace(std::string_view name, std::string_view bytes) const {
-  const fs::path target = resolve(name);
+  const auto linkTarget = followLinks(resolve(name));
+  if (!linkTarget) return false;
+  const fs::path& target = *linkTarget;
   std::error_code error;
   // A file that may not be written keeps its content, as it would were it
   // written in place; the rename alone would replace it all the same.
   if (fs::exists(target, error) && ::access(target.c_str(), W_OK) != 0) return false;
 
   // A hidden sibling, so the rename stays inside one file system.
-  std::string pattern = (folder_ / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string pattern =
+      (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return false;
   const fs::path temporary = pattern;

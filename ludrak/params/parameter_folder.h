@@ -34,7 +34,10 @@ class ParameterFolder {
   // Replaces the named file (or creates it) with bytes: they go to a new file
   // in the same folder, which is then renamed over the old one. Returns false
   // when anything fails, also when the old file may not be written; the old
-  // file is then untouched and no new file is left behind.
+  // file is then untouched and no new file is left behind. A name that is a
+  // symbolic link replaces the file at the end of its links (keeping that
+  // file's permissions), so the link and every other symbolic link to that
+  // file see the new bytes.
   bool replace(std::string_view name, std::string_view bytes) const;
 
  private:

@@ -91,6 +91,43 @@ TEST_F(ParameterFolderTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(names(), std::vector<std::string>{"TESSAM.IN"});
 }
 
+TEST_F(ParameterFolderTest, ReplacingALinkWritesThroughToItsTarget) {
+  // The parameter files of several analyses may be links to one shared file:
+  // writing through one of them changes that file, keeps its mode, and
+  // leaves every link a link.
+  const fs::path shared = folder_ / "shared";
+  fs::create_directory(shared);
+  put("shared/korveld.in", "old\r\n");
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(shared / "korveld.in", mode);
+  const fs::path analysis = folder_ / "analysis";
+  fs::create_directory(analysis);
+  fs::create_symlink("../shared/korveld.in", analysis / "hop");     // relative
+  fs::create_symlink(analysis / "hop", analysis / "KORVELD.IN");  // absolute, to a link
+
+  ASSERT_TRUE(ParameterFolder(analysis).replace("KORVELD.IN", "new\r\n"));
+  EXPECT_TRUE(fs::is_symlink(analysis / "KORVELD.IN"));
+  EXPECT_TRUE(fs::is_symlink(analysis / "hop"));
+  EXPECT_EQ(content("shared/korveld.in"), "new\r\n");
+  EXPECT_EQ(fs::status(shared / "korveld.in").permissions() & fs::perms::all, mode);
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(analysis), fs::directory_iterator()), 2);
+
+  // A link to a file not yet there creates that file.
+  fs::create_symlink("shared/tessam.in", folder_ / "TESSAM.IN");
+  ASSERT_TRUE(ParameterFolder(folder_).replace("TESSAM.IN", "lines\r\n"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "TESSAM.IN"));
+  EXPECT_EQ(content("shared/tessam.in"), "lines\r\n");
+}
+
+TEST_F(ParameterFolderTest, ALoopOfLinksIsNotReplaced) {
+  fs::create_symlink("b", folder_ / "TESSAM.IN");
+  fs::create_symlink("TESSAM.IN", folder_ / "b");
+  EXPECT_FALSE(ParameterFolder(folder_).replace("TESSAM.IN", "lines\r\n"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "TESSAM.IN"));
+  EXPECT_EQ(names(), (std::vector<std::string>{"TESSAM.IN", "b"}));
+}
+
 TEST_F(ParameterFolderTest, AFailedReplaceLeavesNothingBehind) {
   // A directory in the file's place cannot be replaced by a file.
   fs::create_directory(folder_ / "TESSAM.IN");
