@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
+#include "gui/captions.h"
 #include "gui/twips.h"
 
 namespace ludrak {
@@ -31,14 +32,17 @@ struct WidestCaption {
   bool bold;
 };
 constexpr WidestCaption widestCaptions[] = {
-    {"abridged output on file KORVELD.OUT", 2650, true},
-    {"Squared binary euclidean distance", 2820, true},
-    {"Write Input for KORVELD", 2100, true},
-    {"Write Input for TESSAM", 2000, true},
-    {"# of repetitions with random start partition:", 3132, false},
-    {"Format of data record on file patterns.txt:", 2895, false},
-    {"# of missing data (= -1) to be ignored:", 3252, false},
+    {caption::korveldAbridged, 2650, true},
+    {caption::distances[4], 2820, true},
+    {caption::korveldWrite, 2100, true},
+    {caption::tessamWrite, 2000, true},
+    {caption::korveldRepetitions, 3132, false},
+    {caption::korveldFormat, 2895, false},
+    {caption::tessamMissing, 3252, false},
 };
+
+// A caption as it is drawn: the access key's marker is not shown.
+QString shownText(const char* caption) { return QString::fromLatin1(caption).remove(u'&'); }
 
 QFont stretched(QFont font, int stretch) {
   if (stretch != 100) font.setStretch(stretch);
@@ -47,10 +51,9 @@ QFont stretched(QFont font, int stretch) {
 
 bool allCaptionsFit(const QString& family, int stretch) {
   const TwipsScale twips = TwipsScale::of(nullptr);
-  for (const WidestCaption& caption : widestCaptions) {
-    const QFontMetricsF metrics(stretched(plainFont(family, caption.bold), stretch));
-    if (metrics.horizontalAdvance(QString::fromLatin1(caption.text)) >
-        twips.pixels(caption.widthTwips)) {
+  for (const WidestCaption& widest : widestCaptions) {
+    const QFontMetricsF metrics(stretched(plainFont(family, widest.bold), stretch));
+    if (metrics.horizontalAdvance(shownText(widest.text)) > twips.pixels(widest.widthTwips)) {
       return false;
     }
   }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/captions.h"
 #include "gui/status_texts.h"
 #include "gui/threed/check3d.h"
 #include "gui/threed/option3d.h"
@@ -19,58 +20,52 @@ std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
 struct DistanceDesign {
-  const char* caption;
   int y;
   int width;
 };
 constexpr DistanceDesign distanceDesign[distanceCount] = {
-    {"Matching", 120, 1452},
-    {"Tanimoto", 480, 1452},
-    {"Dice", 840, 1452},
-    {"Binary euclidean distance", 1200, 3012},
-    {"Squared binary euclidean distance", 1560, 3132},
-};
+    {120, 1452}, {480, 1452}, {840, 1452}, {1200, 3012}, {1560, 3132}};
 
 }  // namespace
 
 KorveldForm::KorveldForm(ParameterFolder folder, QWidget* parent)
-    : ParameterForm(std::move(folder), QStringLiteral("KORVELD Binary Clustering"), 7455, 4815,
-                    parent) {
+    : ParameterForm(std::move(folder),
+                    {korveldFileName, status::korveldWriting, status::korveldWritten,
+                     status::korveldWriteError},
+                    QString::fromLatin1(caption::korveldForm), 7455, 4815, parent) {
   setObjectName(QStringLiteral("Form2"));
 
   auto* counts = new Panel3D(this);
   counts->setObjectName(QStringLiteral("Panel3D2"));
   placeInTwips(counts, 120, 120, 3615, 3735);
-  addLabel(counts, "Label8", QStringLiteral("# of cases:"), 240, 120, 1092, 252);
+  addLabel(counts, "Label8", caption::korveldCases, 240, 120, 1092, 252);
   casesBox_ = addTextBox(counts, "Text8", 1800, 120, 1572, 288);
-  addLabel(counts, "Label1", QStringLiteral("# of variables:"), 240, 600, 1092, 252);
+  addLabel(counts, "Label1", caption::korveldVariables, 240, 600, 1092, 252);
   variablesBox_ = addTextBox(counts, "Text2", 1800, 600, 1572, 288);
-  addLabel(counts, "Label2", QStringLiteral("lower # of clusters:"), 240, 1080, 1572, 252);
+  addLabel(counts, "Label2", caption::korveldLowerClusters, 240, 1080, 1572, 252);
   lowerClustersBox_ = addTextBox(counts, "Text1", 1800, 1080, 1572, 288);
-  addLabel(counts, "Label3", QStringLiteral("upper # of clusters:"), 240, 1560, 1572, 252);
+  addLabel(counts, "Label3", caption::korveldUpperClusters, 240, 1560, 1572, 252);
   upperClustersBox_ = addTextBox(counts, "Text3", 1800, 1560, 1572, 288);
-  addLabel(counts, "Label4", QStringLiteral("step size:"), 240, 2040, 1452, 252);
+  addLabel(counts, "Label4", caption::korveldStep, 240, 2040, 1452, 252);
   stepBox_ = addTextBox(counts, "Text4", 1800, 2040, 1572, 288);
-  addLabel(counts, "Label5", QStringLiteral("# of repetitions with random start partition:"),
-           240, 2520, 3132, 252);
+  addLabel(counts, "Label5", caption::korveldRepetitions, 240, 2520, 3132, 252);
   repetitionsBox_ = addTextBox(counts, "Text5", 1800, 2760, 1572, 288);
-  addLabel(counts, "Label6", QStringLiteral("random start call:"), 240, 3240, 1572, 252);
+  addLabel(counts, "Label6", caption::korveldStartCall, 240, 3240, 1572, 252);
   startCallBox_ = addTextBox(counts, "Text6", 1800, 3240, 1572, 288);
 
   auto* output = new Panel3D(this);
   output->setObjectName(QStringLiteral("Panel3D1"));
   placeInTwips(output, 3960, 120, 3375, 1695);
-  fullOutput_ = new Option3D(QStringLiteral("full output"), output);
+  fullOutput_ = new Option3D(QString::fromLatin1(caption::fullOutput), output);
   fullOutput_->setObjectName(QStringLiteral("Option3D1"));
   placeInTwips(fullOutput_, 120, 120, 3012, 372);
-  abridgedOutput_ = new Option3D(QStringLiteral("abridged output on file KORVELD.OUT"), output);
+  abridgedOutput_ = new Option3D(QString::fromLatin1(caption::korveldAbridged), output);
   abridgedOutput_->setObjectName(QStringLiteral("Option3D2"));
   placeInTwips(abridgedOutput_, 120, 480, 3012, 372);
   outputGroup_ = new QButtonGroup(this);
   outputGroup_->addButton(fullOutput_);
   outputGroup_->addButton(abridgedOutput_);
-  addLabel(output, "Label7", QStringLiteral("Format of data record on file patterns.txt:"), 240,
-           960, 2895, 255);
+  addLabel(output, "Label7", caption::korveldFormat, 240, 960, 2895, 255);
   formatBox_ = addTextBox(output, "Text7", 240, 1200, 2892, 288);
 
   auto* distances = new Panel3D(this);
@@ -79,27 +74,25 @@ KorveldForm::KorveldForm(ParameterFolder folder, QWidget* parent)
   distanceGroup_ = new QButtonGroup(this);
   for (int index = 0; index < distanceCount; ++index) {
     const DistanceDesign& design = distanceDesign[index];
-    auto* button = new Option3D(QString::fromLatin1(design.caption), distances);
+    auto* button = new Option3D(QString::fromLatin1(caption::distances[index]), distances);
     button->setObjectName(QStringLiteral("Option3D4(%1)").arg(index));
     placeInTwips(button, 120, design.y, design.width, 372);
     distanceGroup_->addButton(button, index);
     distanceButtons_[index] = button;
   }
 
-  saveSolution_ = new Check3D(QStringLiteral("Save last cluster solution"), this);
+  saveSolution_ = new Check3D(QString::fromLatin1(caption::korveldSaveSolution), this);
   saveSolution_->setObjectName(QStringLiteral("Check3D1"));
   placeInTwips(saveSolution_, 1080, 3960, 2652, 252);
 
-  addButtons(QStringLiteral("&Write Input for KORVELD"), QRect(960, 4320, 2295, 375),
+  addButtons(caption::korveldWrite, QRect(960, 4320, 2295, 375),
              QRect(4440, 4320, 2172, 372));
 
   // Tab order follows the boxes from top to bottom, then the choices.
-  QWidget* order[] = {casesBox_,      variablesBox_,   lowerClustersBox_,  upperClustersBox_,
-                      stepBox_,       repetitionsBox_, startCallBox_,      fullOutput_,
-                      abridgedOutput_, formatBox_,     distanceButtons_[0], distanceButtons_[1],
-                      distanceButtons_[2], distanceButtons_[3], distanceButtons_[4],
-                      saveSolution_,  writeButton(),   doneButton()};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  setTabChain({casesBox_, variablesBox_, lowerClustersBox_, upperClustersBox_, stepBox_,
+               repetitionsBox_, startCallBox_, fullOutput_, abridgedOutput_, formatBox_,
+               distanceButtons_[0], distanceButtons_[1], distanceButtons_[2],
+               distanceButtons_[3], distanceButtons_[4], saveSolution_});
 
   setEntries(KorveldEntries{});
 }
@@ -143,23 +136,13 @@ void KorveldForm::setEntries(const KorveldEntries& entries) {
   saveSolution_->setChecked(entries.saveSolution);
 }
 
-bool KorveldForm::load() {
+bool KorveldForm::loadFileText(std::string_view text) {
   KorveldEntries current = entries();
-  const auto file = folder().read(korveldFileName);
-  const bool complete = file.has_value() && loadKorveldFile(*file, current);
+  const bool complete = loadKorveldFile(text, current);
   setEntries(current);
   return complete;
 }
 
-void KorveldForm::writeFile() {
-  emit statusChanged(status::korveldWriting);
-  const auto bytes = korveldFileText(entries());
-  if (bytes && folder().replace(korveldFileName, *bytes)) {
-    emit statusChanged(status::korveldWritten);
-  } else {
-    emit beepRequested();
-    emit statusChanged(status::korveldWriteError);
-  }
-}
+std::optional<std::string> KorveldForm::fileText() const { return korveldFileText(entries()); }
 
 }  // namespace ludrak

@@ -23,8 +23,9 @@ class KorveldForm : public ParameterForm {
   KorveldEntries entries() const;
   void setEntries(const KorveldEntries& entries);
 
-  bool load() override;
-  void writeFile() override;
+ protected:
+  bool loadFileText(std::string_view text) override;
+  std::optional<std::string> fileText() const override;
 
  private:
   QLineEdit* casesBox_;          // Text8

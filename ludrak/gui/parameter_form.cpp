@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "gui/captions.h"
 #include "gui/form_fonts.h"
 #include "gui/status_texts.h"
 #include "gui/threed/bevel.h"
@@ -15,9 +16,9 @@
 
 namespace ludrak {
 
-ParameterForm::ParameterForm(ParameterFolder folder, const QString& caption, int widthTwips,
-                             int heightTwips, QWidget* parent)
-    : QWidget(parent), folder_(std::move(folder)) {
+ParameterForm::ParameterForm(ParameterFolder folder, FormFile file, const QString& caption,
+                             int widthTwips, int heightTwips, QWidget* parent)
+    : QWidget(parent), folder_(std::move(folder)), file_(std::move(file)) {
   setWindowTitle(caption);
   setFont(boldFont());
   QPalette grey = palette();
@@ -30,9 +31,26 @@ ParameterForm::ParameterForm(ParameterFolder folder, const QString& caption, int
   setMouseTracking(true);
 }
 
-QLabel* ParameterForm::addLabel(QWidget* parent, const char* name, const QString& text, int x,
+bool ParameterForm::load() {
+  const auto text = folder_.read(file_.name);
+  return text.has_value() && loadFileText(*text);
+}
+
+void ParameterForm::writeFile() {
+  emit statusChanged(file_.writing);
+  const auto bytes = fileText();
+  if (bytes && folder_.replace(file_.name, *bytes)) {
+    emit fileWritten();
+    emit statusChanged(file_.written);
+  } else {
+    emit beepRequested();
+    emit statusChanged(file_.writeError);
+  }
+}
+
+QLabel* ParameterForm::addLabel(QWidget* parent, const char* name, const char* text, int x,
                                 int y, int width, int height) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setFont(regularFont());
@@ -50,8 +68,8 @@ QLineEdit* ParameterForm::addTextBox(QWidget* parent, const char* name, int x, i
   return box;
 }
 
-void ParameterForm::addButtons(const QString& writeCaption, QRect writeTwips, QRect doneTwips) {
-  writeButton_ = new QPushButton(writeCaption, this);
+void ParameterForm::addButtons(const char* writeCaption, QRect writeTwips, QRect doneTwips) {
+  writeButton_ = new QPushButton(QString::fromLatin1(writeCaption), this);
   writeButton_->setObjectName(QStringLiteral("Command1"));
   writeButton_->setDefault(true);
   writeButton_->setAutoDefault(true);
@@ -59,13 +77,23 @@ void ParameterForm::addButtons(const QString& writeCaption, QRect writeTwips, QR
                writeTwips.height());
   connect(writeButton_, &QPushButton::clicked, this, [this] { writeFile(); });
 
-  doneButton_ = new QPushButton(QStringLiteral("&Done"), this);
+  doneButton_ = new QPushButton(QString::fromLatin1(caption::done), this);
   doneButton_->setObjectName(QStringLiteral("Command2"));
   // Enter on a focused Done presses Done, as on any focused button.
   doneButton_->setAutoDefault(true);
   placeInTwips(doneButton_, doneTwips.x(), doneTwips.y(), doneTwips.width(),
                doneTwips.height());
   connect(doneButton_, &QPushButton::clicked, this, &ParameterForm::done);
+}
+
+void ParameterForm::setTabChain(std::initializer_list<QWidget*> controls) {
+  QWidget* previous = nullptr;
+  for (QWidget* control : controls) {
+    if (previous != nullptr) setTabOrder(previous, control);
+    previous = control;
+  }
+  if (previous != nullptr) setTabOrder(previous, writeButton_);
+  setTabOrder(writeButton_, doneButton_);
 }
 
 void ParameterForm::done() {

@@ -1,10 +1,16 @@
 // What both parameter forms share: the grey single-border child form, its
 // default button pressed by Enter, Done minimising the form inside the frame,
-// the mouse over the bare form resetting the status line, and the way a form
-// reports to the frame (status texts and the error beep).
+// the mouse over the bare form resetting the status line, the reading and
+// writing of the form's parameter file, and the way a form reports to the
+// frame (status texts and the error beep).
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "params/parameter_folder.h"
 
@@ -14,17 +20,27 @@ class QLineEdit;
 
 namespace ludrak {
 
+// The parameter file a form edits and the status texts of writing it.
+struct FormFile {
+  std::string_view name;
+  QString writing;
+  QString written;
+  QString writeError;
+};
+
 class ParameterForm : public QWidget {
   Q_OBJECT
  public:
-  ParameterForm(ParameterFolder folder, const QString& caption, int widthTwips,
+  ParameterForm(ParameterFolder folder, FormFile file, const QString& caption, int widthTwips,
                 int heightTwips, QWidget* parent = nullptr);
 
   // Reads the form's parameter file into its controls; false when the file
   // could not be read completely (what was read is kept).
-  virtual bool load() = 0;
-  // Writes the form's parameter file from its controls (the Write button).
-  virtual void writeFile() = 0;
+  bool load();
+  // Writes the form's parameter file from its controls (the Write button):
+  // the status line says it is writing, then that it was written, or beeps
+  // and shows the error; a file is replaced whole or not at all.
+  void writeFile();
 
   // Done: minimises the form inside the frame.
   void done();
@@ -35,23 +51,34 @@ class ParameterForm : public QWidget {
  signals:
   void statusChanged(const QString& text);
   void beepRequested();
+  // After the parameter file was replaced with the form's contents.
+  void fileWritten();
 
  protected:
   const ParameterFolder& folder() const { return folder_; }
 
+  // The form's side of load and write: put a file's text into the controls
+  // (false when it stops early; what was read stays), and the file's bytes
+  // for the controls (empty when they cannot be written).
+  virtual bool loadFileText(std::string_view text) = 0;
+  virtual std::optional<std::string> fileText() const = 0;
+
   // Controls of the design, placed in twips inside their parent; each is
   // named like its design name so that it can be found again.
-  QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
-                   int width, int height);
+  QLabel* addLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width,
+                   int height);
   QLineEdit* addTextBox(QWidget* parent, const char* name, int x, int y, int width, int height);
   // Adds Command1 (the default button, writing the file) and Command2 (Done).
-  void addButtons(const QString& writeCaption, QRect writeTwips, QRect doneTwips);
+  void addButtons(const char* writeCaption, QRect writeTwips, QRect doneTwips);
+  // Tab moves through the controls in this order, ending at Write and Done.
+  void setTabChain(std::initializer_list<QWidget*> controls);
 
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   ParameterFolder folder_;
+  FormFile file_;
   QPushButton* writeButton_ = nullptr;
   QPushButton* doneButton_ = nullptr;
 };

@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/captions.h"
 #include "gui/status_texts.h"
 #include "gui/threed/option3d.h"
 #include "gui/threed/panel3d.h"
 #include "gui/twips.h"
+#include "params/numeric_text.h"
 
 namespace ludrak {
 namespace {
@@ -20,51 +22,54 @@ QString qtext(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 TessamForm::TessamForm(ParameterFolder folder, QWidget* parent)
-    : ParameterForm(std::move(folder), QStringLiteral("TESSAM Pattern Counting"), 7455, 3510,
-                    parent) {
+    : ParameterForm(std::move(folder),
+                    {tessamFileName, status::tessamWriting, status::tessamWritten,
+                     status::tessamWriteError},
+                    QString::fromLatin1(caption::tessamForm), 7455, 3510, parent) {
   setObjectName(QStringLiteral("Form1"));
 
   auto* counts = new Panel3D(this);
   counts->setObjectName(QStringLiteral("Panel3D1"));
   placeInTwips(counts, 120, 120, 3495, 2655);
-  addLabel(counts, "Label1", QStringLiteral("# of cases:"), 120, 240, 1572, 252);
+  addLabel(counts, "Label1", caption::tessamCases, 120, 240, 1572, 252);
   casesBox_ = addTextBox(counts, "Text2", 1680, 240, 1572, 288);
-  addLabel(counts, "Label5", QStringLiteral("# of variables:"), 120, 720, 1572, 252);
+  addLabel(counts, "Label5", caption::tessamVariables, 120, 720, 1572, 252);
   variablesBox_ = addTextBox(counts, "Text5", 1680, 720, 1572, 288);
-  addLabel(counts, "Label3", QStringLiteral("# of missing data (= -1) to be ignored:"), 120,
-           1200, 3252, 252);
+  addLabel(counts, "Label3", caption::tessamMissing, 120, 1200, 3252, 252);
   missingBox_ = addTextBox(counts, "Text3", 1680, 1440, 1572, 288);
-  addLabel(counts, "Label4", QStringLiteral("Minimum # of cases/pattern:"), 120, 1920, 3252, 252);
+  addLabel(counts, "Label4", caption::tessamMinimumCount, 120, 1920, 3252, 252);
   minimumCountBox_ = addTextBox(counts, "Text4", 1680, 2160, 1572, 288);
 
   auto* output = new Panel3D(this);
   output->setObjectName(QStringLiteral("Panel3D2"));
   placeInTwips(output, 3840, 120, 3495, 1695);
-  fullOutput_ = new Option3D(QStringLiteral("full output"), output);
+  fullOutput_ = new Option3D(QString::fromLatin1(caption::fullOutput), output);
   fullOutput_->setObjectName(QStringLiteral("Option3D1"));
   placeInTwips(fullOutput_, 120, 120, 3012, 372);
-  abridgedOutput_ = new Option3D(QStringLiteral("abridged output on file TESSAM.OUT"), output);
+  abridgedOutput_ = new Option3D(QString::fromLatin1(caption::tessamAbridged), output);
   abridgedOutput_->setObjectName(QStringLiteral("Option3D2"));
   placeInTwips(abridgedOutput_, 120, 480, 3012, 372);
   outputGroup_ = new QButtonGroup(this);
   outputGroup_->addButton(fullOutput_);
   outputGroup_->addButton(abridgedOutput_);
-  addLabel(output, "Label2", QStringLiteral("Format of data record on file tessam.dat:"), 360,
-           960, 2895, 255);
+  addLabel(output, "Label2", caption::tessamFormat, 360, 960, 2895, 255);
   formatBox_ = addTextBox(output, "Text1", 360, 1200, 2892, 288);
 
-  addButtons(QStringLiteral("&Write Input for TESSAM"), QRect(1080, 3000, 2172, 372),
-             QRect(4320, 3000, 2172, 372));
+  addButtons(caption::tessamWrite, QRect(1080, 3000, 2172, 372), QRect(4320, 3000, 2172, 372));
 
   // Tab order follows the file's lines.
-  setTabOrder(casesBox_, variablesBox_);
-  setTabOrder(variablesBox_, missingBox_);
-  setTabOrder(missingBox_, minimumCountBox_);
-  setTabOrder(minimumCountBox_, fullOutput_);
-  setTabOrder(fullOutput_, abridgedOutput_);
-  setTabOrder(abridgedOutput_, formatBox_);
-  setTabOrder(formatBox_, writeButton());
-  setTabOrder(writeButton(), doneButton());
+  setTabChain({casesBox_, variablesBox_, missingBox_, minimumCountBox_, fullOutput_,
+               abridgedOutput_, formatBox_});
+
+  connect(variablesBox_, &QLineEdit::textChanged, this, &TessamForm::labelsChanged);
+  // Once written, the labels beyond the number of variables are gone from
+  // the file, and so from the editor: what it holds is what the file holds.
+  connect(this, &ParameterForm::fileWritten, this, [this] {
+    if (labels_.size() > variableCount()) {
+      labels_.resize(variableCount());
+      emit labelsChanged();
+    }
+  });
 
   setEntries(TessamEntries{});
 }
@@ -77,6 +82,7 @@ TessamEntries TessamForm::entries() const {
   entries.minimumCount = text(minimumCountBox_);
   entries.dataFormat = text(formatBox_);
   entries.abridged = !fullOutput_->isChecked();
+  entries.labels = labels_;
   return entries;
 }
 
@@ -87,25 +93,26 @@ void TessamForm::setEntries(const TessamEntries& entries) {
   minimumCountBox_->setText(qtext(entries.minimumCount));
   formatBox_->setText(qtext(entries.dataFormat));
   (entries.abridged ? abridgedOutput_ : fullOutput_)->setChecked(true);
+  setLabels(entries.labels);
 }
 
-bool TessamForm::load() {
+void TessamForm::setLabels(std::vector<std::string> labels) {
+  labels_ = std::move(labels);
+  emit labelsChanged();
+}
+
+std::size_t TessamForm::variableCount() const {
+  const auto value = numericValue(text(variablesBox_));
+  return value ? labelLineCount(*value).value_or(0) : 0;
+}
+
+bool TessamForm::loadFileText(std::string_view text) {
   TessamEntries current = entries();
-  const auto file = folder().read(tessamFileName);
-  const bool complete = file.has_value() && loadTessamFile(*file, current);
+  const bool complete = loadTessamFile(text, current);
   setEntries(current);
   return complete;
 }
 
-void TessamForm::writeFile() {
-  emit statusChanged(status::tessamWriting);
-  const auto bytes = tessamFileText(entries());
-  if (bytes && folder().replace(tessamFileName, *bytes)) {
-    emit statusChanged(status::tessamWritten);
-  } else {
-    emit beepRequested();
-    emit statusChanged(status::tessamWriteError);
-  }
-}
+std::optional<std::string> TessamForm::fileText() const { return tessamFileText(entries()); }
 
 }  // namespace ludrak

@@ -20,8 +20,20 @@ class TessamForm : public ParameterForm {
   TessamEntries entries() const;
   void setEntries(const TessamEntries& entries);
 
-  bool load() override;
-  void writeFile() override;
+  // The label lines of the variables, as read from TESSAM.IN or edited.
+  const std::vector<std::string>& labels() const { return labels_; }
+  void setLabels(std::vector<std::string> labels);
+  // The number of variables the box holds now, as the file would count
+  // its label lines (0 when it is too large to write).
+  std::size_t variableCount() const;
+
+ signals:
+  // The labels were read anew or the number of variables changed.
+  void labelsChanged();
+
+ protected:
+  bool loadFileText(std::string_view text) override;
+  std::optional<std::string> fileText() const override;
 
  private:
   QLineEdit* casesBox_;         // Text2
@@ -32,6 +44,7 @@ class TessamForm : public ParameterForm {
   Option3D* fullOutput_;        // Option3D1
   Option3D* abridgedOutput_;    // Option3D2
   QButtonGroup* outputGroup_;
+  std::vector<std::string> labels_;  // the label lines, edited in their own window
 };
 
 }  // namespace ludrak

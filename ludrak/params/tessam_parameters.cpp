@@ -11,8 +11,49 @@ namespace ludrak {
 namespace {
 
 constexpr const char* lineEnd = "\r\n";
+constexpr std::size_t parameterLines = 6;
+
+// The label lines that follow the parameter lines, as many as line 2 asks.
+std::vector<std::string> labelLinesOf(const std::vector<std::string_view>& lines) {
+  std::vector<std::string> labels;
+  if (lines.size() < 2) return labels;
+  const auto variables = numericValue(lines[1]);
+  // A count too large to write is still read up to the file's end.
+  const std::size_t wanted =
+      variables ? labelLineCount(*variables).value_or(lines.size()) : std::size_t{0};
+  for (std::size_t i = parameterLines; i < lines.size() && labels.size() < wanted; ++i) {
+    labels.emplace_back(lines[i]);
+  }
+  return labels;
+}
+
+// A label typed with a line break in it would shift every line after it;
+// each break character is written as a blank.
+std::string singleLine(std::string label) {
+  for (char& c : label) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return label;
+}
 
 }  // namespace
+
+std::optional<std::size_t> labelLineCount(double variables) {
+  const double rounded = std::round(variables);
+  if (!(rounded >= 1.0)) return std::size_t{0};
+  if (rounded > maxLabelLines) return std::nullopt;
+  return static_cast<std::size_t>(rounded);
+}
+
+std::string printedLabel(std::string_view labelLine) {
+  std::string label(labelLine.substr(0, printedLabelWidth));
+  label.resize(printedLabelWidth, ' ');
+  return label;
+}
+
+std::vector<std::string> tessamLabelLines(std::string_view fileText) {
+  return labelLinesOf(splitLines(fileText));
+}
 
 bool loadTessamFile(std::string_view fileText, TessamEntries& entries) {
   const auto lines = splitLines(fileText);
@@ -32,6 +73,7 @@ bool loadTessamFile(std::string_view fileText, TessamEntries& entries) {
   const auto kurz = numericValue(lines[lineIndex]);
   if (!kurz) return false;
   entries.abridged = *kurz != 0.0;
+  entries.labels = labelLinesOf(lines);
   return true;
 }
 
@@ -58,10 +100,11 @@ std::optional<std::string> tessamFileText(const TessamEntries& entries) {
 
   // The label count is the rounded value written on line 2, so that the file
   // always holds as many labels as it announces.
-  const double labels = std::round(*numericValue(entries.variables));
-  if (labels > maxLabelLines) return std::nullopt;
-  for (long i = 1; i <= static_cast<long>(labels); ++i) {
-    file += std::to_string(i) + lineEnd;
+  const auto labels = labelLineCount(*numericValue(entries.variables));
+  if (!labels) return std::nullopt;
+  for (std::size_t i = 0; i < *labels; ++i) {
+    file += i < entries.labels.size() ? singleLine(entries.labels[i]) : std::to_string(i + 1);
+    file += lineEnd;
   }
   return file;
 }
