@@ -28,14 +28,13 @@ void require(bool condition) {
   if (!condition) std::abort();
 }
 
+// A compile or a transfer may stop with an error of its own stages, or with
+// the end of file of the split records.
 void checkError(const RecordError& e) {
-  const int n = e.number();
-  switch (e.errorClass()) {
-    case ErrorClass::PC: require(n == 2 || n == 4); break;
-    case ErrorClass::FM: require(n == 2 || n == 4 || n == 5 || n == 6 || n == 7 || n == 9 || n == 11 ||
-                                 n == 13 || n == 14 || n == 15 || n == 18 || n == 19); break;
-    case ErrorClass::IO: require(n == 7 || n == 9 || n == 10 || n == 27 || n == 37 || n == 38); break;
-  }
+  const ErrorCode* code = findErrorCode(e.errorClass(), e.number());
+  require(code != nullptr);
+  require(code->stage == ErrorStage::Compile || code->stage == ErrorStage::Transfer ||
+          *code == errors::kFileOperationFailed);
   require(e.errorLine().rfind("*ERR* ", 0) == 0);
 }
 
@@ -44,7 +43,7 @@ class SplitSource : public RecordSource {
   explicit SplitSource(std::string_view bytes) : bytes_(bytes) {}
   std::string_view nextRecord() override {
     const ScannedRecord record = scanTextRecord(bytes_, offset_);
-    if (!record.found) throw RecordError(ErrorClass::IO, 9, "end of file");
+    if (!record.found) throw RecordError(errors::kFileOperationFailed, "end of file");
     require(record.chars.size() <= kMaxRecordLength);
     require(record.next > offset_ || record.next == bytes_.size() || record.endMarkFollows);
     offset_ = record.next;

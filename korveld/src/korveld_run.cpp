@@ -111,7 +111,7 @@ void runKorveld(recordio::UnitTable& units, int threads) {
   // Stop before any table is filled when the run would not fit them.
   const std::string violation = runLimitViolation(parameters, m);
   if (!violation.empty()) {
-    throw recordio::RecordError(recordio::ErrorClass::IO, kLimitErrorNumber, violation);
+    throw recordio::RecordError(recordio::errors::kRunOutsideLimits, violation);
   }
 
   parameters.recordFormat = readRecordFormat(units);

@@ -5,14 +5,7 @@
 #include "recordio/recordio.h"
 
 int main() {
-  recordio::UnitTable units;
-  try {
+  return recordio::runWithErrorStop([](recordio::UnitTable& units) {
     korveld::runKorveld(units, korveld::relocationThreadsFromEnvironment());
-  } catch (const recordio::RecordError& error) {
-    units.closeAll();
-    recordio::reportErrorStop(error);
-    return 1;
-  }
-  units.closeAll();
-  return 0;
+  });
 }

@@ -80,52 +80,52 @@ class FormatCompiler {
       }
       ++pos_;
     }
-    if (number.value > kInt32Max) fail(ErrorClass::FM, 14, number.column, "number larger than 2147483647");
+    if (number.value > kInt32Max) fail(errors::kNumberTooLarge, number.column, "number larger than 2147483647");
     return number;
   }
 
-  [[noreturn]] void fail(ErrorClass errorClass, int number, std::size_t at, const std::string& what) const {
+  [[noreturn]] void fail(const ErrorCode& code, std::size_t at, const std::string& what) const {
     std::string shown = printable(text_);
     while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    throw RecordError(errorClass, number,
+    throw RecordError(code,
                       "bad format \"" + shown + "\" at column " + std::to_string(at) + ": " + what);
   }
 
   // --- items --------------------------------------------------------------
   std::int32_t dataRepeat(const Number& count, std::size_t at) {
     if (!count.present) return 1;
-    if (count.value == 0) fail(ErrorClass::FM, 7, at, "repeat count of 0");
+    if (count.value == 0) fail(errors::kZeroRepeat, at, "repeat count of 0");
     return static_cast<std::int32_t>(count.value);
   }
   // A width, d, e or m that is stored in one byte.
   std::int32_t byteValue(const Number& n, const char* what) {
-    if (n.value > kByteMax) fail(ErrorClass::FM, 14, n.column, std::string(what) + " greater than 255");
+    if (n.value > kByteMax) fail(errors::kNumberTooLarge, n.column, std::string(what) + " greater than 255");
     return static_cast<std::int32_t>(n.value);
   }
   std::int32_t requiredWidth(const char* descriptor) {
     const Number w = readNumber();
     if (!w.present || w.value == 0)
-      fail(ErrorClass::FM, 2, w.column, std::string("width of ") + descriptor + " missing or 0");
+      fail(errors::kMissingWidthOrCount, w.column, std::string("width of ") + descriptor + " missing or 0");
     return byteValue(w, "width");
   }
   // ".d" of the F, E, D, G and Q forms.
   std::int32_t fractionDigits(const char* descriptor, std::int32_t width) {
     skipBlanks();
-    if (!accept('.')) fail(ErrorClass::FM, 4, column(), std::string("point missing after the width of ") + descriptor);
+    if (!accept('.')) fail(errors::kMissingPoint, column(), std::string("point missing after the width of ") + descriptor);
     const Number d = readNumber();
-    if (!d.present) fail(ErrorClass::FM, 9, d.column, "no digit after the point");
+    if (!d.present) fail(errors::kBadDigitCount, d.column, "no digit after the point");
     const std::int32_t digits = byteValue(d, "d");
-    if (digits > width) fail(ErrorClass::FM, 9, d.column, "d greater than the width");
+    if (digits > width) fail(errors::kBadDigitCount, d.column, "d greater than the width");
     return digits;
   }
   std::int32_t positiveCount(const char* descriptor) {
     const Number n = readNumber();
     if (!n.present || n.value == 0)
-      fail(ErrorClass::FM, 2, n.column, std::string("count of ") + descriptor + " missing or 0");
+      fail(errors::kMissingWidthOrCount, n.column, std::string("count of ") + descriptor + " missing or 0");
     return static_cast<std::int32_t>(n.value);
   }
   void noCountBefore(const Number& count, const char* what) {
-    if (count.present) fail(ErrorClass::FM, 11, count.column, std::string("a count before ") + what);
+    if (count.present) fail(errors::kCountNotAllowed, count.column, std::string("a count before ") + what);
   }
 
   EditItem& add(EditKind kind, std::size_t at) {
@@ -153,14 +153,14 @@ class FormatCompiler {
 
 CompiledParts FormatCompiler::run() {
   if (atEnd() || text_[pos_] != '(')
-    fail(ErrorClass::PC, 2, atEnd() ? text_.size() + 1 : column(), "the format does not begin with \"(\"");
+    fail(errors::kNoOpeningParenthesis, atEnd() ? text_.size() + 1 : column(), "the format does not begin with \"(\"");
   add(EditKind::GroupStart, column());
   ++pos_;
   openGroups_.push_back(0);
   while (!openGroups_.empty()) {
     if (atEnd()) {
-      if (previous_ == Previous::Comma) fail(ErrorClass::FM, 5, text_.size() + 1, "the text ends after a comma");
-      fail(ErrorClass::PC, 4, text_.size() + 1, "the text ends while a group is open");
+      if (previous_ == Previous::Comma) fail(errors::kMisplacedComma, text_.size() + 1, "the text ends after a comma");
+      fail(errors::kGroupLeftOpen, text_.size() + 1, "the text ends while a group is open");
     }
     compileItem();
   }
@@ -202,22 +202,22 @@ void FormatCompiler::compileItem() {
       compileLiteral(at);
       return;
     case 'H': {
-      if (!count.present || count.value == 0) fail(ErrorClass::FM, 15, at, "nH without a length");
+      if (!count.present || count.value == 0) fail(errors::kBadCharacterLength, at, "nH without a length");
       if (text_.size() - pos_ < static_cast<std::size_t>(count.value))
-        fail(ErrorClass::FM, 15, at, "fewer than " + std::to_string(count.value) + " characters after H");
+        fail(errors::kBadCharacterLength, at, "fewer than " + std::to_string(count.value) + " characters after H");
       add(EditKind::Literal, count.column).literal = std::string(text_.substr(pos_, count.value));
       pos_ += count.value;
       return;
     }
     case ',':
       noCountBefore(count, "a comma");
-      if (previous_ != Previous::Item) fail(ErrorClass::FM, 5, at, previous_ == Previous::Comma ? "a comma after a comma" : "a comma after \"(\"");
+      if (previous_ != Previous::Item) fail(errors::kMisplacedComma, at, previous_ == Previous::Comma ? "a comma after a comma" : "a comma after \"(\"");
       previous_ = Previous::Comma;
       return;
     case '/': {
       std::int32_t records = 1;
       if (count.present) {
-        if (origin_ == FormatOrigin::RunTime || count.value == 0) fail(ErrorClass::FM, 11, count.column, "a count before a slash");
+        if (origin_ == FormatOrigin::RunTime || count.value == 0) fail(errors::kCountNotAllowed, count.column, "a count before a slash");
         records = static_cast<std::int32_t>(count.value);
       }
       while (accept('/')) records = records == kInt32Max ? records : records + 1;
@@ -229,7 +229,7 @@ void FormatCompiler::compileItem() {
       add(EditKind::Colon, at);
       return;
     case 'X': {
-      if (count.present && count.value == 0) fail(ErrorClass::FM, 2, count.column, "count of X not positive");
+      if (count.present && count.value == 0) fail(errors::kMissingWidthOrCount, count.column, "count of X not positive");
       add(EditKind::Skip, at).count = count.present ? static_cast<std::int32_t>(count.value) : 1;
       return;
     }
@@ -260,12 +260,12 @@ void FormatCompiler::compileItem() {
       noCountBefore(count, "B");
       if (accept('N')) add(EditKind::BlankNull, at);
       else if (accept('Z')) add(EditKind::BlankZero, at);
-      else fail(ErrorClass::FM, 6, column(), "B not followed by N or Z");
+      else fail(errors::kNoSuchItem, column(), "B not followed by N or Z");
       return;
     }
     case 'P': {
-      if (!count.present) fail(ErrorClass::FM, 2, at, "P without a scale factor");
-      if (signedNumber && count.value == 0) fail(ErrorClass::FM, 2, count.column, "a signed scale factor of 0");
+      if (!count.present) fail(errors::kMissingWidthOrCount, at, "P without a scale factor");
+      if (signedNumber && count.value == 0) fail(errors::kMissingWidthOrCount, count.column, "a signed scale factor of 0");
       add(EditKind::Scale, at).count = static_cast<std::int32_t>(negative ? -count.value : count.value);
       return;
     }
@@ -284,7 +284,7 @@ void FormatCompiler::compileItem() {
     }
     case ')':
       noCountBefore(count, "\")\"");
-      if (previous_ == Previous::Comma) fail(ErrorClass::FM, 5, at, "a comma before \")\"");
+      if (previous_ == Previous::Comma) fail(errors::kMisplacedComma, at, "a comma before \")\"");
       closeGroup(at);
       previous_ = Previous::Item;
       return;
@@ -294,9 +294,9 @@ void FormatCompiler::compileItem() {
       std::int32_t minimum = 1;
       if (accept('.')) {
         const Number m = readNumber();
-        if (!m.present) fail(ErrorClass::FM, 9, m.column, "no digit after the point");
+        if (!m.present) fail(errors::kBadDigitCount, m.column, "no digit after the point");
         minimum = byteValue(m, "m");
-        if (minimum > width) fail(ErrorClass::FM, 9, m.column, "m greater than the width");
+        if (minimum > width) fail(errors::kBadDigitCount, m.column, "m greater than the width");
       }
       EditItem& item = add(EditKind::Integer, at);
       item.repeat = repeat;
@@ -322,7 +322,7 @@ void FormatCompiler::compileItem() {
     case 'Z': {
       const std::int32_t repeat = dataRepeat(count, count.present ? count.column : at);
       const Number w = readNumber();
-      if (w.present && w.value == 0) fail(ErrorClass::FM, 15, w.column, c == 'A' ? "A0" : "Z0");
+      if (w.present && w.value == 0) fail(errors::kBadCharacterLength, w.column, c == 'A' ? "A0" : "Z0");
       std::int32_t width = static_cast<std::int32_t>(w.value);
       if (c == 'Z') width = byteValue(w, "width");
       EditItem& item = add(c == 'A' ? EditKind::Characters : EditKind::Hex, at);
@@ -331,7 +331,7 @@ void FormatCompiler::compileItem() {
       return;
     }
     default:
-      fail(ErrorClass::FM, 6, at, "\"" + printable(text_.substr(pos_ - 1, 1)) + "\" starts no item");
+      fail(errors::kNoSuchItem, at, "\"" + printable(text_.substr(pos_ - 1, 1)) + "\" starts no item");
   }
 }
 
@@ -356,10 +356,10 @@ void FormatCompiler::compileNumeric(char letter, std::int32_t repeat, std::size_
       ++pos_;
       exponentLetter = next;
       const Number e = readNumber();
-      if (!e.present || e.value == 0) fail(ErrorClass::FM, 2, e.column, "exponent width missing or 0");
+      if (!e.present || e.value == 0) fail(errors::kMissingWidthOrCount, e.column, "exponent width missing or 0");
       exponentWidth = byteValue(e, "e");
     } else if (kind == EditKind::Exponent && std::isalpha(static_cast<unsigned char>(next))) {
-      fail(ErrorClass::FM, 6, column(), "a letter other than E, D or Q after Ew.d");
+      fail(errors::kNoSuchItem, column(), "a letter other than E, D or Q after Ew.d");
     }
   }
   EditItem& item = add(kind, at);
@@ -373,7 +373,7 @@ void FormatCompiler::compileNumeric(char letter, std::int32_t repeat, std::size_
 void FormatCompiler::compileLiteral(std::size_t at) {
   std::string chars;
   for (;;) {
-    if (pos_ >= text_.size()) fail(ErrorClass::FM, 13, at, "literal without its closing apostrophe");
+    if (pos_ >= text_.size()) fail(errors::kUnclosedLiteral, at, "literal without its closing apostrophe");
     const char c = text_[pos_++];
     if (c != '\'') {
       chars += c;

@@ -108,7 +108,7 @@ const EditItem* FormatWalker::advance(bool itemWaiting) {
         if (!dataSinceReversion_) {
           std::string shown = printable(format_.text());
           while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-          throw RecordError(ErrorClass::FM, 19,
+          throw RecordError(errors::kNoDataItemLeft,
                             context_.describeRecord() + ": format \"" + shown +
                                 "\" has no data item for the list items left (end at column " +
                                 std::to_string(item.column) + ")");

@@ -22,7 +22,7 @@ class InputTransfer final : public TransferContext {
   explicit InputTransfer(RecordSource& source) : source_(source) {}
 
   void literal(const EditItem& item) override {
-    throw RecordError(ErrorClass::FM, 18, source_.describeRecord() + ": literal " + describeEdit(item) +
+    throw RecordError(errors::kLiteralInRead, source_.describeRecord() + ": literal " + describeEdit(item) +
                                               " (format column " + std::to_string(item.column) +
                                               ") in the format of a READ");
   }
@@ -39,7 +39,7 @@ class InputTransfer final : public TransferContext {
  private:
   // The w characters at the position, blanks past the record's end.
   std::string_view takeField(const EditItem& edit, std::int64_t width);
-  [[noreturn]] void fieldError(const EditItem& edit, int number, std::int64_t column, const std::string& what) const;
+  [[noreturn]] void fieldError(const EditItem& edit, const ErrorCode& code, std::int64_t column, const std::string& what) const;
   [[noreturn]] void unsuited(const EditItem& edit, const InputItem& item) const;
   void check(const EditItem& edit, const std::optional<FieldFault>& fault) const;
 
@@ -58,27 +58,27 @@ std::string itemName(const InputItem& item) {
   return "an item";
 }
 
-void InputTransfer::fieldError(const EditItem& edit, int number, std::int64_t column, const std::string& what) const {
-  throw RecordError(ErrorClass::IO, number,
+void InputTransfer::fieldError(const EditItem& edit, const ErrorCode& code, std::int64_t column, const std::string& what) const {
+  throw RecordError(code,
                     source_.describeRecord() + ", column " + std::to_string(column) + ": " + what + " (field " +
                         describeEdit(edit) + " at format column " + std::to_string(edit.column) + ")");
 }
 
 void InputTransfer::unsuited(const EditItem& edit, const InputItem& item) const {
-  fieldError(edit, 10, position, "field " + describeEdit(edit) + " cannot be read into " + itemName(item));
+  fieldError(edit, errors::kFieldUnsuited, position, "field " + describeEdit(edit) + " cannot be read into " + itemName(item));
 }
 
 void InputTransfer::check(const EditItem& edit, const std::optional<FieldFault>& fault) const {
   if (!fault) return;
   const std::string shown = "\"" + printable(field_) + "\"";
-  fieldError(edit, fault->number, fieldStart_ + static_cast<std::int64_t>(fault->offset),
+  fieldError(edit, fault->code, fieldStart_ + static_cast<std::int64_t>(fault->offset),
              fault->what + " in " + shown);
 }
 
 std::string_view InputTransfer::takeField(const EditItem& edit, std::int64_t width) {
   const std::int64_t last = position + width - 1;
   if (last > kRecordLength)
-    fieldError(edit, 27, position,
+    fieldError(edit, errors::kBeyondRecordEnd, position,
                "field " + describeEdit(edit) + " would end at column " + std::to_string(last) + ", after column 1024");
   field_.assign(static_cast<std::size_t>(width), ' ');
   const std::int64_t available = static_cast<std::int64_t>(record_.size()) - (position - 1);

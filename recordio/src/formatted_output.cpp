@@ -59,7 +59,7 @@ std::string itemName(const OutputItem& item) {
 void OutputTransfer::checkFits(const EditItem& edit, std::int64_t width) const {
   const std::int64_t last = position + width - 1;
   if (last > kRecordLength)
-    throw RecordError(ErrorClass::IO, 27,
+    throw RecordError(errors::kBeyondRecordEnd,
                       sink_.describeRecord() + ", column " + std::to_string(position) + ": " +
                           describeEdit(edit).substr(0, 40) + " (format column " + std::to_string(edit.column) +
                           ") would end at column " + std::to_string(last) + ", after column 1024");
@@ -74,7 +74,7 @@ void OutputTransfer::place(const EditItem& edit, std::string_view chars) {
 }
 
 void OutputTransfer::unsuited(const EditItem& edit, const OutputItem& item) const {
-  throw RecordError(ErrorClass::IO, 10,
+  throw RecordError(errors::kFieldUnsuited,
                     sink_.describeRecord() + ", column " + std::to_string(position) + ": field " +
                         describeEdit(edit) + " (format column " + std::to_string(edit.column) +
                         ") cannot write " + itemName(item));

@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "recordio/error_codes.h"
+
 namespace recordio {
 
-// Why a field cannot be read: the IO error number, the offset in the field
+// Why a field cannot be read: the IO error, the offset in the field
 // of the offending character (or of the field's end), and what is wrong.
 struct FieldFault {
-  int number = 0;
+  ErrorCode code;
   std::size_t offset = 0;
   std::string what;
 };

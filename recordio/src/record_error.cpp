@@ -24,10 +24,9 @@ std::string formatLine(ErrorClass errorClass, int number, const std::string& mes
 
 }  // namespace
 
-RecordError::RecordError(ErrorClass errorClass, int number, std::string message)
-    : std::runtime_error(formatLine(errorClass, number, message)),
-      errorClass_(errorClass),
-      number_(number),
+RecordError::RecordError(const ErrorCode& code, std::string message)
+    : std::runtime_error(formatLine(code.errorClass, code.number, message)),
+      code_(code),
       message_(std::move(message)) {}
 
 std::string RecordError::errorLine() const { return what(); }

@@ -28,7 +28,7 @@ UnitFile::UnitFile(int number, std::string name, std::filesystem::path path)
 UnitFile::~UnitFile() { close(); }
 
 void UnitFile::fail(const std::string& condition) const {
-  throw RecordError(ErrorClass::IO, 9,
+  throw RecordError(errors::kFileOperationFailed,
                     condition + " on file " + name_ + " (unit " + std::to_string(number_) + ", record " +
                         std::to_string(recordCounter_) + ")");
 }
@@ -68,7 +68,7 @@ std::string_view UnitFile::readRecord() {
   const ScannedRecord record = endOfFile_ ? ScannedRecord{} : scanTextRecord(contents_, offset_);
   if (!record.found) {
     endOfFile_ = true;
-    throw RecordError(ErrorClass::IO, 9,
+    throw RecordError(errors::kFileOperationFailed,
                       "end of file: file " + name_ + " (unit " + std::to_string(number_) + ") has no record " +
                           std::to_string(recordCounter_));
   }

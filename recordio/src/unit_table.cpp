@@ -38,7 +38,7 @@ class UnitSink final : public RecordSink {
 };
 
 [[noreturn]] void badUnit(int number, const std::string& why) {
-  throw RecordError(ErrorClass::IO, 9, "bad operation: unit " + std::to_string(number) + " " + why);
+  throw RecordError(errors::kFileOperationFailed, "bad operation: unit " + std::to_string(number) + " " + why);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void UnitTable::connect(int unit, const std::string& fileName) {
     std::string message = "file " + fileName + " does not exist (unit " + std::to_string(unit) + ")";
     if (resolved.caseMatches > 1)
       message += "; " + std::to_string(resolved.caseMatches) + " files match it ignoring case";
-    throw RecordError(ErrorClass::IO, 21, message);
+    throw RecordError(errors::kFileMissing, message);
   }
   units_[unit] = std::make_unique<UnitFile>(unit, fileName, *resolved.path);
 }

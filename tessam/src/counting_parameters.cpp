@@ -10,7 +10,7 @@ namespace tessam {
 
 void checkCaseCapacity(const CountingParameters& parameters) {
   if (parameters.caseCount > kCaseCapacity) {
-    throw recordio::RecordError(recordio::ErrorClass::IO, kLimitErrorNumber,
+    throw recordio::RecordError(recordio::errors::kRunOutsideLimits,
                                 "tessam.in line 1: NCASES = " +
                                     std::to_string(parameters.caseCount) + " exceeds " +
                                     std::to_string(kCaseCapacity) + " cases");

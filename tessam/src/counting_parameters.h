@@ -3,8 +3,9 @@
 //
 // The parameters are taken as read: nothing but the number of cases is
 // checked, and that only because the case table has a fixed capacity. The
-// refusal travels like every other stop of the run, as a RecordError, and
-// uses the limit error number the clustering program uses for its tables.
+// refusal travels like every other stop of the run, as a RecordError, with
+// the limit error the clustering program uses for its tables
+// (recordio::errors::kRunOutsideLimits).
 #pragma once
 
 #include <array>
@@ -29,8 +30,6 @@ struct CountingParameters {
   bool abridged() const { return reportMode == 1; }
   std::string_view dataFormatText() const { return {dataFormat.data(), dataFormat.size()}; }
 };
-
-inline constexpr int kLimitErrorNumber = 40;
 
 // Throws RecordError IO 40 when NCASES is above the case table's capacity;
 // the run calls it after the parameters are read and before any data READ.

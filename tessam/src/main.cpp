@@ -4,15 +4,4 @@
 #include "counting_run.h"
 #include "recordio/recordio.h"
 
-int main() {
-  recordio::UnitTable units;
-  try {
-    tessam::runCounting(units);
-  } catch (const recordio::RecordError& error) {
-    units.closeAll();
-    recordio::reportErrorStop(error);
-    return 1;
-  }
-  units.closeAll();
-  return 0;
-}
+int main() { return recordio::runWithErrorStop(tessam::runCounting); }

@@ -44,7 +44,7 @@ const FormatSpec& compiledDataFormat(recordio::RuntimeFormat& dataFormat,
   try {
     return dataFormat.compiled(parameters.dataFormatText());
   } catch (const recordio::RecordError& error) {
-    throw recordio::RecordError(error.errorClass(), error.number(),
+    throw recordio::RecordError(error.code(),
                                 "tessam.in line 5, the format of the tessam.dat records: " +
                                     error.message());
   }

@@ -13,7 +13,7 @@ class MemorySource : public RecordSource {
  public:
   explicit MemorySource(std::vector<std::string> records) : records_(std::move(records)) {}
   std::string_view nextRecord() override {
-    if (next_ >= records_.size()) throw RecordError(ErrorClass::IO, 9, "end of file");
+    if (next_ >= records_.size()) throw RecordError(errors::kFileOperationFailed, "end of file");
     return records_[next_++];
   }
   std::string describeRecord() const override { return "record " + std::to_string(next_); }

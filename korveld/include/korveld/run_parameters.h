@@ -1,9 +1,10 @@
 // The run parameters of one korveld run, as read from line 1 of korveld.in,
 // and the limits of the fixed-size tables they must fit.
 //
-// checkRunLimits() is called right after the parameter echo: a run whose
+// runLimitViolation() is asked right after the parameter echo: a run whose
 // parameters would make a table overflow, or the cluster-count loop divide by
-// zero, stops there with one clear error line instead of running on.
+// zero, stops there with one clear error line instead of running on (IO 40,
+// recordio::errors::kRunOutsideLimits).
 #pragma once
 
 #include <cstdint>
@@ -44,8 +45,5 @@ ClusterCountRange clusterCountRange(const RunParameters& parameters);
 // line that stops it (the first limit broken, in the order NCS, the cluster
 // counts, NMAX, M, L).
 std::string runLimitViolation(const RunParameters& parameters, std::int32_t patternCount);
-
-// Class and number of the error line for a run outside its limits.
-inline constexpr int kLimitErrorNumber = 40;
 
 }  // namespace korveld

@@ -3,6 +3,7 @@
 // output, and the error line that ends a run.
 #pragma once
 
+#include "recordio/error_codes.h"
 #include "recordio/format_spec.h"
 #include "recordio/items.h"
 #include "recordio/record_error.h"

@@ -1,15 +1,39 @@
-// The error stop of a console program.
+// How a console program's run ends.
 //
-// Each program's main catches RecordError, closes its units (so every record
-// written stays written) and calls reportErrorStop, then returns exit status
-// 1. A normal end prints nothing and returns 0.
+// A program's main hands its whole run to runWithErrorStop:
+//
+//   int main() {
+//     return recordio::runWithErrorStop([](recordio::UnitTable& units) { runCounting(units); });
+//   }
+//
+// A normal end closes every unit, prints nothing and gives exit status 0.
+// A RecordError, or a failed allocation (reported as IO 09 "out of memory"),
+// closes every unit so that each record written stays written, prints the
+// error line and gives exit status 1. Everything a program adds to the end
+// of a run (hints, signal handling, checks of the closes) belongs here, so
+// that both programs stop the same way.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "recordio/record_error.h"
+#include "recordio/unit_table.h"
 
 namespace recordio {
 
-// Writes "*ERR* XX-NN message" followed by CR LF to standard output.
+// Called after the error line with the error that stopped the run; it may
+// write hint lines to standard error with writeHint, or nothing.
+using ErrorHints = std::function<void(const RecordError&)>;
+
+// Runs body with the units of the run and returns the exit status.
+int runWithErrorStop(const std::function<void(UnitTable&)>& body, const ErrorHints& hints = {});
+
+// Writes "*ERR* XX-NN message" followed by CR LF to standard output (to
+// standard error when standard output cannot take it).
 void reportErrorStop(const RecordError& error);
+
+// Writes "hint: text" and a line end to standard error.
+void writeHint(std::string_view text);
 
 }  // namespace recordio
