@@ -6,28 +6,22 @@
 namespace korveld {
 
 PatternTable::PatternTable(int variableCount, int capacity)
-    : variableCount_(variableCount), rows_(1), codeSums_(1, 0.0f) {
+    : variableCount_(variableCount), rows_(1) {
   rows_.reserve(static_cast<std::size_t>(std::max(capacity, 0)) + 1);
-  codeSums_.reserve(rows_.capacity());
 }
 
 void PatternTable::append(std::int32_t caseCount, std::span<const std::int32_t> codes) {
   PackedPattern row;
   row.caseCount = caseCount;
   row.caseCountValue = static_cast<double>(caseCount);
-  // The code sum is a running single-precision sum, as the coefficients
-  // expect; with codes 0 and 1 it is the exact number of codes 1.
-  float codeSum = 0.0f;
   const std::size_t used = std::min<std::size_t>(codes.size(), kPackedVariables);
   for (std::size_t j = 0; j < used; ++j) {
-    codeSum = static_cast<float>(static_cast<double>(codeSum) + codes[j]);
     if (codes[j] == 1) {
       row.words[j / 64] |= std::uint64_t{1} << (j % 64);
-      ++row.onesCount;
+      ++row.codeSum;
     }
   }
   rows_.push_back(row);
-  codeSums_.push_back(codeSum);
 }
 
 void recodePattern(std::int32_t& caseCount, std::span<std::int32_t> codes) {

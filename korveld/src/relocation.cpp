@@ -1,10 +1,44 @@
 // Phase 1 (criterion of the start partition) and phase 2 (exchange of
 // single patterns) of the relocation.
+//
+// Every link sum and pair sum is the binary32 sum of its dissimilarities in
+// ascending pattern number, and the code below only chooses how to get that
+// number fast: for squared Euclidean from whole-number cluster totals while
+// they prove it exact, otherwise by walking the cluster's members in order,
+// and in phase 2 from a kept sum while its cluster has not changed.
 #include "korveld/relocation.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "cluster_members.h"
+#include "link_sum_cache.h"
+#include "link_sum_kernels.h"
+#include "whole_number_totals.h"
 
 namespace korveld {
+
+struct RelocationScratch {
+  explicit RelocationScratch(int patternCount)
+      : members(patternCount, kMaxClusters),
+        cache(patternCount, kMaxClusters),
+        linkSum(kMaxClusters + 1, 0.0f),
+        orderedLinkSum(kMaxClusters + 1, 0.0f) {
+    tasks.reserve(kMaxClusters);
+  }
+
+  ClusterMembers members;
+  WholeNumberTotals totals;
+  LinkSumCache cache;
+  std::vector<float> linkSum;         // linkSum(k), k = 1..NC
+  std::vector<float> orderedLinkSum;  // all clusters summed over all patterns
+  std::vector<MemberSumTask> tasks;
+};
+
+RelocationWorkspace::RelocationWorkspace(int patternCount)
+    : scratch_(std::make_unique<RelocationScratch>(std::max(patternCount, 0))) {}
+
+RelocationWorkspace::~RelocationWorkspace() = default;
 
 namespace {
 
@@ -21,33 +55,28 @@ float roundedSum(float a, float b) {
   return static_cast<float>(static_cast<double>(a) + static_cast<double>(b));
 }
 
+LinkSumInput linkSumInput(const PatternTable& patterns, const CoefficientTable& coefficients) {
+  return {patterns.rows(), &coefficients, patterns.variableCount() > 64};
+}
+
 // Returns false when a cluster is empty (NC greater than M), which ends
 // relocate with the criterion summed so far.
 bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
-                           const CoefficientTable& coefficients, RelocationWorkspace& workspace) {
-  const int m = patterns.patternCount();
+                           const CoefficientTable& coefficients, RelocationScratch& scratch) {
   const PackedPattern* rows = patterns.rows();
-  std::int32_t* members = workspace.memberList.data();
+  const LinkSumInput input = linkSumInput(patterns, coefficients);
+  const bool wholeNumbers = coefficients.wholeNumbers();
   partition.homogeneity = 0.0f;
   for (int k = 1; k <= partition.clusterCount; ++k) {
     partition.diameter[k] = 0.0f;
-    int memberCount = 0;
+    const std::span<const std::int32_t> members = scratch.members.of(k);
+    if (members.empty()) return false;
     std::int32_t cases = 0;
-    for (int i = 1; i <= m; ++i) {
-      if (partition.cluster[i] == k) {
-        members[memberCount++] = i;
-        cases = wrappingAdd(cases, rows[i].caseCount);
-      }
-    }
-    if (memberCount == 0) return false;
-    if (memberCount > 1) {
-      float pairSum = 0.0f;
-      for (int p = 0; p < memberCount - 1; ++p) {
-        const PackedPattern& rowP = rows[members[p]];
-        for (int q = p + 1; q < memberCount; ++q) {
-          pairSum = roundedSum(pairSum, dissimilarity(rowP, rows[members[q]], coefficients));
-        }
-      }
+    for (std::int32_t i : members) cases = wrappingAdd(cases, rows[i].caseCount);
+    if (members.size() > 1) {
+      const std::int64_t exactSum = wholeNumbers ? scratch.totals.exactPairSum(k) : -1;
+      const float pairSum = exactSum >= 0 ? static_cast<float>(exactSum)
+                                          : linkSumKernels().pairs(input, members);
       partition.diameter[k] = static_cast<float>(pairSum / asReal(cases));
       partition.homogeneity = roundedSum(partition.homogeneity, partition.diameter[k]);
     }
@@ -56,88 +85,62 @@ bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
   return true;
 }
 
-}  // namespace
-
-RelocationWorkspace::RelocationWorkspace(int patternCount)
-    : memberList(static_cast<std::size_t>(std::max(patternCount, 0)) + 1, 0),
-      linkSum(kMaxClusters + 1, 0.0f) {}
-
-namespace {
-
-// The loop of accumulateLinkSums, compiled twice below: once for processors
-// with the popcount instruction and once for any x86-64.
-__attribute__((always_inline)) inline void linkSumsLoop(const PatternTable& patterns,
-                                                        const CoefficientTable& coefficients,
-                                                        const std::int32_t* cluster, int i,
-                                                        float* linkSum) {
-  const PackedPattern* rows = patterns.rows();
-  const int m = patterns.patternCount();
-  const PackedPattern self = rows[i];
-  // differ = ones(i) + ones(j) - 2 both, so the table index
-  // both * stride + differ is base + both * (stride - 2) + ones(j).
-  const float* base = coefficients.data() + self.onesCount;
-  const int bothStep = coefficients.stride() - 2;
-  auto addLink = [&](int j) {
-    const PackedPattern& other = rows[j];
-    const int both = std::popcount(self.words[0] & other.words[0]) +
-                     std::popcount(self.words[1] & other.words[1]);
-    const float coefficient = base[both * bothStep + other.onesCount];
-    const float d = static_cast<float>(self.caseCountValue * static_cast<double>(coefficient) *
-                                       other.caseCountValue);
-    float& sum = linkSum[cluster[j]];
-    sum = sum + d;  // a binary32 sum: the same as rounding the double sum once
-  };
-  for (int j = 1; j < i; ++j) addLink(j);
-  for (int j = i + 1; j <= m; ++j) addLink(j);
+// linkSum(k) for k = 1..NC of pattern i under squared Euclidean: from the
+// totals where they are exact, the rest summed over all patterns in order.
+void wholeNumberLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
+                         const std::int32_t* cluster, int nc, int i, RelocationScratch& scratch) {
+  float* linkSum = scratch.linkSum.data();
+  bool exact[kMaxClusters + 1];
+  if (scratch.totals.linkSums(patterns.row(i), linkSum, exact)) return;
+  float* ordered = scratch.orderedLinkSum.data();
+  std::fill(ordered + 1, ordered + nc + 1, 0.0f);
+  linkSumKernels().allPatterns(linkSumInput(patterns, coefficients), patterns.patternCount(),
+                               cluster, i, ordered);
+  for (int k = 1; k <= nc; ++k) {
+    if (!exact[k]) linkSum[k] = ordered[k];
+  }
 }
 
-using LinkSumsKernel = void (*)(const PatternTable&, const CoefficientTable&, const std::int32_t*,
-                                int, float*);
-
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("popcnt"))) void linkSumsWithPopcount(const PatternTable& patterns,
-                                                            const CoefficientTable& coefficients,
-                                                            const std::int32_t* cluster, int i,
-                                                            float* linkSum) {
-  linkSumsLoop(patterns, coefficients, cluster, i, linkSum);
-}
-#endif
-
-void linkSumsPortable(const PatternTable& patterns, const CoefficientTable& coefficients,
-                      const std::int32_t* cluster, int i, float* linkSum) {
-  linkSumsLoop(patterns, coefficients, cluster, i, linkSum);
-}
-
-// Chosen once at run time, not through an ifunc resolver: a resolver runs
-// while the program is being loaded, before a thread sanitizer runtime is
-// ready, and crashes such a build at start.
-LinkSumsKernel chooseLinkSumsKernel() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("popcnt")) return linkSumsWithPopcount;
-#endif
-  return linkSumsPortable;
+// linkSum(k) for k = 1..NC of pattern i: kept sums of unchanged clusters,
+// the others summed over their members and kept.
+void memberLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients, int nc,
+                    int i, RelocationScratch& scratch) {
+  float* linkSum = scratch.linkSum.data();
+  scratch.tasks.clear();
+  for (int k = 1; k <= nc; ++k) {
+    if (!scratch.cache.find(i, k, linkSum[k])) {
+      scratch.tasks.push_back({scratch.members.of(k), &linkSum[k]});
+    }
+  }
+  if (scratch.tasks.empty()) return;
+  linkSumKernels().members(linkSumInput(patterns, coefficients), i, scratch.tasks);
+  for (int k = 1; k <= nc; ++k) scratch.cache.keep(i, k, linkSum[k]);
 }
 
 }  // namespace
 
 void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
                         const std::int32_t* cluster, int i, float* linkSum) {
-  static const LinkSumsKernel kernel = chooseLinkSumsKernel();
-  kernel(patterns, coefficients, cluster, i, linkSum);
+  linkSumKernels().allPatterns(linkSumInput(patterns, coefficients), patterns.patternCount(),
+                               cluster, i, linkSum);
 }
 
 void relocate(Partition& partition, const PatternTable& patterns,
               const CoefficientTable& coefficients, RelocationWorkspace& workspace) {
-  if (!computeStartCriterion(partition, patterns, coefficients, workspace)) return;
-  const int nc = partition.clusterCount;
-  if (nc == 1) return;
-
+  RelocationScratch& scratch = workspace.scratch();
   const int m = patterns.patternCount();
+  const int nc = partition.clusterCount;
   std::int32_t* cluster = partition.cluster.data();
+  const bool wholeNumbers = coefficients.wholeNumbers();
+  scratch.members.assign(cluster, m, nc);
+  if (wholeNumbers) scratch.totals.assign(patterns, cluster, nc);
+  if (!computeStartCriterion(partition, patterns, coefficients, scratch)) return;
+  if (nc == 1) return;
+  if (!wholeNumbers) scratch.cache.restart(nc);
+
   std::int32_t* clusterCases = partition.clusterCases.data();
   float* diameter = partition.diameter.data();
-  float* linkSum = workspace.linkSum.data();
+  float* linkSum = scratch.linkSum.data();
 
   int noMoveCount = 0;
   // Positions passed over in a row. A whole cycle of them means every
@@ -157,8 +160,11 @@ void relocate(Partition& partition, const PatternTable& patterns,
     passedOverCount = 0;
     if (workspace.cancel != nullptr && workspace.cancel->load(std::memory_order_relaxed)) return;
 
-    std::fill(linkSum + 1, linkSum + nc + 1, 0.0f);
-    accumulateLinkSums(patterns, coefficients, cluster, i, linkSum);
+    if (wholeNumbers) {
+      wholeNumberLinkSums(patterns, coefficients, cluster, nc, i, scratch);
+    } else {
+      memberLinkSums(patterns, coefficients, nc, i, scratch);
+    }
 
     const double casesValue = static_cast<double>(cases);
     const float reducedDiameter = static_cast<float>(
@@ -191,6 +197,13 @@ void relocate(Partition& partition, const PatternTable& patterns,
       clusterCases[target] = wrappingAdd(clusterCases[target], cases);
       cluster[i] = target;
       noMoveCount = 0;
+      if (wholeNumbers) {
+        scratch.totals.move(patterns.row(i), from, target);
+      } else {
+        scratch.members.move(i, from, target);
+        scratch.cache.renew(from);
+        scratch.cache.renew(target);
+      }
     } else {
       ++noMoveCount;
     }

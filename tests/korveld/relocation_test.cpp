@@ -2,9 +2,11 @@
 // and whole relocations against the plain per-pair reference.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <vector>
 
+#include "korveld/clustering_driver.h"
 #include "korveld/random_start.h"
 #include "korveld/relocation.h"
 #include "korveld/uniform_generator.h"
@@ -202,6 +204,159 @@ TEST(Relocation, MatchesThePlainReferenceOnRandomPartitions) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(p.diameter[k]),
                   std::bit_cast<std::uint32_t>(reference.diameter[k]));
         EXPECT_EQ(p.clusterCases[k], reference.clusterCases[k]);
+      }
+    }
+  }
+}
+
+// Patterns whose case counts are mostly small with a few large ones, so
+// that squared Euclidean link sums and pair sums lie on both sides of 2^24
+// (where whole-number totals stop being exact) and cross it as patterns move.
+testing::TestPatterns heavyAndLightPatterns(std::mt19937& rng, int m, int L) {
+  std::bernoulli_distribution one(0.4), heavy(0.2);
+  std::uniform_int_distribution<int> light(1, 9), large(1000, 3000);
+  std::vector<std::vector<std::int32_t>> rows;
+  for (int i = 0; i < m; ++i) {
+    std::vector<std::int32_t> row{heavy(rng) ? large(rng) : light(rng)};
+    for (int j = 0; j < L; ++j) row.push_back(one(rng) ? 1 : 0);
+    rows.push_back(row);
+  }
+  return makePatterns(L, rows);
+}
+
+void expectSamePartition(const Partition& p, const testing::PlainPartition& reference, int nc) {
+  EXPECT_EQ(p.cluster, reference.cluster);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(p.homogeneity),
+            std::bit_cast<std::uint32_t>(reference.homogeneity));
+  for (int k = 1; k <= nc; ++k) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(p.diameter[k]),
+              std::bit_cast<std::uint32_t>(reference.diameter[k]))
+        << "cluster " << k;
+    EXPECT_EQ(p.clusterCases[k], reference.clusterCases[k]) << "cluster " << k;
+  }
+}
+
+// Notes whether link sums above and at most 2^24 were both seen.
+class ExactLimitObserver : public RelocationObserver {
+ public:
+  explicit ExactLimitObserver(int nc) : nc_(nc) {}
+  void examined(const Examination& e) override {
+    for (int k = 1; k <= nc_; ++k) (e.linkSum[k] > 16777216.0f ? above : atMost) = true;
+  }
+  bool above = false, atMost = false;
+
+ private:
+  int nc_;
+};
+
+// One workspace through a whole run of repetitions and cluster counts, as a
+// relocation thread of the driver uses it: every coefficient, patterns of up
+// to 64 and of more variables, and case counts on both sides of 2^24.
+TEST(Relocation, WholeRunsMatchThePlainReferenceForEveryCoefficient) {
+  std::mt19937 rng(19);
+  struct Case {
+    int m, L;
+    bool heavy;
+  };
+  const Case data[] = {{70, 9, false}, {90, 40, true}, {60, 90, false}, {50, 70, true}};
+  for (const Case& c : data) {
+    const auto t = c.heavy ? heavyAndLightPatterns(rng, c.m, c.L)
+                           : testing::randomPatterns(rng, c.m, c.L, 0.45, 6);
+    for (int idist : {0, 1, 2, 3, 4, 8}) {
+      const CoefficientTable coefficients(c.L, idist);
+      RelocationWorkspace workspace(c.m);
+      std::int32_t seed = kInitialSeed;
+      for (int nc : {2, 7, 3, 12}) {
+        ExactLimitObserver limits(nc);
+        workspace.observer = &limits;
+        for (int repetition = 1; repetition <= 3; ++repetition) {
+          Partition p(c.m);
+          randomStart(p, c.m, nc, seed);
+          testing::PlainPartition reference;
+          reference.cluster = p.cluster;
+          relocate(p, t.table, coefficients, workspace);
+          plainRelocate(reference, t.plain, idist, nc);
+          SCOPED_TRACE(::testing::Message() << "M " << c.m << " L " << c.L << " IDIST " << idist
+                                            << " NC " << nc << " repetition " << repetition);
+          expectSamePartition(p, reference, nc);
+        }
+        if (c.heavy && (idist == 4 || idist == 8)) {
+          EXPECT_TRUE(limits.above && limits.atMost) << "NC " << nc << ": data do not cross 2^24";
+        }
+      }
+    }
+  }
+}
+
+TEST(Relocation, MoreClustersThanPatternsMatchThePlainReference) {
+  // Clusters that stay empty end phase 1 early; a workspace that served a
+  // run with fewer clusters must not carry anything over.
+  std::mt19937 rng(23);
+  const auto t = testing::randomPatterns(rng, 9, 5, 0.5, 4);
+  for (int idist : {1, 4}) {
+    const CoefficientTable coefficients(5, idist);
+    RelocationWorkspace workspace(9);
+    std::int32_t seed = kInitialSeed;
+    for (int nc : {3, 9, 12, 2}) {
+      Partition p(9);
+      randomStart(p, 9, nc, seed);
+      testing::PlainPartition reference;
+      reference.cluster = p.cluster;
+      relocate(p, t.table, coefficients, workspace);
+      plainRelocate(reference, t.plain, idist, nc);
+      SCOPED_TRACE(::testing::Message() << "IDIST " << idist << " NC " << nc);
+      EXPECT_EQ(p.cluster, reference.cluster);
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(p.homogeneity),
+                std::bit_cast<std::uint32_t>(reference.homogeneity));
+    }
+  }
+}
+
+// Every repetition of a driver run, recorded for comparison.
+class RepetitionLog : public DriverOutput {
+ public:
+  void solutionReport(std::int32_t, std::int32_t, const Partition& p) override {
+    partitions.push_back(p);
+  }
+  void membershipFile(const Partition&) override {}
+  void homogeneityTable(std::int32_t, std::span<const float>) override {}
+  void closingMessage() override {}
+  std::vector<Partition> partitions;
+};
+
+TEST(Relocation, DriverRunsMatchThePlainReferenceOnAnyNumberOfThreads) {
+  std::mt19937 rng(29);
+  const auto t = heavyAndLightPatterns(rng, 80, 30);
+  for (int idist : {1, 4}) {
+    RunParameters parameters;
+    parameters.L = 30;
+    parameters.NC1 = 2;
+    parameters.NC2 = 6;
+    parameters.NCS = 2;
+    parameters.NMAX = 4;
+    parameters.IDIST = idist;
+    parameters.START = 3;
+    std::vector<testing::PlainPartition> expected;
+    std::int32_t seed = kInitialSeed;
+    for (int step = 1; step < parameters.START; ++step) nextUniform(seed);
+    for (int nc = 2; nc <= 6; nc += 2) {
+      for (int r = 1; r <= parameters.NMAX; ++r) {
+        Partition start(80);
+        randomStart(start, 80, nc, seed);
+        testing::PlainPartition reference;
+        reference.cluster = start.cluster;
+        plainRelocate(reference, t.plain, idist, nc);
+        expected.push_back(reference);
+      }
+    }
+    for (int threads : {1, 2}) {
+      RepetitionLog log;
+      runClustering(parameters, t.table, log, threads);
+      ASSERT_EQ(log.partitions.size(), expected.size());
+      for (std::size_t r = 0; r < expected.size(); ++r) {
+        SCOPED_TRACE(::testing::Message() << "IDIST " << idist << " threads " << threads
+                                          << " repetition " << r);
+        expectSamePartition(log.partitions[r], expected[r], log.partitions[r].clusterCount);
       }
     }
   }

@@ -31,8 +31,13 @@ class CoefficientTable {
   int stride() const { return stride_; }
   const float* data() const { return values_.data(); }
 
+  // Squared Euclidean (IDIST 4 or outside 0..4): every coefficient is the
+  // whole number differ, so every dissimilarity is a whole number.
+  bool wholeNumbers() const { return wholeNumbers_; }
+
  private:
   int stride_;
+  bool wholeNumbers_;
   std::vector<float> values_;
 };
 
@@ -46,7 +51,7 @@ inline int bothCount(const PackedPattern& a, const PackedPattern& b) {
 inline float dissimilarity(const PackedPattern& a, const PackedPattern& b,
                            const CoefficientTable& coefficients) {
   const int both = bothCount(a, b);
-  const int differ = a.onesCount + b.onesCount - 2 * both;
+  const int differ = a.codeSum + b.codeSum - 2 * both;
   return static_cast<float>(a.caseCountValue * static_cast<double>(coefficients.at(both, differ)) *
                             b.caseCountValue);
 }

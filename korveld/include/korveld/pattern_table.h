@@ -14,12 +14,15 @@
 namespace korveld {
 
 // One pattern as the dissimilarity kernel reads it: its codes as bits
-// (variable j in bit (j-1) % 64 of word (j-1) / 64), its number of codes 1
-// and its case count, kept together so a row is one cache-friendly load.
+// (variable j in bit (j-1) % 64 of word (j-1) / 64), its code sum and its
+// case count, kept together so a row is one cache-friendly load.
 struct PackedPattern {
   std::uint64_t words[2] = {0, 0};
   double caseCountValue = 0.0;  // caseCount as a double, ready to multiply
-  std::int32_t onesCount = 0;
+  // The number of codes 1. Codes are recoded to 0 and 1, so the running
+  // single-precision sum of the codes is this whole number exactly; it is
+  // kept as an integer because the coefficient table is indexed by it.
+  std::int32_t codeSum = 0;
   std::int32_t caseCount = 0;
 };
 static_assert(sizeof(PackedPattern) == 32);
@@ -43,7 +46,7 @@ class PatternTable {
     return static_cast<int>((rows_[i].words[(j - 1) / 64] >> ((j - 1) % 64)) & 1u);
   }
   std::int32_t caseCount(int i) const { return rows_[i].caseCount; }
-  float codeSum(int i) const { return codeSums_[i]; }
+  std::int32_t codeSum(int i) const { return rows_[i].codeSum; }
   const PackedPattern& row(int i) const { return rows_[i]; }
   // Rows indexed by pattern number; entry 0 is unused.
   const PackedPattern* rows() const { return rows_.data(); }
@@ -51,7 +54,6 @@ class PatternTable {
  private:
   int variableCount_;
   std::vector<PackedPattern> rows_;
-  std::vector<float> codeSums_;
 };
 
 // Recodes a pattern as read: a case count below 1 becomes 1, every code

@@ -9,7 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "korveld/dissimilarity.h"
 #include "korveld/partition.h"
@@ -38,20 +38,28 @@ class RelocationObserver {
   virtual void examined(const Examination& examination) = 0;
 };
 
+struct RelocationScratch;
+
 // Scratch tables of relocate, allocated once per worker and reused, so that
 // relocate itself allocates nothing.
 class RelocationWorkspace {
  public:
   explicit RelocationWorkspace(int patternCount);
-
-  std::vector<std::int32_t> memberList;  // member patterns of one cluster
-  std::vector<float> linkSum;            // linkSum(k), k = 1..NC
+  ~RelocationWorkspace();
+  RelocationWorkspace(const RelocationWorkspace&) = delete;
+  RelocationWorkspace& operator=(const RelocationWorkspace&) = delete;
 
   // When set and true, relocate stops at its next examination (used to end
   // a run early after an output error); the partition is then unfinished.
   const std::atomic<bool>* cancel = nullptr;
   // When set, told about every examination.
   RelocationObserver* observer = nullptr;
+
+  // Member lists, link sums kept between examinations and cluster totals.
+  RelocationScratch& scratch() { return *scratch_; }
+
+ private:
+  std::unique_ptr<RelocationScratch> scratch_;
 };
 
 // Completes the partition: requires partition.cluster(i) in 1..NC for

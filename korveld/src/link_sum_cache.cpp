@@ -1,0 +1,30 @@
+// Versions of the kept link sums, and starting over when they run out.
+#include "link_sum_cache.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace korveld {
+
+LinkSumCache::LinkSumCache(int patternCount, int clusterCapacity)
+    : clusterVersion_(static_cast<std::size_t>(std::max(clusterCapacity, 0)) + 1, 0),
+      sums_(static_cast<std::size_t>(std::max(patternCount, 0)) * std::max(clusterCapacity, 0)),
+      versions_(sums_.size(), 0) {}
+
+void LinkSumCache::restart(int clusterCount) {
+  clusterCount_ = clusterCount;
+  for (int k = 1; k <= clusterCount; ++k) renew(k);
+}
+
+std::uint32_t LinkSumCache::nextVersion() {
+  if (lastVersion_ == std::numeric_limits<std::uint32_t>::max()) {
+    // After four billion renewals: forget every kept sum and number the
+    // clusters afresh, so that no old version can come back.
+    std::fill(versions_.begin(), versions_.end(), 0);
+    lastVersion_ = 0;
+    for (std::size_t k = 1; k < clusterVersion_.size(); ++k) clusterVersion_[k] = ++lastVersion_;
+  }
+  return ++lastVersion_;
+}
+
+}  // namespace korveld
