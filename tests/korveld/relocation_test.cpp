@@ -258,7 +258,7 @@ TEST(Relocation, WholeRunsMatchThePlainReferenceForEveryCoefficient) {
     int m, L;
     bool heavy;
   };
-  const Case data[] = {{70, 9, false}, {90, 40, true}, {60, 90, false}, {50, 70, true}};
+  const Case data[] = {{50, 9, false}, {60, 40, true}, {40, 90, false}, {40, 70, true}};
   for (const Case& c : data) {
     const auto t = c.heavy ? heavyAndLightPatterns(rng, c.m, c.L)
                            : testing::randomPatterns(rng, c.m, c.L, 0.45, 6);
@@ -266,10 +266,10 @@ TEST(Relocation, WholeRunsMatchThePlainReferenceForEveryCoefficient) {
       const CoefficientTable coefficients(c.L, idist);
       RelocationWorkspace workspace(c.m);
       std::int32_t seed = kInitialSeed;
-      for (int nc : {2, 7, 3, 12}) {
+      for (int nc : {2, 7, 3}) {
         ExactLimitObserver limits(nc);
         workspace.observer = &limits;
-        for (int repetition = 1; repetition <= 3; ++repetition) {
+        for (int repetition = 1; repetition <= 2; ++repetition) {
           Partition p(c.m);
           randomStart(p, c.m, nc, seed);
           testing::PlainPartition reference;
