@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "case_table.h"
+#include "tessam/case_table.h"
 
 namespace capacity {
 

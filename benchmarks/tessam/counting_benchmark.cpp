@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include "capacity_data.h"
-#include "pattern_counting.h"
+#include "tessam/pattern_counting.h"
 #include "reference_counting.h"
 
 #ifdef TESSAM_WHOLE_RUN
-#include "counting_run.h"
+#include "tessam/counting_run.h"
 #include "recordio/recordio.h"
 #endif
 

@@ -1,5 +1,5 @@
 // The entry steps of a run: units, parameters, patterns, limits, driver.
-#include "korveld/korveld_run.h"
+#include "korveld_run.h"
 
 #include <array>
 #include <vector>
@@ -7,8 +7,11 @@
 #include "korveld/clustering_driver.h"
 #include "korveld/membership_file.h"
 #include "korveld/pattern_table.h"
-#include "korveld/report_writer.h"
 #include "korveld/run_parameters.h"
+#include "recordio/format_spec.h"
+#include "recordio/record_error.h"
+#include "report_writer.h"
+#include "units.h"
 
 namespace korveld {
 
@@ -28,8 +31,8 @@ RunParameters readParameterLine(recordio::UnitTable& units) {
 std::int32_t readPatternCount(recordio::UnitTable& units) {
   static const FormatSpec countFormat = FormatSpec::compile("(I5)");
   std::int32_t m = 0;
-  units.rewind(kPatternCountUnit);
-  units.read(kPatternCountUnit, countFormat, {m});
+  units.rewind(kPatternTotalUnit);
+  units.read(kPatternTotalUnit, countFormat, {m});
   return m;
 }
 
@@ -54,14 +57,14 @@ PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, st
   items.emplace_back(caseCount);
   for (std::int32_t& code : codes) items.emplace_back(code);
 
-  recordio::RuntimeFormat recordFormat;
+  recordio::RuntimeFormat recordFormat({"korveld.in", 2, "the format of the patterns.txt records"});
   units.rewind(kPatternUnit);
   for (std::int32_t i = 1; i <= m; ++i) {
     // Every READ compiles the text anew (kept while it is unchanged), so a
     // bad format stops the run at the first pattern.
     units.read(kPatternUnit, recordFormat.compiled(p.recordFormat), items);
     recodePattern(caseCount, codes);
-    report.listingRecord(p.KURZ, i, caseCount, codes);
+    report.listingRecord(i, caseCount, codes);
     patterns.append(caseCount, codes);
   }
   return patterns;
@@ -75,7 +78,7 @@ class ReportAndFileOutput : public DriverOutput {
 
   void solutionReport(std::int32_t clusterCount, std::int32_t repetition,
                       const Partition& partition) override {
-    report_.solutionReport(parameters_.KURZ, clusterCount, repetition, partition, patterns_);
+    report_.solutionReport(clusterCount, repetition, partition, patterns_);
   }
   void membershipFile(const Partition& partition) override {
     writeMembershipFile(units_, kPatternNumberUnit, kMembershipUnit, parameters_.MAPN,
@@ -96,17 +99,12 @@ class ReportAndFileOutput : public DriverOutput {
 }  // namespace
 
 void runKorveld(recordio::UnitTable& units, int threads) {
-  units.connect(kParameterUnit, "korveld.in");
-  units.connect(kReportUnit, "korveld.out");
-  units.connect(kPatternUnit, "patterns.txt");
-  units.connect(kPatternNumberUnit, "patnums.txt");
-  units.connect(kMembershipUnit, "clunum.txt");
-  units.connect(kPatternCountUnit, "numpats.txt");
+  units.connect(kRunFiles);
 
   RunParameters parameters = readParameterLine(units);
   const std::int32_t m = readPatternCount(units);
-  ReportWriter report(units, kReportUnit);
-  report.parameterEcho(parameters, m);
+  ReportWriter report(units, parameters);
+  report.parameterEcho(m);
 
   // Stop before any table is filled when the run would not fit them.
   const std::string violation = runLimitViolation(parameters, m);

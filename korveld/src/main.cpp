@@ -1,7 +1,7 @@
 // korveld: cluster analysis of the distinct response patterns in the
 // current directory. Takes no arguments; the files have fixed names.
 #include "korveld/clustering_driver.h"
-#include "korveld/korveld_run.h"
+#include "korveld_run.h"
 #include "recordio/recordio.h"
 
 int main() {

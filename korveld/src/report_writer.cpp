@@ -1,77 +1,40 @@
 // Writing the report records of korveld.out with their fixed formats.
-#include "korveld/report_writer.h"
+#include "report_writer.h"
 
 #include <algorithm>
 
-namespace korveld {
+#include "recordio/format_spec.h"
+#include "units.h"
 
-namespace {
+namespace korveld {
 
 using recordio::FormatSpec;
 using recordio::OutputItem;
 
-const FormatSpec& echoFormat() {
-  static const FormatSpec format = FormatSpec::compile(
+struct ReportWriter::Formats {
+  FormatSpec echo = FormatSpec::compile(
       "(1X,'L = ',I3,' MAPN = ',I5,' M = ',I4,/,1X,'NC1 = ',I2,' NC2 = ',I2,' NCS = ',I2,"
       "' NMAX = ',I2,/,1X,'IDIST = ',I1,' KURZ = ',I1,' IFIX = ',I1,' START = ',I2)");
-  return format;
-}
-const FormatSpec& homogeneityHeadingFormat() {
-  static const FormatSpec format = FormatSpec::compile("(/,1X,'HOMOGENEITY ACHIEVED OVER ITERATIONS:')");
-  return format;
-}
-const FormatSpec& listingFormat() {
-  static const FormatSpec format =
+  FormatSpec homogeneityHeading = FormatSpec::compile("(/,1X,'HOMOGENEITY ACHIEVED OVER ITERATIONS:')");
+  FormatSpec listing =
       FormatSpec::compile("(1X,'RESPONSE PATTERN NR ',I3,' (NR OF ','CASES = ',I3,' ) : ',10I2)");
-  return format;
-}
-const FormatSpec& homogeneityRowFormat() {
-  static const FormatSpec format = FormatSpec::compile("(1X,2I8,F9.3)");
-  return format;
-}
-const FormatSpec& closingFormat() {
-  static const FormatSpec format = FormatSpec::compile("(/,1X,'CLUSTER NUMBERS ON FILE clunum.txt',/)");
-  return format;
-}
-const FormatSpec& reportHeadingFormat() {
-  static const FormatSpec format = FormatSpec::compile("(/,1X,2/,'NR=',I2)");
-  return format;
-}
-const FormatSpec& clusterHeadingFormat() {
-  static const FormatSpec format = FormatSpec::compile("(2/,'CLUSTER ',I2,': DIAMETER=',F10.4)");
-  return format;
-}
-const FormatSpec& columnHeadingFormat() {
-  static const FormatSpec format =
+  FormatSpec homogeneityRow = FormatSpec::compile("(1X,2I8,F9.3)");
+  FormatSpec closing = FormatSpec::compile("(/,1X,'CLUSTER NUMBERS ON FILE clunum.txt',/)");
+  FormatSpec reportHeading = FormatSpec::compile("(/,1X,2/,'NR=',I2)");
+  FormatSpec clusterHeading = FormatSpec::compile("(2/,'CLUSTER ',I2,': DIAMETER=',F10.4)");
+  FormatSpec columnHeading =
       FormatSpec::compile("(1X,'NR:',2X,'NR OF CASES:',7X,'RESPONSE PATTERN:')");
-  return format;
-}
-const FormatSpec& emptyRecordFormat() {
-  static const FormatSpec format = FormatSpec::compile("(1X)");
-  return format;
-}
-const FormatSpec& memberFormat() {
-  static const FormatSpec format = FormatSpec::compile("(1X,I3,8X,I3,9X,10I2)");
-  return format;
-}
-const FormatSpec& variableNumbersFormat() {
-  static const FormatSpec format =
+  FormatSpec emptyRecord = FormatSpec::compile("(1X)");
+  FormatSpec member = FormatSpec::compile("(1X,I3,8X,I3,9X,10I2)");
+  FormatSpec variableNumbers =
       FormatSpec::compile("(1X,'RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:',/,1X,30I4)");
-  return format;
-}
-const FormatSpec& percentagesFormat() {
-  static const FormatSpec format = FormatSpec::compile("(1X,30F4.0)");
-  return format;
-}
-const FormatSpec& caseTotalFormat() {
-  static const FormatSpec format = FormatSpec::compile("(1X,'NR OF CASES IN CLUSTER ',I2,' = ',I5)");
-  return format;
-}
-const FormatSpec& patternTotalFormat() {
-  static const FormatSpec format =
+  FormatSpec percentages = FormatSpec::compile("(1X,30F4.0)");
+  FormatSpec caseTotal = FormatSpec::compile("(1X,'NR OF CASES IN CLUSTER ',I2,' = ',I5)");
+  FormatSpec patternTotal =
       FormatSpec::compile("(1X,'NR OF RESPONSE PATTERNS IN CLUSTER ',I2,' = ',I5)");
-  return format;
-}
+};
+
+namespace {
 
 std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
@@ -79,55 +42,52 @@ std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
-ReportWriter::ReportWriter(recordio::UnitTable& units, int reportUnit)
-    : units_(units), unit_(reportUnit) {
+ReportWriter::ReportWriter(recordio::UnitTable& units, const RunParameters& parameters)
+    : units_(units), parameters_(parameters), formats_(std::make_unique<const Formats>()) {
   items_.reserve(kMaxVariables + 2);
   frequency_.reserve(kMaxVariables);
   members_.reserve(kMaxPatterns);
-  // The formats compile here, before anything is written.
-  echoFormat(), homogeneityHeadingFormat(), listingFormat(), homogeneityRowFormat(),
-      closingFormat(), reportHeadingFormat(), clusterHeadingFormat(), columnHeadingFormat(),
-      emptyRecordFormat(), memberFormat(), variableNumbersFormat(), percentagesFormat(),
-      caseTotalFormat(), patternTotalFormat();
 }
 
-void ReportWriter::parameterEcho(const RunParameters& p, std::int32_t patternCount) {
-  units_.write(unit_, echoFormat(),
+ReportWriter::~ReportWriter() = default;
+
+void ReportWriter::parameterEcho(std::int32_t patternCount) {
+  const RunParameters& p = parameters_;
+  units_.write(kReportUnit, formats_->echo,
                {p.L, p.MAPN, patternCount, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX,
                 p.START});
 }
 
-void ReportWriter::listingRecord(std::int32_t kurz, std::int32_t i, std::int32_t caseCount,
+void ReportWriter::listingRecord(std::int32_t i, std::int32_t caseCount,
                                  std::span<const std::int32_t> codes) {
   patternsRead_ = wrappingAdd(patternsRead_, 1);
-  if (kurz == 1) return;
+  if (parameters_.abridged()) return;
   if (patternsRead_ == 51) {
     // Every 50 listing records the listing is broken by the heading the
     // homogeneity tables use, as the reports of earlier runs show it.
     patternsRead_ = 1;
-    units_.write(unit_, homogeneityHeadingFormat(), {});
+    units_.write(kReportUnit, formats_->homogeneityHeading, {});
   }
   items_.clear();
   items_.emplace_back(i);
   items_.emplace_back(caseCount);
   for (std::int32_t code : codes) items_.emplace_back(code);
-  units_.write(unit_, listingFormat(), items_);
+  units_.write(kReportUnit, formats_->listing, items_);
 }
 
-void ReportWriter::solutionReport(std::int32_t kurz, std::int32_t clusterCount,
-                                  std::int32_t repetition, const Partition& partition,
-                                  const PatternTable& patterns) {
-  units_.write(unit_, reportHeadingFormat(), {repetition});
-  for (std::int32_t k = 1; k <= clusterCount; ++k) clusterBlock(kurz, k, partition, patterns);
+void ReportWriter::solutionReport(std::int32_t clusterCount, std::int32_t repetition,
+                                  const Partition& partition, const PatternTable& patterns) {
+  units_.write(kReportUnit, formats_->reportHeading, {repetition});
+  for (std::int32_t k = 1; k <= clusterCount; ++k) clusterBlock(k, partition, patterns);
 }
 
-void ReportWriter::clusterBlock(std::int32_t kurz, std::int32_t k, const Partition& partition,
+void ReportWriter::clusterBlock(std::int32_t k, const Partition& partition,
                                 const PatternTable& patterns) {
   const int variables = std::max(patterns.variableCount(), 0);
   frequency_.assign(static_cast<std::size_t>(variables), 0.0f);
-  units_.write(unit_, clusterHeadingFormat(), {k, partition.diameter[k]});
-  if (kurz == 0) units_.write(unit_, columnHeadingFormat(), {});
-  units_.write(unit_, emptyRecordFormat(), {});
+  units_.write(kReportUnit, formats_->clusterHeading, {k, partition.diameter[k]});
+  if (parameters_.fullOutput()) units_.write(kReportUnit, formats_->columnHeading, {});
+  units_.write(kReportUnit, formats_->emptyRecord, {});
 
   members_.clear();
   for (int i = 1; i <= patterns.patternCount(); ++i) {
@@ -139,12 +99,12 @@ void ReportWriter::clusterBlock(std::int32_t kurz, std::int32_t k, const Partiti
   for (std::int32_t i : members_) {
     const std::int32_t cases = patterns.caseCount(i);
     caseTotal = wrappingAdd(caseTotal, cases);
-    if (kurz != 1) {
+    if (!parameters_.abridged()) {
       items_.clear();
       items_.emplace_back(i);
       items_.emplace_back(cases);
       for (int j = 1; j <= variables; ++j) items_.emplace_back(std::int32_t{patterns.code(i, j)});
-      units_.write(unit_, memberFormat(), items_);
+      units_.write(kReportUnit, formats_->member, items_);
     }
     for (int j = 1; j <= variables; ++j) {
       frequency_[j - 1] = static_cast<float>(static_cast<double>(patterns.code(i, j)) * cases +
@@ -157,22 +117,22 @@ void ReportWriter::clusterBlock(std::int32_t kurz, std::int32_t k, const Partiti
 
   items_.clear();
   for (std::int32_t j = 1; j <= variables; ++j) items_.emplace_back(j);
-  units_.write(unit_, variableNumbersFormat(), items_);
+  units_.write(kReportUnit, formats_->variableNumbers, items_);
   items_.clear();
   for (float f : frequency_) items_.emplace_back(f);
-  units_.write(unit_, percentagesFormat(), items_);
-  units_.write(unit_, caseTotalFormat(), {k, caseTotal});
-  units_.write(unit_, patternTotalFormat(), {k, static_cast<std::int32_t>(members_.size())});
+  units_.write(kReportUnit, formats_->percentages, items_);
+  units_.write(kReportUnit, formats_->caseTotal, {k, caseTotal});
+  units_.write(kReportUnit, formats_->patternTotal, {k, static_cast<std::int32_t>(members_.size())});
 }
 
 void ReportWriter::homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities) {
-  units_.write(unit_, homogeneityHeadingFormat(), {});
+  units_.write(kReportUnit, formats_->homogeneityHeading, {});
   std::int32_t r = 0;
   for (float h : homogeneities) {
-    units_.write(unit_, homogeneityRowFormat(), {clusterCount, ++r, h});
+    units_.write(kReportUnit, formats_->homogeneityRow, {clusterCount, ++r, h});
   }
 }
 
-void ReportWriter::closingMessage() { units_.write(unit_, closingFormat(), {}); }
+void ReportWriter::closingMessage() { units_.write(kReportUnit, formats_->closing, {}); }
 
 }  // namespace korveld

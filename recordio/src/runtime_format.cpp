@@ -3,7 +3,13 @@
 // so every READ with it reports the fault again.
 #include "recordio/format_spec.h"
 
+#include <string>
+
 namespace recordio {
+
+std::string FormatSource::describe() const {
+  return file + " line " + std::to_string(line) + ", " + purpose;
+}
 
 const FormatSpec& RuntimeFormat::compiled(std::string_view text) {
   if (!cache_.empty() && text == text_) return cache_.front();

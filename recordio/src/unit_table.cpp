@@ -59,6 +59,10 @@ void UnitTable::connect(int unit, const std::string& fileName) {
   units_[unit] = std::make_unique<UnitFile>(unit, fileName, *resolved.path);
 }
 
+void UnitTable::connect(std::span<const UnitAssignment> assignments) {
+  for (const UnitAssignment& assignment : assignments) connect(assignment.unit, assignment.fileName);
+}
+
 UnitFile& UnitTable::unit(int number) {
   if (number < 0 || number >= kUnitCount) badUnit(number, "is outside 0..999");
   if (!units_[number]) badUnit(number, "is not connected");

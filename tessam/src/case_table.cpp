@@ -1,5 +1,5 @@
 // Sizes the case table once, before any case is read.
-#include "case_table.h"
+#include "tessam/case_table.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Ranks by one sort of the positive counts; the non-positive counts are
 // never taken and so each leaves a 0 at the end.
-#include "count_ranking.h"
+#include "tessam/count_ranking.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,5 @@
 // The capacity check of the case table.
-#include "counting_parameters.h"
+#include "tessam/counting_parameters.h"
 
 #include <string>
 

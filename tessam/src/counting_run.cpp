@@ -2,28 +2,23 @@
 // is read, the labels are read only after all data records, and each kept
 // pattern's report record and patterns.txt record are written the moment
 // the pattern is kept.
-#include "counting_run.h"
+#include "tessam/counting_run.h"
 
-#include "case_table.h"
-#include "count_ranking.h"
-#include "counting_parameters.h"
 #include "counting_report.h"
-#include "pattern_counting.h"
 #include "pattern_files.h"
 #include "run_input.h"
+#include "tessam/case_table.h"
+#include "tessam/count_ranking.h"
+#include "tessam/counting_parameters.h"
+#include "tessam/pattern_counting.h"
 #include "units.h"
 
 namespace tessam {
 
 void runCounting(recordio::UnitTable& units) {
-  units.connect(kParameterUnit, "tessam.in");
-  units.connect(kReportUnit, "tessam.out");
-  units.connect(kDataUnit, "tessam.dat");
-  units.connect(kPatternUnit, "patterns.txt");
-  units.connect(kPatternNumberUnit, "patnums.txt");
-  units.connect(kPatternTotalUnit, "numpats.txt");
+  units.connect(kRunFiles);
 
-  writeOpeningRecord(units);
+  CountingReport::writeOpeningRecord(units);
   const CountingParameters parameters = readCountingParameters(units);
   checkCaseCapacity(parameters);
 
@@ -32,16 +27,17 @@ void runCounting(recordio::UnitTable& units) {
   readCases(units, parameters, cases);
   const std::vector<ItemLabel> labels = readItemLabels(units, parameters.variableCount);
 
-  if (!parameters.abridged()) writeReportHead(units, labels);
+  CountingReport report(units, parameters);
+  report.head(labels);
 
   const CountingRules rules{parameters.missingTolerated, parameters.minimumCount};
   const CountingResult result = countPatterns(cases, rules, [&](const KeptPattern& pattern) {
-    if (!parameters.abridged()) writePatternReportRecord(units, pattern);
+    report.patternRecord(pattern);
     writePatternsRecord(units, pattern);
   });
 
   const std::vector<std::int32_t> rankedCounts = rankCounts(result.patternCount);
-  writeReportTail(units, parameters.minimumCount, rankedCounts, result.respondentTotal);
+  report.tail(rankedCounts, result.respondentTotal);
   writePatternNumbers(units, result.casePattern);
   writePatternTotal(units, result.patternTotal);
 }

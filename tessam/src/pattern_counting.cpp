@@ -3,7 +3,7 @@
 // ascending case order; the pass then walks cases in order exactly like the
 // plain scan, but visits only the chain of a first case instead of every
 // later case.
-#include "pattern_counting.h"
+#include "tessam/pattern_counting.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "pattern_counting.h"
+#include "tessam/pattern_counting.h"
 #include "recordio/recordio.h"
 
 namespace tessam {

@@ -45,8 +45,7 @@ const FormatSpec& compiledDataFormat(recordio::RuntimeFormat& dataFormat,
     return dataFormat.compiled(parameters.dataFormatText());
   } catch (const recordio::RecordError& error) {
     throw recordio::RecordError(error.code(),
-                                "tessam.in line 5, the format of the tessam.dat records: " +
-                                    error.message());
+                                dataFormat.source().describe() + ": " + error.message());
   }
 }
 
@@ -54,7 +53,7 @@ const FormatSpec& compiledDataFormat(recordio::RuntimeFormat& dataFormat,
 
 void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
                CaseTable& cases) {
-  recordio::RuntimeFormat dataFormat;
+  recordio::RuntimeFormat dataFormat({"tessam.in", 5, "the format of the tessam.dat records"});
   std::vector<InputItem> items;
   items.reserve(static_cast<std::size_t>(cases.variableCount()) + 1);
   for (int i = 0; i < cases.caseCount(); ++i) {

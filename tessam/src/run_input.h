@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "case_table.h"
-#include "counting_parameters.h"
+#include "tessam/case_table.h"
+#include "tessam/counting_parameters.h"
 #include "recordio/recordio.h"
 
 namespace tessam {

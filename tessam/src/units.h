@@ -1,5 +1,8 @@
-// The unit numbers of the counting program's six files.
+// The units of the counting program and the files it connects them to.
+// korveld names the files the two programs share the same way.
 #pragma once
+
+#include "recordio/unit_table.h"
 
 namespace tessam {
 
@@ -9,5 +12,12 @@ inline constexpr int kDataUnit = 7;            // tessam.dat
 inline constexpr int kPatternUnit = 8;         // patterns.txt
 inline constexpr int kPatternNumberUnit = 9;   // patnums.txt
 inline constexpr int kPatternTotalUnit = 15;   // numpats.txt
+
+// Every file of a run, in the order the run connects them.
+inline constexpr recordio::UnitAssignment kRunFiles[] = {
+    {kParameterUnit, "tessam.in"},        {kReportUnit, "tessam.out"},
+    {kDataUnit, "tessam.dat"},            {kPatternUnit, "patterns.txt"},
+    {kPatternNumberUnit, "patnums.txt"},  {kPatternTotalUnit, "numpats.txt"},
+};
 
 }  // namespace tessam

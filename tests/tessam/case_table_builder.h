@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "case_table.h"
+#include "tessam/case_table.h"
 
 namespace tessam::testing {
 

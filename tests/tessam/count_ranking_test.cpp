@@ -1,5 +1,5 @@
 // The ranking by sorting against repeated taking of the largest count.
-#include "count_ranking.h"
+#include "tessam/count_ranking.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The capacity check that refuses a run before its data are read.
-#include "counting_parameters.h"
+#include "tessam/counting_parameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The counting pass on small hand-made case tables, and the fast pass against
 // the plain scan on random tables (codes, weights and rules all random).
-#include "pattern_counting.h"
+#include "tessam/pattern_counting.h"
 
 #include <gtest/gtest.h>
 

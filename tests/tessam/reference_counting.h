@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "case_table.h"
-#include "pattern_counting.h"
+#include "tessam/case_table.h"
+#include "tessam/pattern_counting.h"
 
 namespace tessam::reference {
 

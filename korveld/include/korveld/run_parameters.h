@@ -29,6 +29,13 @@ struct RunParameters {
   std::int32_t IFIX = 0;
   std::int32_t START = 0;
   std::string recordFormat;  // line 2, 80 characters
+
+  // KURZ = 1: the abridged report (no listing, no member records, a
+  // solution report only for a new lowest homogeneity).
+  bool abridged() const { return KURZ == 1; }
+  // KURZ = 0, the value the editor writes for full output: the only value
+  // that also heads the member records of a cluster with column titles.
+  bool fullOutput() const { return KURZ == 0; }
 };
 
 // The cluster counts of the run, NC1, NC1 + NCS, ...: the pass count is

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "recordio/detail/edit_item.h"
@@ -45,14 +46,31 @@ class FormatSpec {
   std::size_t reversionPoint_ = 0;
 };
 
+// Where a user's format text came from: the file and line it was written
+// on and what it describes, so that a message about the text can lead the
+// user to the place to mend it.
+struct FormatSource {
+  std::string file;     // "tessam.in"
+  int line = 0;         // 1-based
+  std::string purpose;  // "the format of the tessam.dat records"
+
+  // "tessam.in line 5, the format of the tessam.dat records"
+  std::string describe() const;
+};
+
 // A user's format text compiled when the READ that uses it runs, kept while
 // the text stays the same. A bad text is not kept, so each READ with it
 // stops the run again.
 class RuntimeFormat {
  public:
+  RuntimeFormat() = default;
+  explicit RuntimeFormat(FormatSource source) : source_(std::move(source)) {}
+
   const FormatSpec& compiled(std::string_view text);
+  const FormatSource& source() const { return source_; }
 
  private:
+  FormatSource source_;
   std::string text_;
   std::vector<FormatSpec> cache_;  // empty or the one FormatSpec of text_
 };

@@ -26,6 +26,12 @@ namespace recordio {
 
 class UnitFile;
 
+// A unit number and the file a program connects it to.
+struct UnitAssignment {
+  int unit;
+  const char* fileName;
+};
+
 class UnitTable {
  public:
   UnitTable();
@@ -37,6 +43,8 @@ class UnitTable {
   // A name that does not exist as written is resolved to the one file of its
   // folder whose name matches it ignoring case (an exact match always wins).
   void connect(int unit, const std::string& fileName);
+  // Connects each unit in the order given; the first missing file stops.
+  void connect(std::span<const UnitAssignment> assignments);
 
   void read(int unit, const FormatSpec& format, std::span<const InputItem> items);
   void read(int unit, const FormatSpec& format, std::initializer_list<InputItem> items) {

@@ -3,43 +3,49 @@
 // count and the closing message.
 //
 // Every record goes through the record layer with the report's fixed
-// formats, compiled once when the writer is made.
+// formats, compiled once when the writer is made; what goes in follows the
+// output mode (KURZ) of the run's parameters.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "korveld/partition.h"
 #include "korveld/pattern_table.h"
 #include "korveld/run_parameters.h"
-#include "recordio/recordio.h"
+#include "recordio/items.h"
+#include "recordio/unit_table.h"
 
 namespace korveld {
 
 class ReportWriter {
  public:
-  ReportWriter(recordio::UnitTable& units, int reportUnit);
+  // parameters must outlive the writer.
+  ReportWriter(recordio::UnitTable& units, const RunParameters& parameters);
+  ~ReportWriter();
 
-  void parameterEcho(const RunParameters& parameters, std::int32_t patternCount);
+  void parameterEcho(std::int32_t patternCount);
 
   // The listing record of pattern i as read and recoded, after the break
-  // that precedes every 50 listing records.
-  void listingRecord(std::int32_t kurz, std::int32_t i, std::int32_t caseCount,
-                     std::span<const std::int32_t> codes);
+  // that precedes every 50 listing records. Not in the abridged report.
+  void listingRecord(std::int32_t i, std::int32_t caseCount, std::span<const std::int32_t> codes);
 
-  void solutionReport(std::int32_t kurz, std::int32_t clusterCount, std::int32_t repetition,
+  void solutionReport(std::int32_t clusterCount, std::int32_t repetition,
                       const Partition& partition, const PatternTable& patterns);
 
   void homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities);
   void closingMessage();
 
  private:
-  void clusterBlock(std::int32_t kurz, std::int32_t k, const Partition& partition,
-                    const PatternTable& patterns);
+  struct Formats;
+
+  void clusterBlock(std::int32_t k, const Partition& partition, const PatternTable& patterns);
 
   recordio::UnitTable& units_;
-  int unit_;
+  const RunParameters& parameters_;
+  std::unique_ptr<const Formats> formats_;
   std::int32_t patternsRead_ = 0;  // counter of the listing break
   // Item lists reused for every record; sized for the widest record.
   std::vector<recordio::OutputItem> items_;

@@ -19,7 +19,7 @@
 #include <span>
 #include <vector>
 
-#include "case_table.h"
+#include "tessam/case_table.h"
 
 namespace tessam {
 

@@ -1,15 +1,16 @@
 // One whole run of the counting program in the current folder: connect the
 // six units, write the opening record, read parameters, data and labels,
 // count, rank, and write the report and the pattern files.
+//
+// Every failure, the refusal of more cases than the case table holds too, is
+// thrown as recordio::RecordError; recordio::runWithErrorStop, around the
+// run, closes the units and prints the error line.
 #pragma once
 
-#include "recordio/recordio.h"
+#include "recordio/unit_table.h"
 
 namespace tessam {
 
-// Throws recordio::RecordError on any failure of the record layer and for
-// more cases than the case table holds; the caller closes the units and
-// prints the error line.
 void runCounting(recordio::UnitTable& units);
 
 }  // namespace tessam
