@@ -1,9 +1,9 @@
-// The written form of an edit item, for the messages that name a field.
+// The written form of an edit, for the messages that name a field.
 #include "edit_text.h"
 
 namespace recordio {
 
-std::string describeEdit(const EditItem& item) {
+std::string describeEdit(const DataEdit& item) {
   const std::string w = std::to_string(item.width);
   const std::string d = std::to_string(item.digits);
   const std::string e = item.exponentWidth ? std::string(1, item.exponentLetter) + std::to_string(item.exponentWidth) : "";
@@ -17,9 +17,19 @@ std::string describeEdit(const EditItem& item) {
     case EditKind::Logical: return "L" + w;
     case EditKind::Characters: return item.width ? "A" + w : "A";
     case EditKind::Hex: return item.width ? "Z" + w : "Z";
-    case EditKind::Literal: return "'" + printable(item.literal) + "'";
     default: return "item";
   }
+}
+
+std::string describeEdit(const LiteralEdit& edit) { return "'" + printable(edit.text) + "'"; }
+
+std::string itemName(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Integer: return "an integer";
+    case ItemKind::Real: return "a real";
+    case ItemKind::Characters: return "a character item";
+  }
+  return "an item";
 }
 
 std::string printable(std::string_view text) {

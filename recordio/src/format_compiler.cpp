@@ -136,7 +136,22 @@ class FormatCompiler {
     return items_.back();
   }
 
+  // A count or sign written before an item: a repeat count, nX's n, r/'s r,
+  // nH's n or kP's k.
+  struct LeadingNumber {
+    Number count;
+    bool signedNumber = false;
+    bool negative = false;
+  };
+
   void compileItem();
+  LeadingNumber readLeadingNumber();
+  void compileLiteralItem(char c, const Number& count, std::size_t at);
+  void compileSeparator(char c, const Number& count, std::size_t at);
+  void compilePositioning(char c, const Number& count, std::size_t at);
+  void compileModeItem(char c, const LeadingNumber& lead, const Number& count, std::size_t at);
+  void compileParenthesis(char c, const Number& count, std::size_t at);
+  void compileDataItem(char c, std::int32_t repeat, std::size_t at);
   void compileNumeric(char letter, std::int32_t repeat, std::size_t at);
   void compileLiteral(std::size_t at);
   void closeGroup(std::size_t at);
@@ -167,87 +182,145 @@ CompiledParts FormatCompiler::run() {
   return {std::move(items_), reversionPoint_};
 }
 
+// One item: the count or sign written before it, then the family of items
+// its first character starts.
 void FormatCompiler::compileItem() {
-  skipBlanks();
-  const std::size_t start = column();
-  // An optional sign, meaningful only before P; elsewhere it makes the
-  // number 0, which the item then rejects as a zero count.
-  bool signedNumber = false;
-  bool negative = false;
-  if (peek() == '+' || peek() == '-') {
-    negative = peek() == '-';
-    signedNumber = true;
-    ++pos_;
-  }
-  Number count = readNumber();
-  if (signedNumber) {
-    count.present = true;
-    count.column = start;
-  }
+  const LeadingNumber lead = readLeadingNumber();
   if (atEnd()) {
     // run() reports the open group; a number or sign after a comma means
     // the text does not end with that comma.
-    if (count.present) previous_ = Previous::Item;
+    if (lead.count.present) previous_ = Previous::Item;
     return;
   }
   const char c = peek();
   const std::size_t at = column();
   ++pos_;
-  if (signedNumber && c != 'P') count.value = 0;
+  // A sign is meaningful only before P; elsewhere it makes the number 0,
+  // which the item then rejects as a zero count.
+  Number count = lead.count;
+  if (lead.signedNumber && c != 'P') count.value = 0;
   if (c != ',' && c != ')') previous_ = Previous::Item;
 
   switch (c) {
     case '\'':
-      noCountBefore(count, "a literal");
-      compileLiteral(at);
+    case 'H':
+      compileLiteralItem(c, count, at);
       return;
-    case 'H': {
-      if (!count.present || count.value == 0) fail(errors::kBadCharacterLength, at, "nH without a length");
-      if (text_.size() - pos_ < static_cast<std::size_t>(count.value))
-        fail(errors::kBadCharacterLength, at, "fewer than " + std::to_string(count.value) + " characters after H");
-      add(EditKind::Literal, count.column).literal = std::string(text_.substr(pos_, count.value));
-      pos_ += count.value;
-      return;
-    }
     case ',':
-      noCountBefore(count, "a comma");
-      if (previous_ != Previous::Item) fail(errors::kMisplacedComma, at, previous_ == Previous::Comma ? "a comma after a comma" : "a comma after \"(\"");
-      previous_ = Previous::Comma;
-      return;
-    case '/': {
-      std::int32_t records = 1;
-      if (count.present) {
-        if (origin_ == FormatOrigin::RunTime || count.value == 0) fail(errors::kCountNotAllowed, count.column, "a count before a slash");
-        records = static_cast<std::int32_t>(count.value);
-      }
-      while (accept('/')) records = records == kInt32Max ? records : records + 1;
-      add(EditKind::RecordEnd, at).count = records;
-      return;
-    }
+    case '/':
     case ':':
-      noCountBefore(count, "a colon");
-      add(EditKind::Colon, at);
+      compileSeparator(c, count, at);
       return;
-    case 'X': {
-      if (count.present && count.value == 0) fail(errors::kMissingWidthOrCount, count.column, "count of X not positive");
-      add(EditKind::Skip, at).count = count.present ? static_cast<std::int32_t>(count.value) : 1;
+    case 'X':
+    case 'T':
+      compilePositioning(c, count, at);
       return;
-    }
-    case 'T': {
-      noCountBefore(count, "T");
-      EditKind kind = EditKind::TabTo;
-      const char* name = "T";
-      if (accept('L')) {
-        kind = EditKind::TabLeft;
-        name = "TL";
-      } else if (accept('R')) {
-        kind = EditKind::TabRight;
-        name = "TR";
-      }
-      add(kind, at).count = positiveCount(name);
+    case 'S':
+    case 'B':
+    case 'P':
+    case '$':
+    case '\\':
+      compileModeItem(c, lead, count, at);
       return;
-    }
-    case 'S': {
+    case '(':
+    case ')':
+      compileParenthesis(c, count, at);
+      return;
+    case 'I':
+    case 'F':
+    case 'E':
+    case 'D':
+    case 'G':
+    case 'Q':
+    case 'L':
+    case 'A':
+    case 'Z':
+      compileDataItem(c, dataRepeat(count, count.present ? count.column : at), at);
+      return;
+    default:
+      fail(errors::kNoSuchItem, at, "\"" + printable(text_.substr(pos_ - 1, 1)) + "\" starts no item");
+  }
+}
+
+FormatCompiler::LeadingNumber FormatCompiler::readLeadingNumber() {
+  skipBlanks();
+  const std::size_t start = column();
+  LeadingNumber lead;
+  if (peek() == '+' || peek() == '-') {
+    lead.negative = peek() == '-';
+    lead.signedNumber = true;
+    ++pos_;
+  }
+  lead.count = readNumber();
+  if (lead.signedNumber) {
+    lead.count.present = true;
+    lead.count.column = start;
+  }
+  return lead;
+}
+
+// 'text' and nHtext.
+void FormatCompiler::compileLiteralItem(char c, const Number& count, std::size_t at) {
+  if (c == '\'') {
+    noCountBefore(count, "a literal");
+    compileLiteral(at);
+    return;
+  }
+  if (!count.present || count.value == 0) fail(errors::kBadCharacterLength, at, "nH without a length");
+  if (text_.size() - pos_ < static_cast<std::size_t>(count.value))
+    fail(errors::kBadCharacterLength, at, "fewer than " + std::to_string(count.value) + " characters after H");
+  add(EditKind::Literal, count.column).literal = std::string(text_.substr(pos_, count.value));
+  pos_ += count.value;
+}
+
+// The comma between items, the record ends /, // and r/, and the colon.
+void FormatCompiler::compileSeparator(char c, const Number& count, std::size_t at) {
+  if (c == ',') {
+    noCountBefore(count, "a comma");
+    if (previous_ != Previous::Item) fail(errors::kMisplacedComma, at, previous_ == Previous::Comma ? "a comma after a comma" : "a comma after \"(\"");
+    previous_ = Previous::Comma;
+    return;
+  }
+  if (c == ':') {
+    noCountBefore(count, "a colon");
+    add(EditKind::Colon, at);
+    return;
+  }
+  std::int32_t records = 1;
+  if (count.present) {
+    if (origin_ == FormatOrigin::RunTime || count.value == 0) fail(errors::kCountNotAllowed, count.column, "a count before a slash");
+    records = static_cast<std::int32_t>(count.value);
+  }
+  while (accept('/')) records = records == kInt32Max ? records : records + 1;
+  add(EditKind::RecordEnd, at).count = records;
+}
+
+// nX, Tc, TLn and TRn.
+void FormatCompiler::compilePositioning(char c, const Number& count, std::size_t at) {
+  if (c == 'X') {
+    if (count.present && count.value == 0) fail(errors::kMissingWidthOrCount, count.column, "count of X not positive");
+    add(EditKind::Skip, at).count = count.present ? static_cast<std::int32_t>(count.value) : 1;
+    return;
+  }
+  noCountBefore(count, "T");
+  EditKind kind = EditKind::TabTo;
+  const char* name = "T";
+  if (accept('L')) {
+    kind = EditKind::TabLeft;
+    name = "TL";
+  } else if (accept('R')) {
+    kind = EditKind::TabRight;
+    name = "TR";
+  }
+  add(kind, at).count = positiveCount(name);
+}
+
+// The items that set a mode for the rest of the statement: S, SS, SP, BN,
+// BZ, kP, and $ or backslash.
+void FormatCompiler::compileModeItem(char c, const LeadingNumber& lead, const Number& count,
+                                     std::size_t at) {
+  switch (c) {
+    case 'S':
       noCountBefore(count, "S");
       if (accept('P')) add(EditKind::SignPlusOn, at);
       else {
@@ -255,41 +328,44 @@ void FormatCompiler::compileItem() {
         add(EditKind::SignPlusOff, at);
       }
       return;
-    }
-    case 'B': {
+    case 'B':
       noCountBefore(count, "B");
       if (accept('N')) add(EditKind::BlankNull, at);
       else if (accept('Z')) add(EditKind::BlankZero, at);
       else fail(errors::kNoSuchItem, column(), "B not followed by N or Z");
       return;
-    }
-    case 'P': {
+    case 'P':
       if (!count.present) fail(errors::kMissingWidthOrCount, at, "P without a scale factor");
-      if (signedNumber && count.value == 0) fail(errors::kMissingWidthOrCount, count.column, "a signed scale factor of 0");
-      add(EditKind::Scale, at).count = static_cast<std::int32_t>(negative ? -count.value : count.value);
+      if (lead.signedNumber && count.value == 0) fail(errors::kMissingWidthOrCount, count.column, "a signed scale factor of 0");
+      add(EditKind::Scale, at).count = static_cast<std::int32_t>(lead.negative ? -count.value : count.value);
       return;
-    }
-    case '$':
-    case '\\':
+    default:
       noCountBefore(count, c == '$' ? "$" : "\\");
       add(EditKind::NoAdvance, at);
       return;
-    case '(': {
-      const std::int32_t repeat = dataRepeat(count, count.present ? count.column : at);
-      if (openGroups_.size() == 1) reversionPoint_ = items_.size();
-      add(EditKind::GroupStart, at).repeat = repeat;
-      openGroups_.push_back(items_.size() - 1);
-      previous_ = Previous::Open;
-      return;
-    }
-    case ')':
-      noCountBefore(count, "\")\"");
-      if (previous_ == Previous::Comma) fail(errors::kMisplacedComma, at, "a comma before \")\"");
-      closeGroup(at);
-      previous_ = Previous::Item;
-      return;
+  }
+}
+
+// A group's "(" with its repeat count, and its ")".
+void FormatCompiler::compileParenthesis(char c, const Number& count, std::size_t at) {
+  if (c == '(') {
+    const std::int32_t repeat = dataRepeat(count, count.present ? count.column : at);
+    if (openGroups_.size() == 1) reversionPoint_ = items_.size();
+    add(EditKind::GroupStart, at).repeat = repeat;
+    openGroups_.push_back(items_.size() - 1);
+    previous_ = Previous::Open;
+    return;
+  }
+  noCountBefore(count, "\")\"");
+  if (previous_ == Previous::Comma) fail(errors::kMisplacedComma, at, "a comma before \")\"");
+  closeGroup(at);
+  previous_ = Previous::Item;
+}
+
+// The data items I, F, E, D, G, Q, L, A and Z.
+void FormatCompiler::compileDataItem(char c, std::int32_t repeat, std::size_t at) {
+  switch (c) {
     case 'I': {
-      const std::int32_t repeat = dataRepeat(count, count.present ? count.column : at);
       const std::int32_t width = requiredWidth("I");
       std::int32_t minimum = 1;
       if (accept('.')) {
@@ -304,15 +380,7 @@ void FormatCompiler::compileItem() {
       item.digits = minimum;
       return;
     }
-    case 'F':
-    case 'E':
-    case 'D':
-    case 'G':
-    case 'Q':
-      compileNumeric(c, dataRepeat(count, count.present ? count.column : at), at);
-      return;
     case 'L': {
-      const std::int32_t repeat = dataRepeat(count, count.present ? count.column : at);
       EditItem& item = add(EditKind::Logical, at);
       item.repeat = repeat;
       item.width = requiredWidth("L");
@@ -320,7 +388,6 @@ void FormatCompiler::compileItem() {
     }
     case 'A':
     case 'Z': {
-      const std::int32_t repeat = dataRepeat(count, count.present ? count.column : at);
       const Number w = readNumber();
       if (w.present && w.value == 0) fail(errors::kBadCharacterLength, w.column, c == 'A' ? "A0" : "Z0");
       std::int32_t width = static_cast<std::int32_t>(w.value);
@@ -331,7 +398,8 @@ void FormatCompiler::compileItem() {
       return;
     }
     default:
-      fail(errors::kNoSuchItem, at, "\"" + printable(text_.substr(pos_ - 1, 1)) + "\" starts no item");
+      compileNumeric(c, repeat, at);
+      return;
   }
 }
 

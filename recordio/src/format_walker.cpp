@@ -26,7 +26,7 @@ std::int64_t moved(std::int64_t position, const PositionMap& map) { return map.a
 FormatWalker::FormatWalker(const FormatSpec& format, TransferContext& context)
     : format_(format), items_(format.items()), context_(context) {}
 
-const EditItem& FormatWalker::nextDataEdit() { return *advance(true); }
+DataEdit FormatWalker::nextDataEdit() { return DataEdit::of(*advance(true)); }
 
 void FormatWalker::finish() { advance(false); }
 
@@ -119,7 +119,7 @@ const EditItem* FormatWalker::advance(bool itemWaiting) {
         dataSinceReversion_ = false;
         break;
       case EditKind::Literal:
-        context_.literal(item);
+        context_.literal({item.literal, item.column});
         ++index_;
         break;
       case EditKind::Skip:

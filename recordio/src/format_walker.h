@@ -2,14 +2,15 @@
 //
 // The walker acts on control items as it meets them (through a
 // TransferContext that the input or output side implements) and stops at
-// each data item to hand it over, repeating groups and data items and
-// reverting at the end of the format as the transfer needs more items.
+// each data item to hand its DataEdit over, repeating groups and data items
+// and reverting at the end of the format as the transfer needs more items.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data_edit.h"
 #include "recordio/format_spec.h"
 
 namespace recordio {
@@ -29,7 +30,7 @@ class TransferContext {
   std::int64_t position = 1;  // column of the next field; may lie past 1024
   TransferModes modes;
 
-  virtual void literal(const EditItem& item) = 0;
+  virtual void literal(const LiteralEdit& edit) = 0;
   // A slash, or the end of the format before reverting.
   virtual void recordEnd() = 0;
   // Names the record being read or built, for error messages.
@@ -44,9 +45,9 @@ class FormatWalker {
   FormatWalker(const FormatSpec& format, TransferContext& context);
 
   // A list item is waiting: acts on control items up to the next data item
-  // and returns it. Throws FM 19 when the format would revert without having
+  // and returns its edit. Throws FM 19 when the format would revert without having
   // applied a data item since its start or the last reversion.
-  const EditItem& nextDataEdit();
+  DataEdit nextDataEdit();
 
   // No list item is left: acts on control items until a data item, a colon
   // or the end of the format ends the statement.

@@ -21,9 +21,9 @@ class InputTransfer final : public TransferContext {
  public:
   explicit InputTransfer(RecordSource& source) : source_(source) {}
 
-  void literal(const EditItem& item) override {
-    throw RecordError(errors::kLiteralInRead, source_.describeRecord() + ": literal " + describeEdit(item) +
-                                              " (format column " + std::to_string(item.column) +
+  void literal(const LiteralEdit& edit) override {
+    throw RecordError(errors::kLiteralInRead, source_.describeRecord() + ": literal " + describeEdit(edit) +
+                                              " (format column " + std::to_string(edit.column) +
                                               ") in the format of a READ");
   }
 
@@ -34,14 +34,14 @@ class InputTransfer final : public TransferContext {
 
   std::string describeRecord() const override { return source_.describeRecord(); }
 
-  void apply(const EditItem& edit, const InputItem& item);
+  void apply(const DataEdit& edit, const InputItem& item);
 
  private:
   // The w characters at the position, blanks past the record's end.
-  std::string_view takeField(const EditItem& edit, std::int64_t width);
-  [[noreturn]] void fieldError(const EditItem& edit, const ErrorCode& code, std::int64_t column, const std::string& what) const;
-  [[noreturn]] void unsuited(const EditItem& edit, const InputItem& item) const;
-  void check(const EditItem& edit, const std::optional<FieldFault>& fault) const;
+  std::string_view takeField(const DataEdit& edit, std::int64_t width);
+  [[noreturn]] void fieldError(const DataEdit& edit, const ErrorCode& code, std::int64_t column, const std::string& what) const;
+  [[noreturn]] void unsuited(const DataEdit& edit, const InputItem& item) const;
+  void check(const DataEdit& edit, const std::optional<FieldFault>& fault) const;
 
   RecordSource& source_;
   std::string_view record_;
@@ -49,33 +49,24 @@ class InputTransfer final : public TransferContext {
   std::int64_t fieldStart_ = 1;
 };
 
-std::string itemName(const InputItem& item) {
-  switch (item.kind()) {
-    case ItemKind::Integer: return "an integer";
-    case ItemKind::Real: return "a real";
-    case ItemKind::Characters: return "a character item";
-  }
-  return "an item";
-}
-
-void InputTransfer::fieldError(const EditItem& edit, const ErrorCode& code, std::int64_t column, const std::string& what) const {
+void InputTransfer::fieldError(const DataEdit& edit, const ErrorCode& code, std::int64_t column, const std::string& what) const {
   throw RecordError(code,
                     source_.describeRecord() + ", column " + std::to_string(column) + ": " + what + " (field " +
                         describeEdit(edit) + " at format column " + std::to_string(edit.column) + ")");
 }
 
-void InputTransfer::unsuited(const EditItem& edit, const InputItem& item) const {
-  fieldError(edit, errors::kFieldUnsuited, position, "field " + describeEdit(edit) + " cannot be read into " + itemName(item));
+void InputTransfer::unsuited(const DataEdit& edit, const InputItem& item) const {
+  fieldError(edit, errors::kFieldUnsuited, position, "field " + describeEdit(edit) + " cannot be read into " + itemName(item.kind()));
 }
 
-void InputTransfer::check(const EditItem& edit, const std::optional<FieldFault>& fault) const {
+void InputTransfer::check(const DataEdit& edit, const std::optional<FieldFault>& fault) const {
   if (!fault) return;
   const std::string shown = "\"" + printable(field_) + "\"";
   fieldError(edit, fault->code, fieldStart_ + static_cast<std::int64_t>(fault->offset),
              fault->what + " in " + shown);
 }
 
-std::string_view InputTransfer::takeField(const EditItem& edit, std::int64_t width) {
+std::string_view InputTransfer::takeField(const DataEdit& edit, std::int64_t width) {
   const std::int64_t last = position + width - 1;
   if (last > kRecordLength)
     fieldError(edit, errors::kBeyondRecordEnd, position,
@@ -89,7 +80,7 @@ std::string_view InputTransfer::takeField(const EditItem& edit, std::int64_t wid
   return field_;
 }
 
-void InputTransfer::apply(const EditItem& edit, const InputItem& item) {
+void InputTransfer::apply(const DataEdit& edit, const InputItem& item) {
   switch (edit.kind) {
     case EditKind::Integer: {
       const std::string_view field = takeField(edit, edit.width);

@@ -22,7 +22,7 @@ class OutputTransfer final : public TransferContext {
  public:
   explicit OutputTransfer(RecordSink& sink) : sink_(sink), record_(kRecordLength, ' ') {}
 
-  void literal(const EditItem& item) override { place(item, item.literal); }
+  void literal(const LiteralEdit& edit) override { place(edit, edit.text); }
 
   void recordEnd() override { send(true); }
 
@@ -35,28 +35,23 @@ class OutputTransfer final : public TransferContext {
     position = 1;
   }
 
-  void apply(const EditItem& edit, const OutputItem& item);
+  void apply(const DataEdit& edit, const OutputItem& item);
 
  private:
-  void checkFits(const EditItem& edit, std::int64_t width) const;
-  void place(const EditItem& edit, std::string_view chars);
-  [[noreturn]] void unsuited(const EditItem& edit, const OutputItem& item) const;
+  // Edit is a DataEdit or a LiteralEdit; it is described only for a message.
+  template <class Edit>
+  void checkFits(const Edit& edit, std::int64_t width) const;
+  template <class Edit>
+  void place(const Edit& edit, std::string_view chars);
+  [[noreturn]] void unsuited(const DataEdit& edit, const OutputItem& item) const;
 
   RecordSink& sink_;
   std::string record_;
   std::int64_t length_ = 0;
 };
 
-std::string itemName(const OutputItem& item) {
-  switch (item.kind()) {
-    case ItemKind::Integer: return "an integer";
-    case ItemKind::Real: return "a real";
-    case ItemKind::Characters: return "a character item";
-  }
-  return "an item";
-}
-
-void OutputTransfer::checkFits(const EditItem& edit, std::int64_t width) const {
+template <class Edit>
+void OutputTransfer::checkFits(const Edit& edit, std::int64_t width) const {
   const std::int64_t last = position + width - 1;
   if (last > kRecordLength)
     throw RecordError(errors::kBeyondRecordEnd,
@@ -65,7 +60,8 @@ void OutputTransfer::checkFits(const EditItem& edit, std::int64_t width) const {
                           ") would end at column " + std::to_string(last) + ", after column 1024");
 }
 
-void OutputTransfer::place(const EditItem& edit, std::string_view chars) {
+template <class Edit>
+void OutputTransfer::place(const Edit& edit, std::string_view chars) {
   const std::int64_t width = static_cast<std::int64_t>(chars.size());
   checkFits(edit, width);
   std::memcpy(record_.data() + (position - 1), chars.data(), chars.size());
@@ -73,14 +69,14 @@ void OutputTransfer::place(const EditItem& edit, std::string_view chars) {
   if (width > 0) length_ = std::max(length_, position - 1);
 }
 
-void OutputTransfer::unsuited(const EditItem& edit, const OutputItem& item) const {
+void OutputTransfer::unsuited(const DataEdit& edit, const OutputItem& item) const {
   throw RecordError(errors::kFieldUnsuited,
                     sink_.describeRecord() + ", column " + std::to_string(position) + ": field " +
                         describeEdit(edit) + " (format column " + std::to_string(edit.column) +
-                        ") cannot write " + itemName(item));
+                        ") cannot write " + itemName(item.kind()));
 }
 
-void OutputTransfer::apply(const EditItem& edit, const OutputItem& item) {
+void OutputTransfer::apply(const DataEdit& edit, const OutputItem& item) {
   switch (edit.kind) {
     case EditKind::Integer:
       checkFits(edit, edit.width);
