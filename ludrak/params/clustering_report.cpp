@@ -1,0 +1,321 @@
+// Reading korveld.out record by record, by the columns the clustering
+// program writes. Anything that does not fit stops the reading with the
+// number of the record, so that a damaged report never shows wrong pictures.
+#include "params/clustering_report.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <system_error>
+
+#include "params/text_lines.h"
+
+namespace ludrak {
+namespace {
+
+const std::string_view frequencyHeading =
+    " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:";
+const std::string_view homogeneityHeading = " HOMOGENEITY ACHIEVED OVER ITERATIONS:";
+const std::string_view closingMessage = " CLUSTER NUMBERS ON FILE clunum.txt";
+const std::string_view casesPrefix = " NR OF CASES IN CLUSTER ";
+const std::string_view patternsPrefix = " NR OF RESPONSE PATTERNS IN CLUSTER ";
+constexpr std::size_t fieldsPerFrequencyRecord = 30;
+
+// Stops the reading; caught once, where the reading starts.
+struct ReportLayoutError {
+  std::size_t line;  // 0-based
+  std::string reason;
+};
+
+// A field that holds a number, or asterisks where the number did not fit.
+template <typename Number>
+struct Field {
+  bool valid = false;
+  std::optional<Number> value;
+};
+
+// Columns first..last (1-based, inclusive) of a record, blank beyond its end.
+std::string_view columns(std::string_view record, std::size_t first, std::size_t last) {
+  if (record.size() < first) return {};
+  return record.substr(first - 1, std::min(record.size(), last) - (first - 1));
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool allAsterisks(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '*'; });
+}
+
+Field<int> integerField(std::string_view field) {
+  field = trimmed(field);
+  if (allAsterisks(field)) return {true, std::nullopt};
+  int value = 0;
+  const char* end = field.data() + field.size();
+  const auto result = std::from_chars(field.data(), end, value);
+  if (field.empty() || result.ec != std::errc() || result.ptr != end) return {};
+  return {true, value};
+}
+
+// F editing: digits, a point, digits, with an optional minus sign.
+Field<double> realField(std::string_view field) {
+  field = trimmed(field);
+  if (allAsterisks(field)) return {true, std::nullopt};
+  const std::size_t point = field.find('.');
+  if (point == std::string_view::npos) return {};
+  double value = 0.0;
+  const char* end = field.data() + field.size();
+  const auto result = std::from_chars(field.data(), end, value, std::chars_format::fixed);
+  if (result.ec != std::errc() || result.ptr != end) return {};
+  return {true, value};
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+class ReportReader {
+ public:
+  explicit ReportReader(std::string_view text) : lines_(splitLines(text)) {}
+
+  ClusteringReport read() {
+    if (lines_.empty()) fail(0, "the report is empty");
+    readParameterEcho();
+    while (at_ < lines_.size()) {
+      const std::string_view record = lines_[at_];
+      if (record.empty() || startsWith(record, " RESPONSE PATTERN NR ") ||
+          record == closingMessage) {
+        ++at_;
+      } else if (record == homogeneityHeading) {
+        ++at_;
+        readHomogeneityRows();
+      } else if (startsWith(record, "NR=")) {
+        readSolution();
+      } else {
+        fail(at_, "a record of no known kind");
+      }
+    }
+    attachHomogeneities();
+    return std::move(report_);
+  }
+
+ private:
+  [[noreturn]] void fail(std::size_t line, std::string reason) {
+    throw ReportLayoutError{line, std::move(reason)};
+  }
+
+  int integerAt(std::size_t first, std::size_t last, const char* what, bool mayBeMissing,
+                std::optional<int>& value) {
+    const auto field = integerField(columns(current(), first, last));
+    if (!field.valid || (!mayBeMissing && !field.value)) {
+      fail(at_, std::string(what) + " expected in columns " + std::to_string(first) + "-" +
+                    std::to_string(last));
+    }
+    value = field.value;
+    return value.value_or(0);
+  }
+
+  std::string_view current() const { return at_ < lines_.size() ? lines_[at_] : std::string_view{}; }
+
+  void expectMore(const char* what) {
+    if (at_ >= lines_.size()) fail(at_, std::string("the report ends before ") + what);
+  }
+
+  void readParameterEcho() {
+    if (!startsWith(lines_[0], " L = ")) fail(0, "the parameter echo (L = ...) expected");
+    integerAt(6, 8, "the number of variables", true, report_.variables);
+    at_ = 1;
+    if (!startsWith(current(), " NC1 = ")) fail(at_, "the cluster counts of the echo expected");
+    at_ = 2;
+    if (!startsWith(current(), " IDIST = ")) fail(at_, "the options of the echo expected");
+    at_ = 3;
+  }
+
+  // Rows of 26 columns: a blank, the cluster count (I8), the repetition (I8)
+  // and the homogeneity (F9.3). The same heading also breaks the pattern
+  // listing, where no row follows it.
+  void readHomogeneityRows() {
+    while (at_ < lines_.size()) {
+      const std::string_view record = current();
+      if (record.size() != 26 || record[0] != ' ') return;
+      const auto count = integerField(columns(record, 2, 9));
+      const auto repetition = integerField(columns(record, 10, 17));
+      const auto homogeneity = realField(columns(record, 18, 26));
+      if (!count.valid || !count.value || !repetition.valid || !homogeneity.valid) return;
+      report_.homogeneities.push_back({*count.value, repetition.value, homogeneity.value});
+      ++at_;
+    }
+  }
+
+  void readSolution() {
+    ReportedSolution solution;
+    integerAt(4, 5, "the repetition number", true, solution.repetition);
+    ++at_;
+    for (;;) {
+      while (at_ < lines_.size() && current().empty()) ++at_;
+      if (!startsWith(current(), "CLUSTER ")) break;
+      solution.clusters.push_back(readCluster(solution.clusterCount() + 1));
+    }
+    if (solution.clusters.empty()) fail(at_, "a cluster block expected after NR=");
+    rowsBefore_.push_back(report_.homogeneities.size());
+    report_.solutions.push_back(std::move(solution));
+  }
+
+  ReportedCluster readCluster(int expectedNumber) {
+    ReportedCluster cluster;
+    std::optional<int> number;
+    integerAt(9, 10, "the cluster number", false, number);
+    if (*number != expectedNumber) {
+      fail(at_, "cluster " + std::to_string(expectedNumber) + " expected");
+    }
+    cluster.number = *number;
+    if (columns(current(), 11, 21) != ": DIAMETER=") fail(at_, "\": DIAMETER=\" expected");
+    const auto diameter = realField(columns(current(), 22, 31));
+    if (!diameter.valid) fail(at_, "the diameter expected in columns 22-31");
+    cluster.diameter = diameter.value;
+    ++at_;
+
+    // The column heading, an empty record and the member records, which
+    // the pictures do not need.
+    while (at_ < lines_.size() && (current().empty() || startsWith(current(), " NR:") ||
+                                   isMemberRecord(current()))) {
+      ++at_;
+    }
+    if (current() != frequencyHeading) {
+      // A cluster without patterns ends after its heading.
+      cluster.cases = 0;
+      cluster.patterns = 0;
+      return cluster;
+    }
+    const std::size_t variables = readVariableNumbers();
+    readPercentages(variables, cluster.percentages);
+
+    expectMore("the number of cases of the cluster");
+    if (!startsWith(current(), casesPrefix)) fail(at_, "the number of cases of the cluster expected");
+    checkClusterNumber(25, 26, expectedNumber);
+    integerAt(30, 34, "the number of cases", true, cluster.cases);
+    ++at_;
+    expectMore("the number of patterns of the cluster");
+    if (!startsWith(current(), patternsPrefix)) {
+      fail(at_, "the number of patterns of the cluster expected");
+    }
+    checkClusterNumber(37, 38, expectedNumber);
+    integerAt(42, 46, "the number of patterns", true, cluster.patterns);
+    ++at_;
+    return cluster;
+  }
+
+  static bool isMemberRecord(std::string_view record) {
+    if (record.size() < 2 || record[0] != ' ') return false;
+    return std::all_of(record.begin(), record.end(), [](char c) {
+      return c == ' ' || c == '*' || c == '-' || (c >= '0' && c <= '9');
+    });
+  }
+
+  void checkClusterNumber(std::size_t first, std::size_t last, int expectedNumber) {
+    std::optional<int> number;
+    integerAt(first, last, "the cluster number", false, number);
+    if (*number != expectedNumber) fail(at_, "cluster " + std::to_string(expectedNumber) + " expected");
+  }
+
+  // The heading and the variable numbers 1, 2, ..., up to 30 a record, the
+  // heading again before each further record of numbers.
+  std::size_t readVariableNumbers() {
+    std::size_t count = 0;
+    while (current() == frequencyHeading) {
+      ++at_;
+      expectMore("variable numbers");
+      const std::string_view record = current();
+      const std::size_t fields = record.size() > 1 ? (record.size() - 1) / 4 : 0;
+      if (fields == 0 || fields > fieldsPerFrequencyRecord || (record.size() - 1) % 4 != 0) {
+        fail(at_, "variable numbers in fields of 4 columns expected");
+      }
+      for (std::size_t f = 0; f < fields; ++f) {
+        std::optional<int> number;
+        integerAt(2 + 4 * f, 5 + 4 * f, "a variable number", false, number);
+        if (*number != static_cast<int>(count + 1)) {
+          fail(at_, "variable " + std::to_string(count + 1) + " expected");
+        }
+        ++count;
+      }
+      ++at_;
+    }
+    return count;
+  }
+
+  // One F4.0 field per variable, 30 a record: "  50." or "100.".
+  void readPercentages(std::size_t variables, std::vector<std::optional<int>>& percentages) {
+    while (percentages.size() < variables) {
+      expectMore("percentages");
+      const std::string_view record = current();
+      const std::size_t fields =
+          std::min(fieldsPerFrequencyRecord, variables - percentages.size());
+      if (record.size() != 1 + 4 * fields || record[0] != ' ') {
+        fail(at_, std::to_string(fields) + " percentages in fields of 4 columns expected");
+      }
+      for (std::size_t f = 0; f < fields; ++f) {
+        const std::string_view field = trimmed(columns(record, 2 + 4 * f, 5 + 4 * f));
+        if (allAsterisks(field)) {
+          percentages.push_back(std::nullopt);
+          continue;
+        }
+        const auto number = field.size() >= 2 && field.back() == '.'
+                                ? integerField(field.substr(0, field.size() - 1))
+                                : Field<int>{};
+        if (!number.valid || !number.value) {
+          fail(at_, "a percentage expected in columns " + std::to_string(2 + 4 * f) + "-" +
+                        std::to_string(5 + 4 * f));
+        }
+        percentages.push_back(number.value);
+      }
+      ++at_;
+    }
+  }
+
+  // Each solution's homogeneity is in the table of its cluster count that
+  // follows it, in the row of its repetition.
+  void attachHomogeneities() {
+    for (std::size_t s = 0; s < report_.solutions.size(); ++s) {
+      ReportedSolution& solution = report_.solutions[s];
+      const auto& rows = report_.homogeneities;
+      const auto row = std::find_if(rows.begin() + static_cast<std::ptrdiff_t>(rowsBefore_[s]),
+                                    rows.end(), [&](const HomogeneityRow& r) {
+                                      return r.clusterCount == solution.clusterCount() &&
+                                             solution.repetition &&
+                                             r.repetition == solution.repetition;
+                                    });
+      if (row != rows.end()) solution.homogeneity = row->homogeneity;
+    }
+  }
+
+  std::vector<std::string_view> lines_;
+  std::size_t at_ = 0;
+  ClusteringReport report_;
+  std::vector<std::size_t> rowsBefore_;  // per solution, the rows read before it
+};
+
+}  // namespace
+
+std::vector<LowestHomogeneity> ClusteringReport::lowestHomogeneities() const {
+  std::map<int, std::optional<double>> lowest;
+  for (const HomogeneityRow& row : homogeneities) {
+    auto& best = lowest[row.clusterCount];
+    if (row.homogeneity && (!best || *row.homogeneity < *best)) best = row.homogeneity;
+  }
+  std::vector<LowestHomogeneity> result;
+  for (const auto& [count, homogeneity] : lowest) result.push_back({count, homogeneity});
+  return result;
+}
+
+ReportReading readClusteringReport(std::string_view text) {
+  try {
+    return {ReportReader(text).read(), {}};
+  } catch (const ReportLayoutError& error) {
+    return {std::nullopt, "line " + std::to_string(error.line + 1) + ": " + error.reason};
+  }
+}
+
+}  // namespace ludrak
