@@ -7,7 +7,7 @@ packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qt6-base-dev xvfb xauth
+  qt6-base-dev qt6-svg-dev xvfb xauth
 )
 
 missing=()

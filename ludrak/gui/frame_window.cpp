@@ -1,21 +1,28 @@
 // The frame window, its start-up loading and its clock.
 #include "gui/frame_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "gui/form_fonts.h"
 #include "gui/frame_icon.h"
 #include "gui/frame_placement.h"
 #include "gui/korveld_form.h"
+#include "gui/results_window.h"
+#include "gui/run_window.h"
 #include "gui/status_texts.h"
 #include "gui/tessam_form.h"
 #include "gui/threed/panel3d.h"
 #include "gui/twips.h"
+#include "gui/variable_labels_window.h"
 
 namespace ludrak {
 namespace {
@@ -54,6 +61,21 @@ FrameWindow::FrameWindow(const QString& folder, QWidget* parent)
   tessamWindow_ = addForm(tessamForm_);
   korveldWindow_ = addForm(korveldForm_);
 
+  labelsWindow_ = new VariableLabelsWindow(tessamForm_);
+  labelsSubWindow_ = addToolWindow(labelsWindow_, 300, 320);
+  runWindow_ = new RunWindow(files);
+  runSubWindow_ = addToolWindow(runWindow_, 540, 320);
+  resultsWindow_ = new ResultsWindow(files);
+  resultsSubWindow_ = addToolWindow(resultsWindow_, 600, 360);
+  connect(runWindow_, &RunWindow::statusChanged, this, &FrameWindow::setStatus);
+  connect(resultsWindow_, &ResultsWindow::statusChanged, this, &FrameWindow::setStatus);
+  connect(runWindow_, &RunWindow::beepRequested, this, [this] { beep_(); });
+  connect(resultsWindow_, &ResultsWindow::beepRequested, this, [this] { beep_(); });
+  connect(runWindow_, &RunWindow::korveldEnded, this, &FrameWindow::showResultsAfterRun);
+  // An icon is never left under another window: after every change of the
+  // active window or of a window's state the icons come to the top.
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &FrameWindow::raiseIcons);
+
   timer_.setInterval(1000);
   connect(&timer_, &QTimer::timeout, this, &FrameWindow::tick);
 }
@@ -71,6 +93,7 @@ void FrameWindow::buildPanels() {
   title->setCaption(QStringLiteral("KORVELD Commander"));
   title->setFixedHeight(twips.pixels(612));
   column->addWidget(title);
+  buildWindowMenu(title);
 
   mdiArea_ = new QMdiArea(client);
   mdiArea_->setObjectName(QStringLiteral("MDIClient"));
@@ -112,7 +135,135 @@ QMdiSubWindow* FrameWindow::addForm(ParameterForm* form) {
   window->hide();
   connect(form, &ParameterForm::statusChanged, this, &FrameWindow::setStatus);
   connect(form, &ParameterForm::beepRequested, this, [this] { beep_(); });
+  connect(window, &QMdiSubWindow::windowStateChanged, this, &FrameWindow::raiseIcons);
   return window;
+}
+
+QMdiSubWindow* FrameWindow::addToolWindow(QWidget* content, int widthPixels, int heightPixels) {
+  auto* window = new QMdiSubWindow;
+  window->setWidget(content);
+  window->setWindowIcon(frameIcon());
+  window->setWindowTitle(content->windowTitle());
+  // Closing only hides it; the Window menu shows it again as it was.
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  mdiArea_->addSubWindow(window);
+  window->resize(widthPixels, heightPixels);
+  window->hide();
+  connect(window, &QMdiSubWindow::windowStateChanged, this, &FrameWindow::raiseIcons);
+  return window;
+}
+
+void FrameWindow::buildWindowMenu(QWidget* titlePanel) {
+  // The menu sits in the title panel, so the frame's layout keeps its
+  // design heights; Alt+W and Alt+D belong to the forms, so its key is N.
+  auto* row = new QHBoxLayout(titlePanel);
+  row->setContentsMargins(4, 4, 8, 4);
+  row->addStretch(1);
+  auto* button = new QToolButton(titlePanel);
+  button->setObjectName(QStringLiteral("WindowMenuButton"));
+  button->setText(QStringLiteral("Wi&ndow"));
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setAutoRaise(true);
+  row->addWidget(button);
+
+  windowMenu_ = new QMenu(QStringLiteral("Wi&ndow"), this);
+  windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
+  button->setMenu(windowMenu_);
+  const auto addWindowEntry = [this](const QString& text, QMdiSubWindow* FrameWindow::*window,
+                                     bool refreshResults) {
+    QAction* action = windowMenu_->addAction(text);
+    connect(action, &QAction::triggered, this, [this, window, refreshResults] {
+      bringToFront(this->*window);
+      if (refreshResults) resultsWindow_->refresh();
+    });
+  };
+  addWindowEntry(QStringLiteral("&1 TESSAM Pattern Counting"), &FrameWindow::tessamWindow_, false);
+  addWindowEntry(QStringLiteral("&2 KORVELD Binary Clustering"), &FrameWindow::korveldWindow_, false);
+  addWindowEntry(QStringLiteral("&3 Variable labels"), &FrameWindow::labelsSubWindow_, false);
+  addWindowEntry(QStringLiteral("&4 Run tessam and korveld"), &FrameWindow::runSubWindow_, false);
+  addWindowEntry(QStringLiteral("&5 Results"), &FrameWindow::resultsSubWindow_, true);
+  windowMenu_->addSeparator();
+  connect(windowMenu_->addAction(QStringLiteral("&Tile")), &QAction::triggered, this, [this] {
+    // Every shown window takes part, icons too.
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+      if (window->isVisible() && window->isMinimized()) window->showNormal();
+    }
+    mdiArea_->tileSubWindows();
+  });
+  connect(windowMenu_->addAction(QStringLiteral("&Cascade")), &QAction::triggered, this, [this] {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+      if (window->isVisible() && window->isMinimized()) window->showNormal();
+    }
+    mdiArea_->cascadeSubWindows();
+  });
+  windowMenu_->addSeparator();
+  QAction* next = windowMenu_->addAction(QStringLiteral("Ne&xt window"));
+  next->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+  connect(next, &QAction::triggered, this, [this] { cycleWindows(1); });
+  QAction* previous = windowMenu_->addAction(QStringLiteral("&Previous window"));
+  previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                          QKeySequence(Qt::CTRL | Qt::Key_Backtab)});
+  connect(previous, &QAction::triggered, this, [this] { cycleWindows(-1); });
+  // Shortcuts of a menu that is not open reach the frame only through it.
+  addAction(next);
+  addAction(previous);
+}
+
+void FrameWindow::bringToFront(QMdiSubWindow* window) {
+  if (!window->isVisible()) {
+    // A window opened for the first time, or again after it was closed,
+    // lies wholly inside the area, however small the frame is.
+    const QRect area = mdiArea_->viewport()->rect();
+    if (window->minimumSize() != window->maximumSize()) {
+      window->resize(window->size().boundedTo(area.size()));
+    }
+    QRect placed = window->geometry();
+    if (!area.contains(placed)) placed.moveTopLeft(QPoint(0, 0));
+    window->move(placed.topLeft());
+    window->show();
+  }
+  if (window->isMinimized()) window->showNormal();
+  mdiArea_->setActiveSubWindow(window);
+  window->raise();
+  raiseIcons();
+}
+
+void FrameWindow::cycleWindows(int step) {
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+    if (window->isVisible()) shown.append(window);
+  }
+  if (shown.isEmpty()) return;
+  const qsizetype count = shown.size();
+  const qsizetype current = shown.indexOf(mdiArea_->activeSubWindow());
+  const qsizetype next = current < 0 ? 0 : ((current + step) % count + count) % count;
+  bringToFront(shown[next]);
+}
+
+void FrameWindow::raiseIcons() {
+  for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+    if (window->isVisible() && window->isMinimized()) window->raise();
+  }
+}
+
+void FrameWindow::showResultsAfterRun(bool normal, const QString& runStatus) {
+  if (normal) {
+    bringToFront(resultsSubWindow_);
+    resultsWindow_->refresh();
+    return;
+  }
+  // After a failed or cancelled run the pictures shown are refreshed too,
+  // but the status line keeps what became of the run.
+  if (resultsSubWindow_->isVisible()) {
+    resultsWindow_->refresh();
+    setStatus(runStatus);
+  }
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  runWindow_->stopNow();
+  QMainWindow::closeEvent(event);
 }
 
 void FrameWindow::showForm(QMdiSubWindow* window, int xTwips, int yTwips) {

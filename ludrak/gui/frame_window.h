@@ -1,6 +1,7 @@
-// MDIForm1, the editor's frame: a title panel at the top, the two parameter
-// forms inside a multiple-document area, and at the bottom the status line,
-// the editor's only way to report, with a clock beside it.
+// MDIForm1, the editor's frame: a title panel at the top (with the Window
+// menu), the two parameter forms and the labels, run and results windows
+// inside a multiple-document area, and at the bottom the status line, the
+// editor's only way to report, with a clock beside it.
 #pragma once
 
 #include <QMainWindow>
@@ -11,13 +12,17 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 
 namespace ludrak {
 
 class KorveldForm;
 class Panel3D;
 class ParameterForm;
+class ResultsWindow;
+class RunWindow;
 class TessamForm;
+class VariableLabelsWindow;
 
 class FrameWindow : public QMainWindow {
   Q_OBJECT
@@ -44,9 +49,34 @@ class FrameWindow : public QMainWindow {
   QMdiSubWindow* korveldWindow() const { return korveldWindow_; }
   QMdiArea* mdiArea() const { return mdiArea_; }
 
+  // The windows beyond the two forms: hidden until the Window menu (or a run,
+  // for the results) opens them.
+  VariableLabelsWindow* labelsWindow() const { return labelsWindow_; }
+  RunWindow* runWindow() const { return runWindow_; }
+  ResultsWindow* resultsWindow() const { return resultsWindow_; }
+  QMdiSubWindow* labelsSubWindow() const { return labelsSubWindow_; }
+  QMdiSubWindow* runSubWindow() const { return runSubWindow_; }
+  QMdiSubWindow* resultsSubWindow() const { return resultsSubWindow_; }
+
+  // The Window menu: every window by name, tile, cascade, arrange icons,
+  // and the next and previous window (Ctrl+F6, Ctrl+Tab and with Shift).
+  QMenu* windowMenu() const { return windowMenu_; }
+  // Brings a window to the front, restored from its icon and shown.
+  void bringToFront(QMdiSubWindow* window);
+  // Activates the next (step 1) or previous (step -1) shown window.
+  void cycleWindows(int step);
+
+ protected:
+  // A program still running is ended first; then the frame closes at once.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void buildPanels();
   QMdiSubWindow* addForm(ParameterForm* form);
+  QMdiSubWindow* addToolWindow(QWidget* content, int widthPixels, int heightPixels);
+  void buildWindowMenu(QWidget* titlePanel);
+  void raiseIcons();
+  void showResultsAfterRun(bool normal, const QString& runStatus);
   void showForm(QMdiSubWindow* window, int xTwips, int yTwips);
   void placeOnScreen();
   void tick();
@@ -63,6 +93,13 @@ class FrameWindow : public QMainWindow {
   KorveldForm* korveldForm_ = nullptr;
   QMdiSubWindow* tessamWindow_ = nullptr;
   QMdiSubWindow* korveldWindow_ = nullptr;
+  VariableLabelsWindow* labelsWindow_ = nullptr;
+  RunWindow* runWindow_ = nullptr;
+  ResultsWindow* resultsWindow_ = nullptr;
+  QMdiSubWindow* labelsSubWindow_ = nullptr;
+  QMdiSubWindow* runSubWindow_ = nullptr;
+  QMdiSubWindow* resultsSubWindow_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
 };
 
 }  // namespace ludrak

@@ -20,4 +20,12 @@ inline const QString korveldWritten = QStringLiteral("Parameterization file writ
 inline const QString korveldWriteError =
     QStringLiteral("Error writing parameterization file KORVELD.IN.");
 
+// The run of the two programs and the pictures of their results; these go
+// beyond the parameter files, so their texts are the editor's own.
+inline const QString runBusy = QStringLiteral("A run is in progress; it must end first.");
+inline const QString runStarted = QStringLiteral("Running tessam...");
+inline const QString korveldStarted = QStringLiteral("Running korveld...");
+inline const QString runDone = QStringLiteral("tessam and korveld ended normally.");
+inline const QString korveldCancelled = QStringLiteral("korveld cancelled.");
+
 }  // namespace ludrak::status

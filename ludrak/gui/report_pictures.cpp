@@ -1,0 +1,376 @@
+// Drawing the results with QPainter: axes, points, cells and bars laid out
+// in the area given, with the texts measured in the painter's font.
+#include "gui/report_pictures.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace ludrak {
+namespace {
+
+const QColor ink(40, 40, 40);
+const QColor grid(215, 215, 215);
+const QColor lowColour(255, 255, 255);
+const QColor highColour(33, 102, 172);
+const QColor chosenColour(200, 40, 40);
+const QColor barColour(90, 140, 190);
+const QBrush missingBrush(QColor(150, 150, 150), Qt::BDiagPattern);
+
+constexpr double margin = 12;
+constexpr double cellHeight = 18;
+constexpr double titleGap = 26;
+constexpr double minimumReadableRow = 11;
+constexpr double legendWidth = 80;
+
+QColor shade(int percentage) {
+  const double t = std::clamp(percentage, 0, 100) / 100.0;
+  return QColor::fromRgbF(lowColour.redF() + t * (highColour.redF() - lowColour.redF()),
+                          lowColour.greenF() + t * (highColour.greenF() - lowColour.greenF()),
+                          lowColour.blueF() + t * (highColour.blueF() - lowColour.blueF()));
+}
+
+// Axis ticks at 1, 2 or 5 times a power of ten, about five of them.
+double tickStep(double span) {
+  if (span <= 0) return 1;
+  const double rough = span / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (double factor : {1.0, 2.0, 5.0}) {
+    if (factor * power >= rough) return factor * power;
+  }
+  return 10 * power;
+}
+
+void drawTitle(QPainter& painter, const QRectF& area, const QString& title) {
+  QFont bold = painter.font();
+  bold.setBold(true);
+  painter.save();
+  painter.setFont(bold);
+  painter.setPen(ink);
+  painter.drawText(QRectF(area.left(), area.top(), area.width(), titleGap),
+                   Qt::AlignLeft | Qt::AlignVCenter, title);
+  painter.restore();
+}
+
+void drawMissing(QPainter& painter, const QRectF& cell) {
+  painter.fillRect(cell, Qt::white);
+  painter.fillRect(cell, missingBrush);
+}
+
+QString variableLabel(const QStringList& labels, std::size_t index) {
+  const auto i = static_cast<qsizetype>(index);
+  return i < labels.size() ? labels[i] : QString::number(index + 1);
+}
+
+}  // namespace
+
+QString solutionTitle(const ReportedSolution& solution) {
+  QString title = QStringLiteral("%1 clusters").arg(solution.clusterCount());
+  if (solution.repetition) title += QStringLiteral(", NR %1").arg(*solution.repetition);
+  title += solution.homogeneity
+               ? QStringLiteral(", homogeneity %1").arg(*solution.homogeneity, 0, 'f', 3)
+               : QStringLiteral(", homogeneity missing");
+  return title;
+}
+
+ReportPicture::ReportPicture(Kind kind, const ResultsData& data, QWidget* parent)
+    : QWidget(parent), kind_(kind), data_(data) {
+  setAutoFillBackground(false);
+  dataChanged();
+}
+
+bool ReportPicture::isEmpty() const {
+  return kind_ == Kind::Homogeneity ? data_.curve.empty() : !data_.solution.has_value();
+}
+
+QSize ReportPicture::pictureSize() const {
+  const QFontMetricsF metrics(font());
+  switch (kind_) {
+    case Kind::Homogeneity:
+      return {std::max(480, 90 + 60 * static_cast<int>(data_.curve.size())), 320};
+    case Kind::Profiles: {
+      if (!data_.solution) return {480, 320};
+      double labelWidth = 0;
+      const std::size_t variables =
+          std::max_element(data_.solution->clusters.begin(), data_.solution->clusters.end(),
+                           [](const ReportedCluster& a, const ReportedCluster& b) {
+                             return a.percentages.size() < b.percentages.size();
+                           })
+              ->percentages.size();
+      for (std::size_t j = 0; j < variables; ++j) {
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(variableLabel(data_.variableLabels, j)));
+      }
+      const int width = static_cast<int>(2 * margin + labelWidth + 10 +
+                                         46.0 * data_.solution->clusterCount() + legendWidth);
+      const int height = static_cast<int>(2 * margin + titleGap + 2 * cellHeight +
+                                          cellHeight * static_cast<double>(variables) + 20);
+      return {std::max(480, width), std::max(240, height)};
+    }
+    case Kind::Cases:
+      return {std::max(480, 90 + 50 * (data_.solution ? data_.solution->clusterCount() : 0)), 320};
+  }
+  return {480, 320};
+}
+
+QSize ReportPicture::screenSize() const {
+  if (kind_ != Kind::Profiles || !data_.solution) return {320, 200};
+  std::size_t variables = 0;
+  for (const ReportedCluster& cluster : data_.solution->clusters) {
+    variables = std::max(variables, cluster.percentages.size());
+  }
+  // Rows just high enough for their numbers.
+  const int height = static_cast<int>(2 * margin + titleGap + 2 * cellHeight +
+                                      minimumReadableRow * static_cast<double>(variables));
+  return {std::min(pictureSize().width(), 560), std::max(200, height)};
+}
+
+void ReportPicture::dataChanged() {
+  setMinimumSize(screenSize());
+  updateGeometry();
+  update();
+}
+
+void ReportPicture::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  draw(painter, QRectF(rect()));
+}
+
+void ReportPicture::draw(QPainter& painter, const QRectF& area) const {
+  painter.fillRect(area, Qt::white);
+  if (isEmpty()) {
+    painter.setPen(Qt::gray);
+    painter.drawText(area, Qt::AlignCenter, QStringLiteral("No results to show."));
+    return;
+  }
+  const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
+  switch (kind_) {
+    case Kind::Homogeneity: drawCurve(painter, inner); break;
+    case Kind::Profiles: drawProfiles(painter, inner); break;
+    case Kind::Cases: drawCases(painter, inner); break;
+  }
+}
+
+void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
+  drawTitle(painter, area, QStringLiteral("Lowest homogeneity per number of clusters"));
+  const QFontMetricsF metrics(painter.font());
+  const QRectF plot = area.adjusted(60, titleGap + 10, -10, -2.5 * metrics.height());
+
+  double low = 0, high = 1;
+  bool any = false;
+  for (const LowestHomogeneity& point : data_.curve) {
+    if (!point.homogeneity) continue;
+    low = any ? std::min(low, *point.homogeneity) : *point.homogeneity;
+    high = any ? std::max(high, *point.homogeneity) : *point.homogeneity;
+    any = true;
+  }
+  const double step = tickStep(high - low > 0 ? high - low : std::max(1.0, std::fabs(high)));
+  low = std::floor(low / step) * step;
+  high = std::ceil(high / step) * step;
+  if (high <= low) high = low + step;
+  const auto yOf = [&](double value) {
+    return plot.bottom() - (value - low) / (high - low) * plot.height();
+  };
+  const std::size_t count = data_.curve.size();
+  const auto xOf = [&](std::size_t index) {
+    return count == 1 ? plot.center().x()
+                      : plot.left() + 20 + index * (plot.width() - 40) / (count - 1);
+  };
+
+  // Grid and the homogeneity axis.
+  painter.setPen(ink);
+  for (double tick = low; tick <= high + step / 2; tick += step) {
+    const double y = yOf(tick);
+    painter.setPen(grid);
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    painter.setPen(ink);
+    painter.drawText(QRectF(area.left(), y - 10, 55, 20), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(tick, 'g', 6));
+  }
+  painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+  painter.drawLine(plot.bottomLeft(), plot.topLeft());
+  painter.drawText(QRectF(plot.left(), plot.bottom() + metrics.height() * 1.2, plot.width(),
+                          metrics.height()),
+                   Qt::AlignCenter, QStringLiteral("number of clusters"));
+
+  // The curve through the values that were printed; a missing one breaks it.
+  QPainterPath path;
+  bool drawing = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const LowestHomogeneity& point = data_.curve[i];
+    const double x = xOf(i);
+    painter.setPen(ink);
+    painter.drawText(QRectF(x - 25, plot.bottom() + 2, 50, metrics.height()), Qt::AlignCenter,
+                     QString::number(point.clusterCount));
+    if (!point.homogeneity) {
+      drawing = false;
+      continue;
+    }
+    const QPointF at(x, yOf(*point.homogeneity));
+    drawing ? path.lineTo(at) : path.moveTo(at);
+    drawing = true;
+  }
+  painter.setPen(QPen(highColour, 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(path);
+  for (std::size_t i = 0; i < count; ++i) {
+    const LowestHomogeneity& point = data_.curve[i];
+    const double x = xOf(i);
+    if (!point.homogeneity) {
+      const QRectF mark(x - 6, plot.bottom() - 14, 12, 12);
+      painter.setPen(ink);
+      drawMissing(painter, mark);
+      painter.drawRect(mark);
+      painter.drawText(QRectF(x - 30, plot.bottom() - 32, 60, 16), Qt::AlignCenter,
+                       QStringLiteral("missing"));
+      continue;
+    }
+    const QPointF at(x, yOf(*point.homogeneity));
+    const bool chosen = data_.solution && data_.solution->clusterCount() == point.clusterCount;
+    painter.setPen(QPen(chosen ? chosenColour : highColour, 1.5));
+    painter.setBrush(chosen ? chosenColour : Qt::white);
+    painter.drawEllipse(at, 4.5, 4.5);
+    painter.setPen(ink);
+    painter.drawText(QRectF(at.x() - 40, at.y() - 22, 80, 16), Qt::AlignCenter,
+                     QString::number(*point.homogeneity, 'f', 3));
+  }
+  painter.setBrush(Qt::NoBrush);
+}
+
+void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
+  const ReportedSolution& solution = *data_.solution;
+  drawTitle(painter, area, QStringLiteral("Code 1 (%) per variable and cluster: ") +
+                               solutionTitle(solution));
+  const QFontMetricsF metrics(painter.font());
+  std::size_t variables = 0;
+  for (const ReportedCluster& cluster : solution.clusters) {
+    variables = std::max(variables, cluster.percentages.size());
+  }
+  double labelWidth = 0;
+  for (std::size_t j = 0; j < variables; ++j) {
+    labelWidth =
+        std::max(labelWidth, metrics.horizontalAdvance(variableLabel(data_.variableLabels, j)));
+  }
+  const int clusters = solution.clusterCount();
+  const double cellWidth = std::clamp(
+      (area.width() - labelWidth - 10 - legendWidth) / std::max(1, clusters), 14.0, 90.0);
+  const double rowHeight = std::clamp(
+      (area.height() - titleGap - 2 * cellHeight) / std::max<std::size_t>(1, variables), 6.0,
+      cellHeight);
+  const double left = area.left() + labelWidth + 10;
+  const double top = area.top() + titleGap + 2 * cellHeight;
+
+  // Cluster headings: the number and its cases.
+  painter.setPen(ink);
+  for (int k = 0; k < clusters; ++k) {
+    const ReportedCluster& cluster = solution.clusters[static_cast<std::size_t>(k)];
+    const QRectF head(left + k * cellWidth, top - 2 * cellHeight, cellWidth, cellHeight);
+    painter.drawText(head, Qt::AlignCenter, QString::number(cluster.number));
+    painter.drawText(head.translated(0, cellHeight), Qt::AlignCenter,
+                     cluster.cases ? QStringLiteral("n=%1").arg(*cluster.cases)
+                                   : QStringLiteral("n=?"));
+  }
+
+  QFont small = painter.font();
+  small.setPointSizeF(std::max(5.0, std::min(small.pointSizeF(), rowHeight * 0.55)));
+  for (std::size_t j = 0; j < variables; ++j) {
+    const double y = top + j * rowHeight;
+    painter.setPen(ink);
+    painter.drawText(QRectF(area.left(), y, labelWidth, rowHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, variableLabel(data_.variableLabels, j));
+    for (int k = 0; k < clusters; ++k) {
+      const ReportedCluster& cluster = solution.clusters[static_cast<std::size_t>(k)];
+      const QRectF cell(left + k * cellWidth, y, cellWidth, rowHeight);
+      const auto value = j < cluster.percentages.size() ? cluster.percentages[j] : std::nullopt;
+      if (!value) {
+        drawMissing(painter, cell);
+        continue;
+      }
+      painter.fillRect(cell, shade(*value));
+      if (rowHeight >= minimumReadableRow && cellWidth >= 26) {
+        painter.save();
+        painter.setFont(small);
+        painter.setPen(*value > 55 ? Qt::white : ink);
+        painter.drawText(cell, Qt::AlignCenter, QString::number(*value));
+        painter.restore();
+      }
+    }
+  }
+  painter.setPen(grid);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(left, top, clusters * cellWidth, variables * rowHeight));
+
+  // Legend: 0 to 100 percent, and the missing mark.
+  const double legendLeft = left + clusters * cellWidth + 16;
+  const double legendHeight = std::min(120.0, variables * rowHeight);
+  QLinearGradient gradient(0, top + legendHeight, 0, top);
+  gradient.setColorAt(0, lowColour);
+  gradient.setColorAt(1, highColour);
+  const QRectF bar(legendLeft, top, 12, legendHeight);
+  painter.fillRect(bar, gradient);
+  painter.setPen(ink);
+  painter.drawRect(bar);
+  painter.drawText(QRectF(legendLeft + 15, top - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("100%"));
+  painter.drawText(QRectF(legendLeft + 15, top + legendHeight - 8, 40, 16),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0%"));
+  const QRectF missing(legendLeft, top + legendHeight + 10, 12, 12);
+  drawMissing(painter, missing);
+  painter.setPen(ink);
+  painter.drawRect(missing);
+  painter.drawText(QRectF(legendLeft + 15, missing.top() - 2, 50, 16),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("missing"));
+}
+
+void ReportPicture::drawCases(QPainter& painter, const QRectF& area) const {
+  const ReportedSolution& solution = *data_.solution;
+  drawTitle(painter, area, QStringLiteral("Cases per cluster: ") + solutionTitle(solution));
+  const QFontMetricsF metrics(painter.font());
+  const QRectF plot = area.adjusted(60, titleGap + 20, -10, -2.5 * metrics.height());
+  int most = 0;
+  for (const ReportedCluster& cluster : solution.clusters) most = std::max(most, cluster.cases.value_or(0));
+  const double step = tickStep(std::max(1, most));
+  const double top = std::max(step, std::ceil(most / step) * step);
+
+  painter.setPen(ink);
+  for (double tick = 0; tick <= top + step / 2; tick += step) {
+    const double y = plot.bottom() - tick / top * plot.height();
+    painter.setPen(grid);
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    painter.setPen(ink);
+    painter.drawText(QRectF(area.left(), y - 10, 55, 20), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(tick, 'g', 7));
+  }
+  painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+  painter.drawLine(plot.bottomLeft(), plot.topLeft());
+  painter.drawText(QRectF(plot.left(), plot.bottom() + metrics.height() * 1.2, plot.width(),
+                          metrics.height()),
+                   Qt::AlignCenter, QStringLiteral("cluster"));
+
+  const int clusters = solution.clusterCount();
+  const double slot = plot.width() / std::max(1, clusters);
+  const double barWidth = std::min(60.0, slot * 0.6);
+  for (int k = 0; k < clusters; ++k) {
+    const ReportedCluster& cluster = solution.clusters[static_cast<std::size_t>(k)];
+    const double x = plot.left() + (k + 0.5) * slot;
+    painter.setPen(ink);
+    painter.drawText(QRectF(x - slot / 2, plot.bottom() + 2, slot, metrics.height()),
+                     Qt::AlignCenter, QString::number(cluster.number));
+    if (!cluster.cases) {
+      const QRectF mark(x - barWidth / 2, plot.top(), barWidth, plot.height());
+      drawMissing(painter, mark);
+      painter.drawText(mark, Qt::AlignCenter, QStringLiteral("missing"));
+      continue;
+    }
+    const double height = *cluster.cases / top * plot.height();
+    const QRectF bar(x - barWidth / 2, plot.bottom() - height, barWidth, height);
+    painter.fillRect(bar, barColour);
+    painter.drawText(QRectF(x - slot / 2, bar.top() - metrics.height() - 2, slot,
+                            metrics.height()),
+                     Qt::AlignCenter, QString::number(*cluster.cases));
+  }
+}
+
+}  // namespace ludrak
