@@ -62,12 +62,25 @@ struct Job {
 // behind.
 class RelocationPool {
  public:
+  // Makes as many of the threads as memory and the system give;
+  // workerCount() says how many.
   RelocationPool(int threads, const PatternTable& patterns, const CoefficientTable& coefficients)
       : patterns_(patterns), coefficients_(coefficients) {
-    for (int t = 0; t < threads; ++t) {
-      workers_.emplace_back([this] { work(); });
+    // Each thread's workspace is made here, so that no allocation can fail
+    // inside a thread, where nothing could catch it.
+    try {
+      for (int t = 0; t < threads; ++t) {
+        workspaces_.push_back(std::make_unique<RelocationWorkspace>(patterns.patternCount()));
+        RelocationWorkspace& workspace = *workspaces_.back();
+        workspace.cancel = &cancel_;
+        workers_.emplace_back([this, &workspace] { work(workspace); });
+      }
+    } catch (const std::exception&) {
+      // Out of memory or of threads: the threads made so far share the
+      // work, since the results do not depend on how many there are.
     }
   }
+  int workerCount() const { return static_cast<int>(workers_.size()); }
   ~RelocationPool() {
     {
       std::lock_guard lock(mutex_);
@@ -93,9 +106,7 @@ class RelocationPool {
   }
 
  private:
-  void work() {
-    RelocationWorkspace workspace(patterns_.patternCount());
-    workspace.cancel = &cancel_;
+  void work(RelocationWorkspace& workspace) {
     for (;;) {
       Job* job;
       {
@@ -122,6 +133,7 @@ class RelocationPool {
   std::deque<Job*> queue_;
   bool stopping_ = false;
   std::atomic<bool> cancel_{false};
+  std::vector<std::unique_ptr<RelocationWorkspace>> workspaces_;
   std::vector<std::thread> workers_;
 };
 
@@ -154,7 +166,7 @@ void runClustering(const RunParameters& parameters, const PatternTable& patterns
 
   // Jobs are drawn ahead of the output, at most `window` of them, each in
   // its own slot of a ring.
-  const bool parallel = threads > 1;
+  bool parallel = threads > 1;
   const int window = parallel ? 2 * threads : 1;
   std::vector<std::unique_ptr<Job>> ring;
   for (int s = 0; s < window; ++s) ring.push_back(std::make_unique<Job>(m));
@@ -162,7 +174,12 @@ void runClustering(const RunParameters& parameters, const PatternTable& patterns
   std::unique_ptr<RelocationPool> pool;
   if (parallel) {
     pool = std::make_unique<RelocationPool>(threads, patterns, coefficients);
-  } else {
+    if (pool->workerCount() == 0) {
+      pool.reset();
+      parallel = false;
+    }
+  }
+  if (!parallel) {
     inlineWorkspace = std::make_unique<RelocationWorkspace>(m);
   }
 

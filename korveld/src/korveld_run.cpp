@@ -117,6 +117,8 @@ void runKorveld(recordio::UnitTable& units, int threads) {
 
   ReportAndFileOutput output(units, report, parameters, patterns);
   runClustering(parameters, patterns, output, threads);
+  // Flushed to disk once, at the end, rather than at every new solution.
+  units.commitReplacements({kMembershipUnit});
 }
 
 }  // namespace korveld

@@ -13,11 +13,15 @@ inline constexpr int kPatternNumberUnit = 8;  // patnums.txt
 inline constexpr int kMembershipUnit = 9;     // clunum.txt
 inline constexpr int kPatternTotalUnit = 15;  // numpats.txt
 
-// Every file of a run, in the order the run connects them.
+// Every file of a run, in the order the run connects them. Each solution
+// replaces clunum.txt whole, so the file never holds a part of one.
 inline constexpr recordio::UnitAssignment kRunFiles[] = {
-    {kParameterUnit, "korveld.in"},      {kReportUnit, "korveld.out"},
-    {kPatternUnit, "patterns.txt"},      {kPatternNumberUnit, "patnums.txt"},
-    {kMembershipUnit, "clunum.txt"},     {kPatternTotalUnit, "numpats.txt"},
+    {kParameterUnit, "korveld.in"},
+    {kReportUnit, "korveld.out"},
+    {kPatternUnit, "patterns.txt"},
+    {kPatternNumberUnit, "patnums.txt"},
+    {kMembershipUnit, "clunum.txt", recordio::FileUpdate::replaceAtRewind},
+    {kPatternTotalUnit, "numpats.txt"},
 };
 
 }  // namespace korveld

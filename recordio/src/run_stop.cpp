@@ -3,6 +3,7 @@
 // since a console program has no message box to fall back on.
 #include "recordio/run_stop.h"
 
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -11,8 +12,16 @@ namespace recordio {
 
 namespace {
 
+// A pipe whose reader has gone (SIGPIPE) and the file size limit (SIGXFSZ)
+// would end the process without a word; ignored, they make the failing
+// write return an error, which ends the run with its error line.
+void ignoreWriteFailureSignals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int stopWithError(UnitTable& units, const RecordError& error, const ErrorHints& hints) {
-  units.closeAll();
+  units.closeAfterError();
   reportErrorStop(error);
   if (hints) hints(error);
   return 1;
@@ -21,6 +30,7 @@ int stopWithError(UnitTable& units, const RecordError& error, const ErrorHints& 
 }  // namespace
 
 int runWithErrorStop(const std::function<void(UnitTable&)>& body, const ErrorHints& hints) {
+  ignoreWriteFailureSignals();
   // Made before the run, so that reporting a failed allocation needs none.
   const RecordError outOfMemory(errors::kFileOperationFailed, "out of memory");
   UnitTable units;

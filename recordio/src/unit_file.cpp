@@ -2,17 +2,16 @@
 #include "unit_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "recordio/record_error.h"
-#include "text_record.h"
 
 namespace recordio {
-
-namespace {
 
 std::string conditionText(int error) {
   if (error == ENOSPC) return "disk full";
@@ -20,10 +19,17 @@ std::string conditionText(int error) {
   return std::strerror(error);
 }
 
+namespace {
+
+// Errors that mean the user may not write the file but may still read it.
+bool refusesWriting(int error) {
+  return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY;
+}
+
 }  // namespace
 
-UnitFile::UnitFile(int number, std::string name, std::filesystem::path path)
-    : number_(number), name_(std::move(name)), path_(std::move(path)) {}
+UnitFile::UnitFile(int number, std::string name, std::filesystem::path path, FileUpdate update)
+    : number_(number), name_(std::move(name)), path_(std::move(path)), update_(update) {}
 
 UnitFile::~UnitFile() { close(); }
 
@@ -33,78 +39,189 @@ void UnitFile::fail(const std::string& condition) const {
                         std::to_string(recordCounter_) + ")");
 }
 
-void UnitFile::open() {
-  if (fd_ >= 0) return;
+void UnitFile::failWith(int error, const std::string& during) const {
+  fail(during.empty() ? conditionText(error) : conditionText(error) + ", " + during);
+}
+
+void UnitFile::open(bool forWriting) {
+  if (fd_ >= 0) {
+    // A FIFO is opened for the direction of its first transfer only: opened
+    // for both, the program would be its own reader and wait for itself.
+    if (fifo_ && forWriting != fifoForWriting_) fail("bad operation: a FIFO is either read or written");
+    return;
+  }
+  struct stat status {};
+  if (::stat(path_.c_str(), &status) != 0) failWith(errno);
+  if (S_ISFIFO(status.st_mode)) {
+    // Without a writer a read finds the end of the file; without a reader a
+    // write fails at once instead of waiting for one.
+    const int flags = (forWriting ? O_WRONLY : O_RDONLY) | O_CLOEXEC;
+    fd_ = ::open(path_.c_str(), flags | O_NONBLOCK);
+    if (fd_ < 0) fail(errno == ENXIO ? std::string("no process reads the FIFO") : conditionText(errno));
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    fifo_ = true;
+    fifoForWriting_ = forWriting;
+    regular_ = false;
+    return;
+  }
   fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd_ < 0) fail(conditionText(errno));
+  if (fd_ < 0 && refusesWriting(errno)) {
+    writeDenied_ = errno;
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (fd_ < 0) failWith(errno);
+  if (::fstat(fd_, &status) != 0) failWith(errno);
+  regular_ = S_ISREG(status.st_mode);
 }
 
-void UnitFile::close() {
-  if (fd_ >= 0) ::close(fd_);
+int UnitFile::close() noexcept {
+  reader_.reset();
+  replacement_.reset();
+  int result = 0;
+  if (fd_ >= 0 && ::close(fd_) != 0 && written_) result = errno;
   fd_ = -1;
-  contentsValid_ = false;
+  fifo_ = false;
+  writeDenied_ = 0;
+  written_ = false;
+  return result;
 }
 
-void UnitFile::loadContents() {
-  if (contentsValid_) return;
-  contents_.clear();
-  char buffer[1 << 16];
-  for (off_t at = 0;;) {
-    const ssize_t got = ::pread(fd_, buffer, sizeof buffer, at);
+std::size_t UnitFile::readBytes(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = regular_ ? ::pread(ioFd(), buffer, size, static_cast<off_t>(readAt_))
+                                 : ::read(ioFd(), buffer, size);
     if (got < 0) {
       if (errno == EINTR) continue;
-      fail(conditionText(errno));
+      failWith(errno);
     }
-    if (got == 0) break;
-    contents_.append(buffer, static_cast<std::size_t>(got));
-    at += got;
+    readAt_ += static_cast<std::uint64_t>(got);
+    return static_cast<std::size_t>(got);
   }
-  contentsValid_ = true;
 }
 
 std::string_view UnitFile::readRecord() {
-  open();
-  loadContents();
-  const ScannedRecord record = endOfFile_ ? ScannedRecord{} : scanTextRecord(contents_, offset_);
-  if (!record.found) {
+  open(false);
+  if (!reader_) {
+    readerStart_ = readAt_ = offset_;
+    reader_.emplace([this](char* buffer, std::size_t size) { return readBytes(buffer, size); });
+  }
+  const RecordSplitter::Result result = endOfFile_ ? RecordSplitter::Result::noRecord : reader_->next();
+  if (result == RecordSplitter::Result::lineTooLong) {
+    fail("invalid record: no line end within its first " + std::to_string(kMaxLineBytes) + " characters");
+  }
+  if (result == RecordSplitter::Result::noRecord) {
     endOfFile_ = true;
     throw RecordError(errors::kFileOperationFailed,
                       "end of file: file " + name_ + " (unit " + std::to_string(number_) + ") has no record " +
                           std::to_string(recordCounter_));
   }
-  record_.assign(record.chars);
-  offset_ = record.next;
+  offset_ = readerStart_ + reader_->consumed();
   ++recordCounter_;
-  return record_;
+  return reader_->chars();
 }
 
-void UnitFile::writeRecord(std::string_view chars, bool lineEnd) {
-  open();
-  std::string line(chars);
-  if (lineEnd) line += "\r\n";
-  contentsValid_ = false;
-  for (std::size_t done = 0; done < line.size();) {
-    const ssize_t put = ::pwrite(fd_, line.data() + done, line.size() - done, static_cast<off_t>(offset_ + done));
+void UnitFile::writeBytes(std::string_view bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t put = regular_ ? ::pwrite(ioFd(), bytes.data() + done, bytes.size() - done,
+                                            static_cast<off_t>(offset_ + done))
+                                 : ::write(ioFd(), bytes.data() + done, bytes.size() - done);
     if (put < 0) {
       if (errno == EINTR) continue;
-      fail(conditionText(errno));
+      failWith(errno);
     }
     done += static_cast<std::size_t>(put);
   }
-  offset_ += line.size();
+}
+
+void UnitFile::startReplacement() {
+  int error = 0;
+  std::optional<ReplacementFile> created = ReplacementFile::create(path_, error);
+  if (!created) {
+    // A folder that takes no new file, but whose file may be written, is
+    // written in place as it always was.
+    if (refusesWriting(error)) {
+      update_ = FileUpdate::inPlace;
+      return;
+    }
+    failWith(error, "making its new content beside it");
+  }
+  // Records read before this first write stay in front of it.
+  std::vector<char> buffer(std::min<std::uint64_t>(offset_, std::uint64_t{1} << 16));
+  for (std::uint64_t at = 0; at < offset_;) {
+    const ssize_t got = ::pread(fd_, buffer.data(), std::min<std::uint64_t>(buffer.size(), offset_ - at),
+                                static_cast<off_t>(at));
+    if (got <= 0) {
+      if (got < 0 && errno == EINTR) continue;
+      failWith(got < 0 ? errno : EIO, "copying the records read before the first write");
+    }
+    if (::pwrite(created->fd(), buffer.data(), static_cast<std::size_t>(got), static_cast<off_t>(at)) != got) {
+      failWith(errno, "copying the records read before the first write");
+    }
+    at += static_cast<std::uint64_t>(got);
+  }
+  replacement_.emplace(std::move(*created));
+}
+
+void UnitFile::writeRecord(std::string_view chars, bool lineEnd) {
+  open(true);
+  if (writeDenied_ != 0) failWith(writeDenied_);
+  std::string line(chars);
+  if (lineEnd) line += "\r\n";
+  reader_.reset();
+  if (regular_ && update_ != FileUpdate::inPlace && !replacement_) startReplacement();
+  writeBytes(line);
+  written_ = true;
   ++recordCounter_;
+  if (!regular_) {
+    cutAfterWrite_ = false;  // a device or a pipe has nothing to cut
+    return;
+  }
+  offset_ += line.size();
   if (cutAfterWrite_) {
-    if (::ftruncate(fd_, static_cast<off_t>(offset_)) != 0) fail(conditionText(errno));
+    if (::ftruncate(ioFd(), static_cast<off_t>(offset_)) != 0) failWith(errno);
     cutAfterWrite_ = false;
   }
 }
 
 void UnitFile::rewind() {
   if (recordCounter_ == 1) return;
+  if (!regular_) fail("bad operation: REWIND of a device or FIFO");
+  if (update_ == FileUpdate::replaceAtRewind) moveReplacement();
   offset_ = 0;
   endOfFile_ = false;
   recordCounter_ = 1;
   cutAfterWrite_ = true;
+  reader_.reset();
+}
+
+void UnitFile::flushToDisk() {
+  if (replacement_) {
+    if (const int error = replacement_->flushToDisk(); error != 0) failWith(error, "flushing it to disk");
+  } else if (written_ && regular_ && ::fsync(fd_) != 0) {
+    failWith(errno, "flushing it to disk");
+  }
+}
+
+void UnitFile::moveReplacement() {
+  if (!replacement_) return;
+  int error = 0;
+  const int fd = replacement_->moveOnto(error);
+  if (fd < 0) failWith(error, "replacing it with its new content");
+  // The old descriptor holds the content just replaced; nothing was written
+  // through it.
+  ::close(fd_);
+  fd_ = fd;
+  replacement_.reset();
+}
+
+void UnitFile::empty() noexcept {
+  replacement_.reset();
+  if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd_ < 0 || !regular_) return;
+  if (::ftruncate(fd_, 0) == 0) {
+    written_ = true;
+    ::fsync(fd_);
+  }
 }
 
 }  // namespace recordio

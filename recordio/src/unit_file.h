@@ -1,21 +1,33 @@
 // One numbered connection to an existing file of text records.
 //
-// The file is opened at the first READ or WRITE, for reading and writing
-// without truncation. Records are read from a copy of the file's bytes taken
-// when reading starts; records are written straight to the file, so a
-// record written stays written whatever stops the run afterwards.
+// The file is opened at the first READ or WRITE: for reading and writing
+// without truncation, or for reading only when the user may read it but not
+// write it (shared, write-protected data), in which case a WRITE fails.
+// Records are read as a stream, one buffer at a time. Records written to a
+// regular file go straight to it (inPlace), so a record written stays
+// written whatever stops the run afterwards, or to a file beside it that
+// replaces it whole later (see FileUpdate). A file that is not a regular
+// file (/dev/null, a FIFO) is read and written in sequence and never cut.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "recordio/unit_table.h"
+#include "replacement_file.h"
+#include "text_record.h"
+
 namespace recordio {
+
+// The text an IO 09 error gives for an errno value.
+std::string conditionText(int error);
 
 class UnitFile {
  public:
-  UnitFile(int number, std::string name, std::filesystem::path path);
+  UnitFile(int number, std::string name, std::filesystem::path path, FileUpdate update);
   ~UnitFile();
   UnitFile(const UnitFile&) = delete;
   UnitFile& operator=(const UnitFile&) = delete;
@@ -31,22 +43,50 @@ class UnitFile {
   // Writes chars and, unless lineEnd is false, CR LF. The first record after
   // connect or REWIND cuts the file after it.
   void writeRecord(std::string_view chars, bool lineEnd);
+  // IO 09 on a file that is not a regular file, unless nothing was
+  // transferred since connect or the last REWIND.
   void rewind();
-  void close();
+
+  // For the replacing updates: flushes the records written to disk (the
+  // file beside, or the file itself when a REWIND already moved them there).
+  void flushToDisk();
+  // Renames the file beside onto the unit's file, if records were written.
+  void moveReplacement();
+  // Drops the file beside and cuts the unit's file to nothing; does its best
+  // and reports nothing, since it runs after another failure.
+  void empty() noexcept;
+
+  // Closes the file and removes a file beside that was never moved. Returns
+  // 0, or the errno value of a failed close of a file this run wrote.
+  int close() noexcept;
 
  private:
-  void open();
-  void loadContents();
+  void open(bool forWriting);
+  int ioFd() const { return replacement_ ? replacement_->fd() : fd_; }
+  std::size_t readBytes(char* buffer, std::size_t size);
+  void writeBytes(std::string_view bytes);
+  void startReplacement();
   [[noreturn]] void fail(const std::string& condition) const;
+  [[noreturn]] void failWith(int error, const std::string& during = "") const;
 
   int number_;
   std::string name_;
   std::filesystem::path path_;
+  FileUpdate update_;
+
   int fd_ = -1;
-  std::string contents_;        // the file's bytes, while valid for reading
-  bool contentsValid_ = false;
-  std::string record_;          // the last record read
-  std::size_t offset_ = 0;      // byte offset of the next record
+  bool regular_ = true;
+  bool fifo_ = false;
+  bool fifoForWriting_ = false;
+  int writeDenied_ = 0;  // errno value that refused writing, when opened read-only
+  bool written_ = false;
+  std::optional<ReplacementFile> replacement_;
+
+  std::optional<RecordSplitter> reader_;  // reads from readerStart_ onwards
+  std::uint64_t readerStart_ = 0;
+  std::uint64_t readAt_ = 0;              // next byte the reader takes
+
+  std::uint64_t offset_ = 0;  // byte offset of the next record
   std::int64_t recordCounter_ = 1;
   bool endOfFile_ = false;
   bool cutAfterWrite_ = true;

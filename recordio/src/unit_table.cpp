@@ -45,9 +45,9 @@ class UnitSink final : public RecordSink {
 
 UnitTable::UnitTable() = default;
 
-UnitTable::~UnitTable() { closeAll(); }
+UnitTable::~UnitTable() { closeAfterError(); }
 
-void UnitTable::connect(int unit, const std::string& fileName) {
+void UnitTable::connect(int unit, const std::string& fileName, FileUpdate update) {
   if (unit < 0 || unit >= kUnitCount) badUnit(unit, "is outside 0..999");
   const ResolvedName resolved = resolveFileName(fileName);
   if (!resolved.path) {
@@ -56,11 +56,13 @@ void UnitTable::connect(int unit, const std::string& fileName) {
       message += "; " + std::to_string(resolved.caseMatches) + " files match it ignoring case";
     throw RecordError(errors::kFileMissing, message);
   }
-  units_[unit] = std::make_unique<UnitFile>(unit, fileName, *resolved.path);
+  units_[unit] = std::make_unique<UnitFile>(unit, fileName, *resolved.path, update);
 }
 
 void UnitTable::connect(std::span<const UnitAssignment> assignments) {
-  for (const UnitAssignment& assignment : assignments) connect(assignment.unit, assignment.fileName);
+  for (const UnitAssignment& assignment : assignments) {
+    connect(assignment.unit, assignment.fileName, assignment.update);
+  }
 }
 
 UnitFile& UnitTable::unit(int number) {
@@ -81,7 +83,38 @@ void UnitTable::write(int unit, const FormatSpec& format, std::span<const Output
 
 void UnitTable::rewind(int unit) { this->unit(unit).rewind(); }
 
+void UnitTable::commitReplacements(std::initializer_list<int> unitsInOrder) {
+  for (int number : unitsInOrder) unit(number).flushToDisk();
+  for (int number : unitsInOrder) {
+    try {
+      unit(number).moveReplacement();
+    } catch (const RecordError&) {
+      unit(*(unitsInOrder.end() - 1)).empty();
+      throw;
+    }
+  }
+}
+
 void UnitTable::closeAll() {
+  int failure = 0;
+  std::string failedName;
+  int failedNumber = 0;
+  for (auto& file : units_) {
+    if (!file) continue;
+    if (const int error = file->close(); error != 0 && failure == 0) {
+      failure = error;
+      failedName = file->name();
+      failedNumber = file->number();
+    }
+  }
+  if (failure != 0) {
+    throw RecordError(errors::kFileOperationFailed,
+                      conditionText(failure) + " on closing file " + failedName + " (unit " +
+                          std::to_string(failedNumber) + ")");
+  }
+}
+
+void UnitTable::closeAfterError() noexcept {
   for (auto& file : units_) {
     if (file) file->close();
   }

@@ -40,6 +40,9 @@ void runCounting(recordio::UnitTable& units) {
   report.tail(rankedCounts, result.respondentTotal);
   writePatternNumbers(units, result.casePattern);
   writePatternTotal(units, result.patternTotal);
+  // numpats.txt last: until it is replaced, korveld finds the old M, and an
+  // emptied numpats.txt after a failed rename makes korveld refuse the set.
+  units.commitReplacements({kPatternUnit, kPatternNumberUnit, kPatternTotalUnit});
 }
 
 }  // namespace tessam

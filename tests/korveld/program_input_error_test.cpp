@@ -121,8 +121,8 @@ TEST(ProgramInputError, RunsOutsideTheTablesStopAfterTheEcho) {
 
 TEST(ProgramInputError, PatternNumbersRunOutWhileSavingTheSolution) {
   // MAPN 9 but patnums.txt has 7 records: the first membership write stops
-  // at end of file after the report of repetition 1 and the six records of
-  // the seven cases (case 5 has no pattern).
+  // at end of file after the report of repetition 1. Its six records went to
+  // the file beside clunum.txt, which keeps its earlier content whole.
   RunFolder folder;
   writeValidRun(folder);
   folder.write("korveld.in", records({"002 00009 02 02 01 02 4 0 1 01", "(I4,2I1)"}));
@@ -133,7 +133,7 @@ TEST(ProgramInputError, PatternNumbersRunOutWhileSavingTheSolution) {
   const std::string lastRecord = records({" NR OF RESPONSE PATTERNS IN CLUSTER  2 =     2"});
   EXPECT_EQ(report.find("NR= 1"), report.rfind("NR="));
   EXPECT_EQ(report.substr(report.size() - lastRecord.size()), lastRecord);
-  EXPECT_EQ(folder.read("clunum.txt"), records({"   2", "   2", "   2", "  -1", "   1", "   1"}));
+  EXPECT_EQ(folder.read("clunum.txt"), kOldMembership);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // A program connects each unit once at its start (status OLD: the file must
 // exist) and keeps it connected until the run ends. Records are text lines;
 // a READ or WRITE transfers a list of items under a FormatSpec. Every
-// failure throws RecordError; the program's main catches it, calls closeAll()
-// so that every record written stays written, prints the error line and ends
-// with exit status 1.
+// failure throws RecordError; the program's main catches it, calls
+// closeAfterError() so that every record written stays written, prints the
+// error line and ends with exit status 1. A normal end calls closeAll(),
+// which reports a failed close like any other failure.
 //
 //   recordio::UnitTable units;
 //   units.connect(5, "korveld.in");
@@ -26,10 +27,23 @@ namespace recordio {
 
 class UnitFile;
 
+// How the records written to a unit reach its file.
+enum class FileUpdate {
+  // Straight into the file: what was written before an error stays there.
+  inPlace,
+  // Into a new file beside it, which commitReplacements() renames onto it: a
+  // run that stops before leaves the file as it was.
+  replaceOnCommit,
+  // Into a new file beside it, renamed onto it at each REWIND: the file
+  // holds the records of one whole writing, never a part.
+  replaceAtRewind,
+};
+
 // A unit number and the file a program connects it to.
 struct UnitAssignment {
   int unit;
   const char* fileName;
+  FileUpdate update = FileUpdate::inPlace;
 };
 
 class UnitTable {
@@ -42,7 +56,8 @@ class UnitTable {
   // Connects unit (0..999) to an existing file; IO 21 when there is none.
   // A name that does not exist as written is resolved to the one file of its
   // folder whose name matches it ignoring case (an exact match always wins).
-  void connect(int unit, const std::string& fileName);
+  // update says how its records reach the file.
+  void connect(int unit, const std::string& fileName, FileUpdate update = FileUpdate::inPlace);
   // Connects each unit in the order given; the first missing file stops.
   void connect(std::span<const UnitAssignment> assignments);
 
@@ -56,10 +71,23 @@ class UnitTable {
     write(unit, format, std::span<const OutputItem>(items.begin(), items.size()));
   }
 
+  // IO 09 on a file that is not a regular file (a device, a FIFO) once a
+  // record was read or written since connect or the last REWIND.
   void rewind(int unit);
 
-  // Flushes and closes every unit; safe to call more than once.
+  // Ends the replacing units of a successful run: flushes what they wrote to
+  // disk, then renames each new file onto its file in the order given. The
+  // last unit's file tells a reader that the set is complete: when a
+  // rename fails it is emptied, so that no reader takes the files for one
+  // set, and the failure is thrown.
+  void commitReplacements(std::initializer_list<int> unitsInOrder);
+
+  // The normal end: closes every unit and removes new files never renamed;
+  // IO 09 when the close of a file the run wrote failed. Safe to call more
+  // than once.
   void closeAll();
+  // The same after an error, reporting nothing, since the run already fails.
+  void closeAfterError() noexcept;
 
  private:
   UnitFile& unit(int number);
