@@ -1,36 +1,108 @@
-// Sorted member lists: filled in one pass, kept sorted across moves.
+// Segments of the member pool: filled in pattern order, kept sorted across
+// moves, laid out afresh when one runs full.
 #include "cluster_members.h"
 
 #include <algorithm>
 
 namespace korveld {
 
-ClusterMembers::ClusterMembers(int patternCount, int clusterCapacity)
-    : stride_(static_cast<std::size_t>(std::max(patternCount, 0))),
-      storage_(stride_ * (static_cast<std::size_t>(std::max(clusterCapacity, 0)) + 1)),
-      sizes_(static_cast<std::size_t>(std::max(clusterCapacity, 0)) + 1, 0) {}
+namespace {
 
-void ClusterMembers::assign(const std::int32_t* cluster, int patternCount, int clusterCount) {
-  std::fill(sizes_.begin(), sizes_.begin() + clusterCount + 1, 0);
-  for (int i = 1; i <= patternCount; ++i) {
+std::size_t poolSize(int patternCount, int clusterCapacity) {
+  // Enough for every segment's room: the sizes add up to M.
+  const std::size_t m = static_cast<std::size_t>(std::max(patternCount, 0));
+  return m + m / 8 + 32 * (static_cast<std::size_t>(std::max(clusterCapacity, 0)) + 1);
+}
+
+}  // namespace
+
+ClusterMembers::ClusterMembers(int patternCount, int clusterCapacity)
+    : columns_(poolSize(patternCount, clusterCapacity)),
+      spare_(poolSize(patternCount, clusterCapacity)),
+      start_(static_cast<std::size_t>(std::max(clusterCapacity, 0)) + 1, 0),
+      size_(start_.size(), 0),
+      capacity_(start_.size(), 0) {}
+
+void ClusterMembers::Columns::copy(std::size_t from, std::size_t to, std::size_t count,
+                                   Columns& target) const {
+  std::copy_n(pattern.begin() + from, count, target.pattern.begin() + to);
+  std::copy_n(word0.begin() + from, count, target.word0.begin() + to);
+  std::copy_n(word1.begin() + from, count, target.word1.begin() + to);
+  std::copy_n(codeSum.begin() + from, count, target.codeSum.begin() + to);
+  std::copy_n(cases.begin() + from, count, target.cases.begin() + to);
+}
+
+void ClusterMembers::Columns::put(std::size_t at, std::int32_t i, const PackedPattern& row) {
+  pattern[at] = i;
+  word0[at] = row.words[0];
+  word1[at] = row.words[1];
+  codeSum[at] = row.codeSum;
+  cases[at] = row.caseCountValue;
+}
+
+void ClusterMembers::assign(const PatternTable& patterns, const std::int32_t* cluster,
+                            int clusterCount) {
+  const int m = patterns.patternCount();
+  clusterCount_ = clusterCount;
+  std::fill(size_.begin(), size_.begin() + clusterCount + 1, 0);
+  for (int i = 1; i <= m; ++i) ++size_[cluster[i]];
+  std::size_t next = 0;
+  for (int k = 1; k <= clusterCount; ++k) {
+    start_[k] = next;
+    capacity_[k] = roomFor(size_[k]);
+    next += capacity_[k];
+    size_[k] = 0;
+  }
+  for (int i = 1; i <= m; ++i) {
     const int k = cluster[i];
-    storage_[static_cast<std::size_t>(k) * stride_ + sizes_[k]++] = i;
+    columns_.put(start_[k] + size_[k]++, i, patterns.row(i));
   }
 }
 
-void ClusterMembers::move(std::int32_t i, int from, int to) {
-  std::int32_t* source = storage_.data() + static_cast<std::size_t>(from) * stride_;
-  std::int32_t* sourceEnd = source + sizes_[from];
-  std::int32_t* leaving = std::lower_bound(source, sourceEnd, i);
-  std::copy(leaving + 1, sourceEnd, leaving);
-  --sizes_[from];
+ClusterRows ClusterMembers::of(int k) const {
+  const std::size_t s = start_[k];
+  return {columns_.pattern.data() + s, columns_.word0.data() + s, columns_.word1.data() + s,
+          columns_.codeSum.data() + s, columns_.cases.data() + s,     size_[k]};
+}
 
-  std::int32_t* target = storage_.data() + static_cast<std::size_t>(to) * stride_;
-  std::int32_t* targetEnd = target + sizes_[to];
-  std::int32_t* place = std::lower_bound(target, targetEnd, i);
-  std::copy_backward(place, targetEnd, targetEnd + 1);
-  *place = i;
-  ++sizes_[to];
+void ClusterMembers::layOut() {
+  std::size_t next = 0;
+  for (int k = 1; k <= clusterCount_; ++k) {
+    columns_.copy(start_[k], next, size_[k], spare_);
+    start_[k] = next;
+    capacity_[k] = roomFor(size_[k]);
+    next += capacity_[k];
+  }
+  std::swap(columns_, spare_);
+}
+
+void ClusterMembers::move(const PatternTable& patterns, std::int32_t i, int from, int to) {
+  {
+    const std::size_t s = start_[from];
+    const auto first = columns_.pattern.begin() + s;
+    const std::size_t at = std::lower_bound(first, first + size_[from], i) - columns_.pattern.begin();
+    const std::size_t after = s + size_[from] - at - 1;
+    columns_.copy(at + 1, at, after, columns_);  // shifting down: copy forward is safe
+    --size_[from];
+  }
+  if (size_[to] == capacity_[to]) layOut();
+  const std::size_t s = start_[to];
+  const auto first = columns_.pattern.begin() + s;
+  const std::size_t at = std::lower_bound(first, first + size_[to], i) - columns_.pattern.begin();
+  const std::size_t after = s + size_[to] - at;
+  // Shifting up: copy from the end backwards.
+  std::copy_backward(columns_.pattern.begin() + at, columns_.pattern.begin() + at + after,
+                     columns_.pattern.begin() + at + after + 1);
+  std::copy_backward(columns_.word0.begin() + at, columns_.word0.begin() + at + after,
+                     columns_.word0.begin() + at + after + 1);
+  std::copy_backward(columns_.word1.begin() + at, columns_.word1.begin() + at + after,
+                     columns_.word1.begin() + at + after + 1);
+  std::copy_backward(columns_.codeSum.begin() + at, columns_.codeSum.begin() + at + after,
+                     columns_.codeSum.begin() + at + after + 1);
+  std::copy_backward(columns_.cases.begin() + at, columns_.cases.begin() + at + after,
+                     columns_.cases.begin() + at + after + 1);
+  columns_.put(at, i, patterns.row(i));
+  ++size_[to];
 }
 
 }  // namespace korveld

@@ -1,36 +1,69 @@
-// The member patterns of every cluster, each list in ascending pattern
-// number: the order in which a cluster's link sums and pair sums are added.
+// The member patterns of every cluster, each cluster in ascending pattern
+// number (the order in which its link sums and pair sums are added), with
+// the codes, code sums and case counts of the members beside them in
+// parallel arrays, so that the summing loops read one cluster as contiguous
+// memory.
 //
-// A move takes one pattern out of one list and puts it into another at its
-// place, so the lists stay sorted without being rebuilt.
+// All clusters share one pool; each has its own segment with some room to
+// grow. A move takes one pattern out of one segment and puts it into another
+// at its place; when a segment is full, all segments are laid out afresh.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
+
+#include "korveld/pattern_table.h"
 
 namespace korveld {
 
+// One cluster's members, in ascending pattern number.
+struct ClusterRows {
+  const std::int32_t* pattern;
+  const std::uint64_t* word0;
+  const std::uint64_t* word1;
+  const std::int32_t* codeSum;
+  const double* cases;  // caseCount as a double
+  std::size_t size;
+};
+
 class ClusterMembers {
  public:
-  // Room for clusterCapacity lists of up to patternCount members each,
+  // Room for patternCount members in up to clusterCapacity clusters,
   // allocated here once so that relocation allocates nothing.
   ClusterMembers(int patternCount, int clusterCapacity);
 
-  // Fills the lists of clusters 1..clusterCount from cluster(1..M).
-  void assign(const std::int32_t* cluster, int patternCount, int clusterCount);
+  // The members of clusters 1..clusterCount from cluster(1..M).
+  void assign(const PatternTable& patterns, const std::int32_t* cluster, int clusterCount);
 
-  std::span<const std::int32_t> of(int k) const {
-    return {storage_.data() + static_cast<std::size_t>(k) * stride_, sizes_[k]};
-  }
+  ClusterRows of(int k) const;
 
   // Pattern i leaves cluster `from` and joins cluster `to`.
-  void move(std::int32_t i, int from, int to);
+  void move(const PatternTable& patterns, std::int32_t i, int from, int to);
 
  private:
-  std::size_t stride_;
-  std::vector<std::int32_t> storage_;  // list k at k * stride_
-  std::vector<std::size_t> sizes_;
+  struct Columns {
+    explicit Columns(std::size_t size)
+        : pattern(size), word0(size), word1(size), codeSum(size), cases(size) {}
+    void copy(std::size_t from, std::size_t to, std::size_t count, Columns& target) const;
+    void put(std::size_t at, std::int32_t i, const PackedPattern& row);
+    std::vector<std::int32_t> pattern;
+    std::vector<std::uint64_t> word0;
+    std::vector<std::uint64_t> word1;
+    std::vector<std::int32_t> codeSum;
+    std::vector<double> cases;
+  };
+
+  // Gives every segment the room its size calls for, keeping the members.
+  void layOut();
+  static std::size_t roomFor(std::size_t size) { return size + 32 + size / 8; }
+
+  int clusterCount_ = 0;
+  Columns columns_;
+  Columns spare_;  // the next layout is built here, then swapped in
+  std::vector<std::size_t> start_;
+  std::vector<std::size_t> size_;
+  std::vector<std::size_t> capacity_;
 };
 
 }  // namespace korveld

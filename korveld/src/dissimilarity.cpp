@@ -29,7 +29,9 @@ float coefficientOf(float both, float differ, int variableCount, int idist) {
 }
 
 CoefficientTable::CoefficientTable(int variableCount, int idist)
-    : stride_(std::max(variableCount, 0) + 1),
+    : variableCount_(variableCount),
+      idist_(idist),
+      stride_(std::max(variableCount, 0) + 1),
       wholeNumbers_(idist < 0 || idist > 3),
       values_(static_cast<std::size_t>(stride_) * stride_, 0.0f) {
   for (int both = 0; both < stride_; ++both) {

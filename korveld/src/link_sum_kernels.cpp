@@ -2,12 +2,24 @@
 #include "link_sum_kernels.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "korveld/relocation.h"
 
 namespace korveld {
 
 namespace {
 
 #define KORVELD_INLINE __attribute__((always_inline)) inline
+
+// Terms computed per block and sum.
+constexpr std::size_t kBlock = 128;
+constexpr int kMaxLanes = 4;
 
 // The pattern whose dissimilarities are summed, prepared for the loops:
 // differ = codeSum(i) + codeSum(j) - 2 both, so the table index
@@ -18,23 +30,208 @@ struct Anchor {
   double cases;
   const float* base;
   int bothStep;
+  std::int32_t codeSum;
+  int idist;
+  float variables;  // L
 };
+
+KORVELD_INLINE Anchor anchorOf(const CoefficientTable& coefficients, std::uint64_t word0,
+                               std::uint64_t word1, std::int32_t codeSum, double cases) {
+  return {word0,   word1, cases, coefficients.data() + codeSum, coefficients.stride() - 2,
+          codeSum, coefficients.idist(), static_cast<float>(coefficients.variableCount())};
+}
 
 KORVELD_INLINE Anchor anchorOf(const LinkSumInput& input, int i) {
   const PackedPattern& row = input.rows[i];
-  return {row.words[0], row.words[1], row.caseCountValue,
-          input.coefficients->data() + row.codeSum, input.coefficients->stride() - 2};
+  return anchorOf(*input.coefficients, row.words[0], row.words[1], row.codeSum,
+                  row.caseCountValue);
 }
 
-// dissimilarity(i, j) for the anchor i, multiplied in the same order as
-// dissimilarity() and so the same number.
+// dissimilarity(anchor, j), multiplied in the same order as dissimilarity()
+// and so the same number.
 template <bool kWide>
-KORVELD_INLINE float term(const PackedPattern* rows, const Anchor& anchor, int j) {
-  const PackedPattern& other = rows[j];
-  int both = __builtin_popcountll(anchor.word0 & other.words[0]);
-  if constexpr (kWide) both += __builtin_popcountll(anchor.word1 & other.words[1]);
-  const float coefficient = anchor.base[both * anchor.bothStep + other.codeSum];
-  return static_cast<float>(anchor.cases * static_cast<double>(coefficient) * other.caseCountValue);
+KORVELD_INLINE float term(const Anchor& anchor, std::uint64_t word0, std::uint64_t word1,
+                          std::int32_t codeSum, double cases) {
+  int both = __builtin_popcountll(anchor.word0 & word0);
+  if constexpr (kWide) both += __builtin_popcountll(anchor.word1 & word1);
+  const float coefficient = anchor.base[both * anchor.bothStep + codeSum];
+  return static_cast<float>(anchor.cases * static_cast<double>(coefficient) * cases);
+}
+
+// Terms of members first..first+count-1 into out, one at a time.
+struct ScalarTerms {
+  template <bool kWide>
+  KORVELD_INLINE static void of(const Anchor& anchor, const ClusterRows& rows, std::size_t first,
+                                std::size_t count, float* out) {
+    for (std::size_t t = first; t < first + count; ++t) {
+      *out++ = term<kWide>(anchor, rows.word0[t], rows.word1[t], rows.codeSum[t], rows.cases[t]);
+    }
+  }
+};
+
+#if defined(__x86_64__)
+#define KORVELD_AVX512 \
+  __attribute__((target("popcnt,avx2,avx512f,avx512vl,avx512dq,avx512bw,avx512vpopcntdq")))
+
+// The same terms eight at a time. The coefficient is computed, not looked
+// up (gathers are slow): every coefficient is a quotient or square root of
+// whole numbers below 2^24, whose binary32 result equals the binary64 result
+// rounded to binary32, as the table holds it. The products are done in
+// binary64 in the same order as the scalar term.
+struct Avx512Terms {
+  template <bool kWide>
+  KORVELD_AVX512 static void of(const Anchor& anchor, const ClusterRows& rows, std::size_t first,
+                                std::size_t count, float* out) {
+    switch (anchor.idist) {
+      case 0: return run<kWide, 0>(anchor, rows, first, count, out);
+      case 1: return run<kWide, 1>(anchor, rows, first, count, out);
+      case 2: return run<kWide, 2>(anchor, rows, first, count, out);
+      case 3: return run<kWide, 3>(anchor, rows, first, count, out);
+      default: return run<kWide, 4>(anchor, rows, first, count, out);
+    }
+  }
+
+  template <bool kWide, int kIdist>
+  KORVELD_AVX512 static void run(const Anchor& anchor, const ClusterRows& rows, std::size_t first,
+                                 std::size_t count, float* out) {
+    const __m512i anchorWord0 = _mm512_set1_epi64(static_cast<long long>(anchor.word0));
+    const __m512i anchorWord1 = _mm512_set1_epi64(static_cast<long long>(anchor.word1));
+    const __m256i anchorCodeSum = _mm256_set1_epi32(anchor.codeSum);
+    const __m256 variables = _mm256_set1_ps(anchor.variables);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m512d anchorCases = _mm512_set1_pd(anchor.cases);
+    std::size_t t = first;
+    for (; t + 8 <= first + count; t += 8) {
+      __m512i both64 = _mm512_popcnt_epi64(_mm512_and_si512(anchorWord0, _mm512_loadu_si512(rows.word0 + t)));
+      if constexpr (kWide) {
+        both64 = _mm512_add_epi64(
+            both64, _mm512_popcnt_epi64(_mm512_and_si512(anchorWord1, _mm512_loadu_si512(rows.word1 + t))));
+      }
+      const __m256i both = _mm512_cvtepi64_epi32(both64);
+      const __m256i codeSums = _mm256_add_epi32(
+          anchorCodeSum, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.codeSum + t)));
+      const __m256i differ = _mm256_sub_epi32(codeSums, _mm256_add_epi32(both, both));
+      const __m256 differValue = _mm256_cvtepi32_ps(differ);
+      __m256 coefficient;
+      if constexpr (kIdist == 0) {
+        coefficient = _mm256_div_ps(differValue, variables);
+      } else if constexpr (kIdist == 1 || kIdist == 2) {
+        // Tanimoto divides by either, Dice by either + both = the two code
+        // sums; either is 0 only when both code sums are, and gives 1.
+        const __m256i either = _mm256_sub_epi32(codeSums, both);
+        const __m256 divisor = _mm256_cvtepi32_ps(kIdist == 1 ? either : codeSums);
+        const __m256 quotient = _mm256_div_ps(differValue, divisor);
+        const __m256 eitherPositive =
+            _mm256_castsi256_ps(_mm256_cmpgt_epi32(either, _mm256_setzero_si256()));
+        coefficient = _mm256_blendv_ps(one, quotient, eitherPositive);
+      } else if constexpr (kIdist == 3) {
+        coefficient = _mm256_sqrt_ps(differValue);
+      } else {
+        coefficient = differValue;
+      }
+      const __m512d product = _mm512_mul_pd(_mm512_mul_pd(anchorCases, _mm512_cvtps_pd(coefficient)),
+                                            _mm512_loadu_pd(rows.cases + t));
+      _mm256_storeu_ps(out, _mm512_cvtpd_ps(product));
+      out += 8;
+    }
+    ScalarTerms::of<kWide>(anchor, rows, t, first + count - t, out);
+  }
+};
+#endif
+
+// The link sum of the anchor over one cluster. The anchor's own place in
+// its cluster gets the term 0: every sum is at least +0, so adding +0
+// leaves it as it is, the same as skipping the anchor.
+template <bool kWide, class Terms>
+struct LinkLane {
+  const Anchor* anchor;
+  ClusterRows rows;
+  std::size_t next;
+  std::size_t anchorAt;  // rows.size when the anchor is not a member
+
+  KORVELD_INLINE bool done() const { return next == rows.size; }
+  KORVELD_INLINE std::size_t fill(float* block) {
+    const std::size_t count = std::min(kBlock, rows.size - next);
+    Terms::template of<kWide>(*anchor, rows, next, count, block);
+    if (anchorAt >= next && anchorAt < next + count) block[anchorAt - next] = 0.0f;
+    next += count;
+    return count;
+  }
+};
+
+// The pair sum of one cluster: the terms of the pairs (p, q), p < q, in
+// that order, row p after row p.
+template <bool kWide, class Terms>
+struct PairLane {
+  const CoefficientTable* coefficients;
+  ClusterRows rows;
+  std::size_t p;
+  std::size_t q;
+
+  KORVELD_INLINE bool done() const { return p + 1 >= rows.size; }
+  KORVELD_INLINE std::size_t fill(float* block) {
+    std::size_t filled = 0;
+    while (filled < kBlock && !done()) {
+      const Anchor anchor =
+          anchorOf(*coefficients, rows.word0[p], rows.word1[p], rows.codeSum[p], rows.cases[p]);
+      const std::size_t count = std::min(kBlock - filled, rows.size - q);
+      Terms::template of<kWide>(anchor, rows, q, count, block + filled);
+      filled += count;
+      q += count;
+      if (q == rows.size) {
+        ++p;
+        q = p + 1;
+      }
+    }
+    return filled;
+  }
+};
+
+// Adds count terms of each block to its sum, the sums side by side.
+template <int kLanes>
+KORVELD_INLINE void addBlocks(float* sums, float (*blocks)[kBlock], const int* slot,
+                              std::size_t count) {
+  float s[kLanes];
+  for (int l = 0; l < kLanes; ++l) s[l] = sums[slot[l]];
+  for (std::size_t t = 0; t < count; ++t) {
+    for (int l = 0; l < kLanes; ++l) s[l] += blocks[slot[l]][t];
+  }
+  for (int l = 0; l < kLanes; ++l) sums[slot[l]] = s[l];
+}
+
+// Sums up to kMaxLanes lanes to the end, each in its own order.
+template <class Lane>
+KORVELD_INLINE void sumLanes(Lane* lanes, int laneCount, float* sums) {
+  float blocks[kMaxLanes][kBlock];
+  std::size_t filled[kMaxLanes];
+  int slot[kMaxLanes];  // the lanes still running
+  int running = 0;
+  for (int l = 0; l < laneCount; ++l) {
+    sums[l] = 0.0f;
+    if (!lanes[l].done()) slot[running++] = l;
+  }
+  while (running > 0) {
+    std::size_t common = kBlock;
+    for (int r = 0; r < running; ++r) {
+      filled[slot[r]] = lanes[slot[r]].fill(blocks[slot[r]]);
+      common = std::min(common, filled[slot[r]]);
+    }
+    switch (running) {
+      case 4: addBlocks<4>(sums, blocks, slot, common); break;
+      case 3: addBlocks<3>(sums, blocks, slot, common); break;
+      case 2: addBlocks<2>(sums, blocks, slot, common); break;
+      default: addBlocks<1>(sums, blocks, slot, common); break;
+    }
+    // A lane that filled less has ended; the others add the rest of their
+    // block on their own.
+    int stillRunning = 0;
+    for (int r = 0; r < running; ++r) {
+      const int l = slot[r];
+      for (std::size_t t = common; t < filled[l]; ++t) sums[l] += blocks[l][t];
+      if (!lanes[l].done()) slot[stillRunning++] = l;
+    }
+    running = stillRunning;
+  }
 }
 
 template <bool kWide>
@@ -42,97 +239,44 @@ KORVELD_INLINE void allPatternsLoop(const LinkSumInput& input, int patternCount,
                                     const std::int32_t* cluster, int i, float* linkSum) {
   const Anchor anchor = anchorOf(input, i);
   auto add = [&](int j) {
+    const PackedPattern& other = input.rows[j];
     float& sum = linkSum[cluster[j]];
-    sum = sum + term<kWide>(input.rows, anchor, j);
+    sum = sum + term<kWide>(anchor, other.words[0], other.words[1], other.codeSum,
+                            other.caseCountValue);
   };
   for (int j = 1; j < i; ++j) add(j);
   for (int j = i + 1; j <= patternCount; ++j) add(j);
 }
 
-// One running sum over up to two runs of member numbers: a cluster's
-// members, or those before and those after the anchor in its own cluster.
-struct Lane {
-  const std::int32_t* next;
-  const std::int32_t* end;
-  const std::int32_t* laterNext;
-  const std::int32_t* laterEnd;
-  float sum;
-  float* out;
-
-  KORVELD_INLINE bool hasMore() {
-    if (next == end && laterNext != nullptr) {
-      next = laterNext;
-      end = laterEnd;
-      laterNext = nullptr;
-    }
-    return next != end;
-  }
-};
-
-KORVELD_INLINE Lane laneOf(const MemberSumTask& task, int i) {
-  const std::int32_t* begin = task.members.data();
-  const std::int32_t* end = begin + task.members.size();
-  const std::int32_t* self = std::lower_bound(begin, end, i);
-  if (self != end && *self == i) return {begin, self, self + 1, end, 0.0f, task.sum};
-  return {begin, end, nullptr, nullptr, 0.0f, task.sum};
-}
-
-template <bool kWide>
-KORVELD_INLINE void runAlone(const PackedPattern* rows, const Anchor& anchor, Lane& lane) {
-  while (lane.hasMore()) {
-    float sum = lane.sum;
-    for (const std::int32_t* p = lane.next; p != lane.end; ++p) sum += term<kWide>(rows, anchor, *p);
-    lane.sum = sum;
-    lane.next = lane.end;
-  }
-  *lane.out = lane.sum;
-}
-
-// Two independent chains side by side, so that the latency of one binary32
-// add does not bound the loop; each chain keeps its own order.
-template <bool kWide>
-KORVELD_INLINE void runTogether(const PackedPattern* rows, const Anchor& anchor, Lane& a, Lane& b) {
-  while (a.hasMore() && b.hasMore()) {
-    const std::ptrdiff_t n = std::min(a.end - a.next, b.end - b.next);
-    float sumA = a.sum, sumB = b.sum;
-    for (std::ptrdiff_t t = 0; t < n; ++t) {
-      sumA += term<kWide>(rows, anchor, a.next[t]);
-      sumB += term<kWide>(rows, anchor, b.next[t]);
-    }
-    a.sum = sumA;
-    b.sum = sumB;
-    a.next += n;
-    b.next += n;
-  }
-  runAlone<kWide>(rows, anchor, a);
-  runAlone<kWide>(rows, anchor, b);
-}
-
-template <bool kWide>
+template <bool kWide, class Terms>
 KORVELD_INLINE void membersLoop(const LinkSumInput& input, int i,
                                 std::span<const MemberSumTask> tasks) {
   const Anchor anchor = anchorOf(input, i);
-  std::size_t t = 0;
-  for (; t + 1 < tasks.size(); t += 2) {
-    Lane a = laneOf(tasks[t], i);
-    Lane b = laneOf(tasks[t + 1], i);
-    runTogether<kWide>(input.rows, anchor, a, b);
-  }
-  if (t < tasks.size()) {
-    Lane a = laneOf(tasks[t], i);
-    runAlone<kWide>(input.rows, anchor, a);
+  for (std::size_t first = 0; first < tasks.size(); first += kMaxLanes) {
+    const int laneCount = static_cast<int>(std::min<std::size_t>(kMaxLanes, tasks.size() - first));
+    LinkLane<kWide, Terms> lanes[kMaxLanes];
+    for (int l = 0; l < laneCount; ++l) {
+      const ClusterRows& rows = tasks[first + l].members;
+      const std::int32_t* self = std::lower_bound(rows.pattern, rows.pattern + rows.size, i);
+      const std::size_t at = static_cast<std::size_t>(self - rows.pattern);
+      lanes[l] = {&anchor, rows, 0, (at < rows.size && *self == i) ? at : rows.size};
+    }
+    float sums[kMaxLanes];
+    sumLanes(lanes, laneCount, sums);
+    for (int l = 0; l < laneCount; ++l) *tasks[first + l].sum = sums[l];
   }
 }
 
-template <bool kWide>
-KORVELD_INLINE float pairsLoop(const LinkSumInput& input, std::span<const std::int32_t> members) {
-  float sum = 0.0f;
-  const std::size_t n = members.size();
-  for (std::size_t p = 0; p + 1 < n; ++p) {
-    const Anchor anchor = anchorOf(input, members[p]);
-    for (std::size_t q = p + 1; q < n; ++q) sum += term<kWide>(input.rows, anchor, members[q]);
+template <bool kWide, class Terms>
+KORVELD_INLINE void pairsLoop(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
+  for (std::size_t first = 0; first < tasks.size(); first += kMaxLanes) {
+    const int laneCount = static_cast<int>(std::min<std::size_t>(kMaxLanes, tasks.size() - first));
+    PairLane<kWide, Terms> lanes[kMaxLanes];
+    for (int l = 0; l < laneCount; ++l) lanes[l] = {input.coefficients, tasks[first + l].members, 0, 1};
+    float sums[kMaxLanes];
+    sumLanes(lanes, laneCount, sums);
+    for (int l = 0; l < laneCount; ++l) *tasks[first + l].sum = sums[l];
   }
-  return sum;
 }
 
 // Each kernel, with the choice between L <= 64 and wider patterns made
@@ -145,17 +289,37 @@ KORVELD_INLINE void allPatternsBody(const LinkSumInput& input, int patternCount,
     allPatternsLoop<false>(input, patternCount, cluster, i, linkSum);
   }
 }
+template <class Terms>
 KORVELD_INLINE void membersBody(const LinkSumInput& input, int i,
                                 std::span<const MemberSumTask> tasks) {
   if (input.wide) {
-    membersLoop<true>(input, i, tasks);
+    membersLoop<true, Terms>(input, i, tasks);
   } else {
-    membersLoop<false>(input, i, tasks);
+    membersLoop<false, Terms>(input, i, tasks);
   }
 }
-KORVELD_INLINE float pairsBody(const LinkSumInput& input, std::span<const std::int32_t> members) {
-  return input.wide ? pairsLoop<true>(input, members) : pairsLoop<false>(input, members);
+template <class Terms>
+KORVELD_INLINE void pairsBody(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
+  if (input.wide) {
+    pairsLoop<true, Terms>(input, tasks);
+  } else {
+    pairsLoop<false, Terms>(input, tasks);
+  }
 }
+
+#if defined(__x86_64__)
+KORVELD_AVX512 void allPatternsAvx512(const LinkSumInput& input, int patternCount,
+                                      const std::int32_t* cluster, int i, float* linkSum) {
+  allPatternsBody(input, patternCount, cluster, i, linkSum);
+}
+KORVELD_AVX512 void membersAvx512(const LinkSumInput& input, int i,
+                                  std::span<const MemberSumTask> tasks) {
+  membersBody<Avx512Terms>(input, i, tasks);
+}
+KORVELD_AVX512 void pairsAvx512(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
+  pairsBody<Avx512Terms>(input, tasks);
+}
+#endif
 
 #if defined(__x86_64__) || defined(__i386__)
 #define KORVELD_POPCOUNT __attribute__((target("popcnt")))
@@ -165,11 +329,11 @@ KORVELD_POPCOUNT void allPatternsPopcount(const LinkSumInput& input, int pattern
 }
 KORVELD_POPCOUNT void membersPopcount(const LinkSumInput& input, int i,
                                       std::span<const MemberSumTask> tasks) {
-  membersBody(input, i, tasks);
+  membersBody<ScalarTerms>(input, i, tasks);
 }
-KORVELD_POPCOUNT float pairsPopcount(const LinkSumInput& input,
-                                     std::span<const std::int32_t> members) {
-  return pairsBody(input, members);
+KORVELD_POPCOUNT void pairsPopcount(const LinkSumInput& input,
+                                    std::span<const MemberSumTask> tasks) {
+  pairsBody<ScalarTerms>(input, tasks);
 }
 #endif
 
@@ -178,28 +342,51 @@ void allPatternsPortable(const LinkSumInput& input, int patternCount, const std:
   allPatternsBody(input, patternCount, cluster, i, linkSum);
 }
 void membersPortable(const LinkSumInput& input, int i, std::span<const MemberSumTask> tasks) {
-  membersBody(input, i, tasks);
+  membersBody<ScalarTerms>(input, i, tasks);
 }
-float pairsPortable(const LinkSumInput& input, std::span<const std::int32_t> members) {
-  return pairsBody(input, members);
+void pairsPortable(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
+  pairsBody<ScalarTerms>(input, tasks);
 }
 
-// Chosen once at run time, not through an ifunc resolver: a resolver runs
-// while the program is being loaded, before a thread sanitizer runtime is
-// ready, and crashes such a build at start.
-LinkSumKernels chooseKernels() {
+constexpr LinkSumKernels kPortable{allPatternsPortable, membersPortable, pairsPortable};
+#if defined(__x86_64__) || defined(__i386__)
+constexpr LinkSumKernels kPopcount{allPatternsPopcount, membersPopcount, pairsPopcount};
+#endif
+#if defined(__x86_64__)
+constexpr LinkSumKernels kAvx512{allPatternsAvx512, membersAvx512, pairsAvx512};
+#endif
+
+// The richest variant this processor runs, and the plainer ones it allows.
+// Checked at run time, not through an ifunc resolver: a resolver runs while
+// the program is being loaded, before a thread sanitizer runtime is ready,
+// and crashes such a build at start.
+const LinkSumKernels* kernelsFor(LoopVariant variant) {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("popcnt")) return {allPatternsPopcount, membersPopcount, pairsPopcount};
+  const bool popcount = __builtin_cpu_supports("popcnt");
+#if defined(__x86_64__)
+  const bool avx512 = popcount && __builtin_cpu_supports("avx512f") &&
+                      __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq") &&
+                      __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vpopcntdq");
+  if (avx512 && variant == LoopVariant::best) return &kAvx512;
 #endif
-  return {allPatternsPortable, membersPortable, pairsPortable};
+  if (popcount && variant != LoopVariant::portable) return &kPopcount;
+#endif
+  static_cast<void>(variant);
+  return &kPortable;
+}
+
+std::atomic<const LinkSumKernels*>& currentKernels() {
+  static std::atomic<const LinkSumKernels*> current{kernelsFor(LoopVariant::best)};
+  return current;
 }
 
 }  // namespace
 
-const LinkSumKernels& linkSumKernels() {
-  static const LinkSumKernels kernels = chooseKernels();
-  return kernels;
+const LinkSumKernels& linkSumKernels() { return *currentKernels().load(std::memory_order_relaxed); }
+
+void chooseLoopVariant(LoopVariant variant) {
+  currentKernels().store(kernelsFor(variant), std::memory_order_relaxed);
 }
 
 }  // namespace korveld

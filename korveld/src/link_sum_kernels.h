@@ -1,13 +1,20 @@
 // The inner loops of the relocation: sums of dissimilarities added in
 // pattern order, one binary32 running sum per cluster.
 //
-// Each loop is compiled twice, for processors with the popcount instruction
-// and for any x86-64, and the variant is chosen once at run time.
+// The terms of a sum do not depend on each other, only their additions do.
+// So the loops compute a block of terms at a time (with vector
+// instructions where the processor has them) and then add the blocks of up
+// to four independent sums side by side, each in its own order, so that the
+// latency of one binary32 add does not bound the loop. Every loop is
+// compiled for processors with AVX-512 and a vector popcount, for
+// processors with the popcount instruction and for any x86-64; the variant
+// is chosen once at run time.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "cluster_members.h"
 #include "korveld/dissimilarity.h"
 #include "korveld/pattern_table.h"
 
@@ -20,10 +27,10 @@ struct LinkSumInput {
   bool wide;  // L > 64: the second code word is in use
 };
 
-// One cluster's link sum to be computed: its member patterns in ascending
-// order, and where the sum goes.
+// One cluster's link sum to be computed: its members, and where the sum
+// goes.
 struct MemberSumTask {
-  std::span<const std::int32_t> members;
+  ClusterRows members;
   float* sum;
 };
 
@@ -33,12 +40,11 @@ struct LinkSumKernels {
   void (*allPatterns)(const LinkSumInput& input, int patternCount, const std::int32_t* cluster,
                       int i, float* linkSum);
   // For every task, the sum of dissimilarity(i, j) over its members j != i,
-  // in ascending j, starting from 0. Sums of different clusters are
-  // independent chains of binary32 adds and are interleaved.
+  // in ascending j, starting from 0.
   void (*members)(const LinkSumInput& input, int i, std::span<const MemberSumTask> tasks);
-  // The sum of dissimilarity(p, q) over the pairs p < q of members, for p
-  // and within it q ascending, starting from 0.
-  float (*pairs)(const LinkSumInput& input, std::span<const std::int32_t> members);
+  // For every task, the sum of dissimilarity(p, q) over the pairs p < q of
+  // its members, for p and within it q ascending, starting from 0.
+  void (*pairs)(const LinkSumInput& input, std::span<const MemberSumTask> tasks);
 };
 
 const LinkSumKernels& linkSumKernels();

@@ -31,7 +31,7 @@ struct RelocationScratch {
   WholeNumberTotals totals;
   LinkSumCache cache;
   std::vector<float> linkSum;         // linkSum(k), k = 1..NC
-  std::vector<float> orderedLinkSum;  // all clusters summed over all patterns
+  std::vector<float> orderedLinkSum;  // all clusters summed over all patterns; pair sums
   std::vector<MemberSumTask> tasks;
 };
 
@@ -63,24 +63,42 @@ LinkSumInput linkSumInput(const PatternTable& patterns, const CoefficientTable& 
 // relocate with the criterion summed so far.
 bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
                            const CoefficientTable& coefficients, RelocationScratch& scratch) {
-  const PackedPattern* rows = patterns.rows();
-  const LinkSumInput input = linkSumInput(patterns, coefficients);
   const bool wholeNumbers = coefficients.wholeNumbers();
+  float* pairSum = scratch.orderedLinkSum.data();
+  // The clusters before the first empty one count; their pair sums that the
+  // totals do not give exactly are summed side by side.
+  int counted = 0;
+  scratch.tasks.clear();
+  for (int k = 1; k <= partition.clusterCount && scratch.members.of(k).size > 0; ++k) {
+    counted = k;
+    const ClusterRows members = scratch.members.of(k);
+    if (members.size < 2) continue;
+    const std::int64_t exactSum = wholeNumbers ? scratch.totals.exactPairSum(k) : -1;
+    if (exactSum >= 0) {
+      pairSum[k] = static_cast<float>(exactSum);
+    } else {
+      scratch.tasks.push_back({members, &pairSum[k]});
+    }
+  }
+  if (!scratch.tasks.empty()) linkSumKernels().pairs(linkSumInput(patterns, coefficients), scratch.tasks);
+
   partition.homogeneity = 0.0f;
-  for (int k = 1; k <= partition.clusterCount; ++k) {
+  for (int k = 1; k <= counted; ++k) {
     partition.diameter[k] = 0.0f;
-    const std::span<const std::int32_t> members = scratch.members.of(k);
-    if (members.empty()) return false;
+    const ClusterRows members = scratch.members.of(k);
     std::int32_t cases = 0;
-    for (std::int32_t i : members) cases = wrappingAdd(cases, rows[i].caseCount);
-    if (members.size() > 1) {
-      const std::int64_t exactSum = wholeNumbers ? scratch.totals.exactPairSum(k) : -1;
-      const float pairSum = exactSum >= 0 ? static_cast<float>(exactSum)
-                                          : linkSumKernels().pairs(input, members);
-      partition.diameter[k] = static_cast<float>(pairSum / asReal(cases));
+    for (std::size_t p = 0; p < members.size; ++p) {
+      cases = wrappingAdd(cases, patterns.caseCount(members.pattern[p]));
+    }
+    if (members.size > 1) {
+      partition.diameter[k] = static_cast<float>(pairSum[k] / asReal(cases));
       partition.homogeneity = roundedSum(partition.homogeneity, partition.diameter[k]);
     }
     partition.clusterCases[k] = cases;
+  }
+  if (counted < partition.clusterCount) {
+    partition.diameter[counted + 1] = 0.0f;
+    return false;
   }
   return true;
 }
@@ -132,7 +150,7 @@ void relocate(Partition& partition, const PatternTable& patterns,
   const int nc = partition.clusterCount;
   std::int32_t* cluster = partition.cluster.data();
   const bool wholeNumbers = coefficients.wholeNumbers();
-  scratch.members.assign(cluster, m, nc);
+  scratch.members.assign(patterns, cluster, nc);
   if (wholeNumbers) scratch.totals.assign(patterns, cluster, nc);
   if (!computeStartCriterion(partition, patterns, coefficients, scratch)) return;
   if (nc == 1) return;
@@ -200,7 +218,7 @@ void relocate(Partition& partition, const PatternTable& patterns,
       if (wholeNumbers) {
         scratch.totals.move(patterns.row(i), from, target);
       } else {
-        scratch.members.move(i, from, target);
+        scratch.members.move(patterns, i, from, target);
         scratch.cache.renew(from);
         scratch.cache.renew(target);
       }

@@ -173,6 +173,7 @@ TEST(Relocation, LonePatternIsPassedOverAndEqualCostPicksLowerCluster) {
 }
 
 TEST(Relocation, MatchesThePlainReferenceOnRandomPartitions) {
+  // Every compiled variant of the inner loops this processor runs.
   std::mt19937 rng(7);
   struct Case {
     int m, L, nc, idist, maxCases;
@@ -181,7 +182,10 @@ TEST(Relocation, MatchesThePlainReferenceOnRandomPartitions) {
   const Case cases[] = {
       {40, 6, 3, 0, 5, 0.5},   {60, 12, 4, 1, 9, 0.3},   {80, 20, 5, 2, 3, 0.6},
       {50, 35, 2, 3, 20, 0.5}, {90, 64, 6, 4, 2, 0.4},   {120, 100, 8, 5, 999, 0.5},
-      {30, 2, 7, 4, 4, 0.5},   {200, 9, 10, 1, 1, 0.2},
+      {30, 2, 7, 4, 4, 0.5},   {200, 9, 10, 1, 1, 0.2},  {70, 80, 5, 1, 7, 0.5},
+      {60, 100, 3, 2, 4, 0.1}, {50, 1, 2, 0, 3, 0.5},
+      // Clusters longer than the loops' blocks of terms.
+      {300, 20, 2, 1, 3, 0.4}, {260, 70, 1, 3, 4, 0.5},
   };
   for (const Case& c : cases) {
     const auto t = testing::randomPatterns(rng, c.m, c.L, c.oneShare, c.maxCases);
@@ -189,22 +193,28 @@ TEST(Relocation, MatchesThePlainReferenceOnRandomPartitions) {
     RelocationWorkspace workspace(c.m);
     std::int32_t seed = kInitialSeed;
     for (int repetition = 0; repetition < 3; ++repetition) {
-      Partition p(c.m);
-      randomStart(p, c.m, c.nc, seed);
+      Partition start(c.m);
+      randomStart(start, c.m, c.nc, seed);
       testing::PlainPartition reference;
-      reference.cluster = p.cluster;
-      relocate(p, t.table, coefficients, workspace);
+      reference.cluster = start.cluster;
       plainRelocate(reference, t.plain, c.idist, c.nc);
-      SCOPED_TRACE(::testing::Message() << "M " << c.m << " L " << c.L << " NC " << c.nc
-                                        << " IDIST " << c.idist << " repetition " << repetition);
-      EXPECT_EQ(p.cluster, reference.cluster);
-      EXPECT_EQ(std::bit_cast<std::uint32_t>(p.homogeneity),
-                std::bit_cast<std::uint32_t>(reference.homogeneity));
-      for (int k = 1; k <= c.nc; ++k) {
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(p.diameter[k]),
-                  std::bit_cast<std::uint32_t>(reference.diameter[k]));
-        EXPECT_EQ(p.clusterCases[k], reference.clusterCases[k]);
+      for (LoopVariant variant : {LoopVariant::best, LoopVariant::popcount, LoopVariant::portable}) {
+        chooseLoopVariant(variant);
+        Partition p = start;
+        relocate(p, t.table, coefficients, workspace);
+        SCOPED_TRACE(::testing::Message() << "M " << c.m << " L " << c.L << " NC " << c.nc << " IDIST "
+                                          << c.idist << " repetition " << repetition << " variant "
+                                          << static_cast<int>(variant));
+        EXPECT_EQ(p.cluster, reference.cluster);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(p.homogeneity),
+                  std::bit_cast<std::uint32_t>(reference.homogeneity));
+        for (int k = 1; k <= c.nc; ++k) {
+          EXPECT_EQ(std::bit_cast<std::uint32_t>(p.diameter[k]),
+                    std::bit_cast<std::uint32_t>(reference.diameter[k]));
+          EXPECT_EQ(p.clusterCases[k], reference.clusterCases[k]);
+        }
       }
+      chooseLoopVariant(LoopVariant::best);
     }
   }
 }

@@ -34,8 +34,12 @@ class CoefficientTable {
   // Squared Euclidean (IDIST 4 or outside 0..4): every coefficient is the
   // whole number differ, so every dissimilarity is a whole number.
   bool wholeNumbers() const { return wholeNumbers_; }
+  int variableCount() const { return variableCount_; }
+  int idist() const { return idist_; }
 
  private:
+  int variableCount_;
+  int idist_;
   int stride_;
   bool wholeNumbers_;
   std::vector<float> values_;
