@@ -58,9 +58,17 @@ struct PlainPartition {
   float homogeneity = 0.0f;
 };
 
-// The relocation, one formula per line, with the plain dissimilarity.
+// The relocation, one formula per line, with the plain dissimilarity (each
+// pair's value worked out once, in both orders, and looked up after that).
 inline void plainRelocate(PlainPartition& s, const PlainPatterns& p, int idist, int nc) {
   const int m = p.m();
+  std::vector<float> pairs(static_cast<std::size_t>(m + 1) * (m + 1), 0.0f);
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= m; ++j) {
+      if (i != j) pairs[static_cast<std::size_t>(i) * (m + 1) + j] = plainDissimilarity(p, idist, i, j);
+    }
+  }
+  auto dissimilarity = [&](int i, int j) { return pairs[static_cast<std::size_t>(i) * (m + 1) + j]; };
   s.clusterCases.assign(nc + 1, 0);
   s.diameter.assign(nc + 1, 0.0f);
   s.homogeneity = 0.0f;
@@ -79,7 +87,7 @@ inline void plainRelocate(PlainPartition& s, const PlainPatterns& p, int idist, 
       for (std::size_t a = 0; a + 1 < members.size(); ++a) {
         for (std::size_t b = a + 1; b < members.size(); ++b) {
           pairSum = static_cast<float>(static_cast<double>(pairSum) +
-                                       plainDissimilarity(p, idist, members[a], members[b]));
+                                       dissimilarity(members[a], members[b]));
         }
       }
       s.diameter[k] = static_cast<float>(static_cast<double>(pairSum) / static_cast<float>(cases));
@@ -100,7 +108,7 @@ inline void plainRelocate(PlainPartition& s, const PlainPatterns& p, int idist, 
     for (int j = 1; j <= m; ++j) {
       if (j == i) continue;
       float& sum = link[s.cluster[j]];
-      sum = static_cast<float>(static_cast<double>(sum) + plainDissimilarity(p, idist, i, j));
+      sum = static_cast<float>(static_cast<double>(sum) + dissimilarity(i, j));
     }
     const double ccFrom = static_cast<float>(s.clusterCases[from]);
     const float reduced = static_cast<float>((ccFrom * s.diameter[from] - link[from]) /

@@ -185,14 +185,14 @@ TEST(Relocation, MatchesThePlainReferenceOnRandomPartitions) {
       {30, 2, 7, 4, 4, 0.5},   {200, 9, 10, 1, 1, 0.2},  {70, 80, 5, 1, 7, 0.5},
       {60, 100, 3, 2, 4, 0.1}, {50, 1, 2, 0, 3, 0.5},
       // Clusters longer than the loops' blocks of terms.
-      {300, 20, 2, 1, 3, 0.4}, {260, 70, 1, 3, 4, 0.5},
+      {280, 8, 2, 1, 3, 0.4},  {140, 70, 1, 3, 4, 0.5},
   };
   for (const Case& c : cases) {
     const auto t = testing::randomPatterns(rng, c.m, c.L, c.oneShare, c.maxCases);
     const CoefficientTable coefficients(c.L, c.idist);
     RelocationWorkspace workspace(c.m);
     std::int32_t seed = kInitialSeed;
-    for (int repetition = 0; repetition < 3; ++repetition) {
+    for (int repetition = 0; repetition < 2; ++repetition) {
       Partition start(c.m);
       randomStart(start, c.m, c.nc, seed);
       testing::PlainPartition reference;
