@@ -1,0 +1,42 @@
+// The answers of a CSV file as the counting program takes them: the header
+// row names the items (and, optionally, the weight column), every further
+// row is one case. An answer 1 or 0 stays as it is, an empty field or NA is
+// the missing answer -1; anything else is refused with its line and column,
+// since a silently recoded answer (a 2 for yes, say) would turn the analysis.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "csv_table.h"
+#include "run_settings.h"
+
+namespace csvprep {
+
+// tessam.in gives L two columns, and tessam holds 12000 cases.
+inline constexpr int maxItems = 99;
+inline constexpr int maxCases = 12000;
+
+struct AnswerTable {
+  std::vector<std::string> itemNames;  // as in the header, blanks around them removed
+  std::vector<int> itemColumns;        // the CSV column of each item, from 1
+  int caseCount = 0;
+  std::vector<int> caseLines;  // the CSV line of each case
+  std::vector<int> codes;  // case by case, the items of a case together: 1, 0 or -1
+  // The weight of each case as written in the CSV file (a decimal number),
+  // empty when the file has no weight column.
+  std::vector<std::string> weights;
+
+  int itemCount() const { return static_cast<int>(itemNames.size()); }
+  int code(int caseIndex, int item) const { return codes[caseIndex * itemCount() + item]; }
+  bool hasWeights() const { return !weights.empty(); }
+};
+
+// Throws ConversionError with the line and column of the first field it
+// cannot take: a header without item names or with too many, a missing
+// named weight column, a row with the wrong number of fields, an answer other
+// than 1, 0, empty or NA, a weight that is not a non-negative decimal
+// number, more cases than tessam holds, no case at all.
+AnswerTable readAnswers(const std::vector<CsvRow>& rows, const RunSettings& settings);
+
+}  // namespace csvprep

@@ -1,0 +1,160 @@
+#include "command_line.h"
+
+#include <charconv>
+
+#include "conversion_error.h"
+
+namespace csvprep {
+
+namespace {
+
+int wholeNumber(std::string_view option, std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    throw UsageError(std::string(option) + " takes a whole number, not \"" + std::string(text) +
+                     "\"");
+  }
+  return value;
+}
+
+char separatorCharacter(std::string_view text) {
+  if (text == "tab") return '\t';
+  if (text.size() != 1) {
+    throw UsageError("--separator takes one character (or the word tab), not \"" +
+                     std::string(text) + "\"");
+  }
+  return text[0];
+}
+
+// The options that take a whole number, with the setting each one sets.
+struct NumberOption {
+  std::string_view name;
+  int RunSettings::*setting;
+};
+
+constexpr NumberOption numberOptions[] = {
+    {"--nmiss", &RunSettings::nmiss},       {"--mincnt", &RunSettings::mincnt},
+    {"--tessam-kurz", &RunSettings::tessamKurz}, {"--nc1", &RunSettings::nc1},
+    {"--nc2", &RunSettings::nc2},           {"--ncs", &RunSettings::ncs},
+    {"--nmax", &RunSettings::nmax},         {"--idist", &RunSettings::idist},
+    {"--korveld-kurz", &RunSettings::korveldKurz}, {"--ifix", &RunSettings::ifix},
+    {"--start", &RunSettings::start},
+};
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
+  CommandLine line;
+  bool pathGiven = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view argument = arguments[i];
+    if (argument == "--help" || argument == "-h" || argument == "--version") {
+      CommandLine request;
+      request.action = argument == "--version" ? CommandLine::Action::version : CommandLine::Action::help;
+      return request;
+    }
+    if (!argument.starts_with("-") || argument == "-") {
+      if (pathGiven) throw UsageError("a second CSV file \"" + std::string(argument) + "\"");
+      line.csvPath = argument;
+      pathGiven = true;
+      continue;
+    }
+    if (argument == "--numbered-labels") {
+      line.settings.numberedLabels = true;
+      continue;
+    }
+    // The option's value: after "=", or the next argument.
+    std::string_view name = argument;
+    std::string_view value;
+    if (const auto equals = argument.find('='); equals != std::string_view::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      throw UsageError(std::string(argument) + " needs a value");
+    }
+    if (name == "--weight") {
+      if (value.empty()) throw UsageError("--weight needs a column name");
+      line.settings.weightColumn = value;
+      line.settings.weightColumnNamed = true;
+    } else if (name == "--separator") {
+      line.settings.separator = separatorCharacter(value);
+    } else if (name == "--folder") {
+      if (value.empty()) throw UsageError("--folder needs a folder name");
+      line.folder = value;
+    } else {
+      bool known = false;
+      for (const NumberOption& option : numberOptions) {
+        if (name != option.name) continue;
+        line.settings.*option.setting = wholeNumber(name, value);
+        known = true;
+      }
+      if (!known) throw UsageError("unknown option " + std::string(name));
+    }
+  }
+  if (!pathGiven) throw UsageError("no CSV file named");
+  checkRunSettings(line.settings);
+  return line;
+}
+
+std::string usageLine() { return "usage: csvprep [options] ANSWERS.csv (csvprep --help tells more)"; }
+
+std::string versionText() { return "csvprep 1.0\n"; }
+
+std::string helpText() {
+  return R"(usage: csvprep [options] ANSWERS.csv
+
+Writes tessam.dat, tessam.in and korveld.in for the answers in a CSV file, so
+that tessam and then korveld can be run on them in the same folder. It also
+creates the empty output files the two programs need (tessam.out,
+patterns.txt, patnums.txt, numpats.txt, korveld.out, clunum.txt) where they
+are missing; existing files are left as they are.
+
+The CSV file: a header row with the name of every item (and, optionally, of a
+weight column), then one row per case. An answer is 1 or 0; an empty field or
+NA is a missing answer (-1 for the programs). Fields may be quoted; lines may
+end in LF, CR LF or CR; a UTF-8 byte-order mark and blank lines at the end are
+skipped. At most 99 items and 12000 cases. The labels in tessam.out are the
+first 8 characters of the item names.
+
+Any other value is refused: csvprep prints one line, "error: FILE, line L,
+column C: ...", where the column counts fields as a spreadsheet does, writes
+nothing and ends with exit status 1. The three files are written beside their
+final names and renamed only when all three are complete.
+
+Options (default in brackets):
+  --folder DIR        write the files into DIR [the current folder]
+  --weight NAME       the column holding the case weights, decimal numbers such
+                      as 1, 0.5 or 2.5e-1 [weight; without such a column every
+                      case weighs 1]; a name given here must be in the header
+  --separator C       the field separator, one character or the word tab [,]
+  --numbered-labels   label the items 1..L instead of by their names
+
+  Counting (tessam.in):
+  --nmiss N           missing answers a case may have and still be counted [0];
+                      korveld can cluster only patterns without a missing answer
+  --mincnt N          smallest count of a kept pattern [1]
+  --tessam-kurz K     0 full counting report, 1 abridged [0]
+
+  Clustering (korveld.in):
+  --nc1 N, --nc2 N    cluster counts from NC1 to NC2 [2, 5]
+  --ncs N             in steps of NCS [1]
+  --nmax N            random start partitions per cluster count [10]
+  --idist N           dissimilarity: 0 matching, 1 Tanimoto, 2 Dice,
+                      3 binary Euclidean, 4 squared binary Euclidean [0]
+  --korveld-kurz K    0 full clustering report, 1 abridged (only improving
+                      solutions) [1]
+  --ifix N            1 save the best solution in clunum.txt, 0 do not [1]
+  --start N           random start call: where the random numbers begin [1]
+
+  --help              this text
+  --version           the version
+
+korveld.in gets L and the number of cases (MAPN) of the CSV file and the
+pattern record format (I4,LI1) that reads tessam's patterns.txt.
+)";
+}
+
+}  // namespace csvprep

@@ -1,0 +1,51 @@
+// The one error type of the converter, and the lines it prints on standard
+// error. Every refusal and warning names what it found and, where it has one,
+// its place in the CSV file, so that a user can go straight to the cell.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace csvprep {
+
+// line and column count from 1 (a column is a field of the row, as a
+// spreadsheet shows it); 0 means the finding has no such place.
+struct Place {
+  int line = 0;
+  int column = 0;
+};
+
+class ConversionError : public std::runtime_error {
+ public:
+  ConversionError(int line, int column, const std::string& message);
+
+  Place place() const { return place_; }
+  int line() const { return place_.line; }
+  int column() const { return place_.column; }
+
+ private:
+  Place place_;
+};
+
+// A command line the converter does not run: an unknown option, a missing or
+// malformed value, a setting outside its columns. Printed with the usage.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Something the converter writes all the same but that likely is a slip.
+struct Warning {
+  Place place;
+  std::string message;
+
+  bool operator==(const Warning&) const = default;
+};
+
+// "error: <file>, line L, column C: <message>", and the same with
+// "warning:"; the place is left out as far as the finding has none.
+std::string errorLine(std::string_view fileName, const ConversionError& error);
+std::string warningLine(std::string_view fileName, const Warning& warning);
+
+}  // namespace csvprep

@@ -1,0 +1,76 @@
+// The converter from a CSV file of answers to the input files of tessam and
+// korveld. A refused CSV value or setting prints one error line on standard
+// error and writes nothing; warnings go to standard error as well, and a
+// short note of what was written to standard output.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "answer_table.h"
+#include "command_line.h"
+#include "conversion_error.h"
+#include "conversion_warnings.h"
+#include "csv_table.h"
+#include "file_output.h"
+#include "input_files.h"
+#include "item_labels.h"
+
+namespace {
+
+// Far more than 12000 rows of 100 fields can take; a larger file is not one
+// the programs can use, and reading it whole would only cost memory.
+constexpr std::uintmax_t maxCsvBytes = 64u << 20;
+
+int convert(const csvprep::CommandLine& line) {
+  using namespace csvprep;
+  const std::string csvText = readWholeFile(line.csvPath, maxCsvBytes);
+  const AnswerTable answers = readAnswers(readCsv(csvText, line.settings.separator), line.settings);
+  const std::vector<std::string> labels = itemLabels(answers, line.settings.numberedLabels);
+  for (const Warning& warning : conversionWarnings(answers, labels, line.settings)) {
+    std::cerr << warningLine(line.csvPath, warning) << '\n';
+  }
+  const InputFiles files = inputFiles(answers, labels, line.settings);
+  writeBesideAndRename(line.folder, {{"tessam.in", files.tessamIn},
+                                     {"tessam.dat", files.tessamDat},
+                                     {"korveld.in", files.korveldIn}});
+  createMissingFiles(line.folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
+                                   "korveld.out", "clunum.txt"});
+  std::cout << "wrote tessam.in, tessam.dat and korveld.in: " << answers.caseCount << " cases, "
+            << answers.itemCount() << " items, "
+            << (answers.hasWeights() ? "weights from column \"" + line.settings.weightColumn + "\""
+                                     : std::string("every case weighing 1"))
+            << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace csvprep;
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  CommandLine line;
+  try {
+    line = parseCommandLine(arguments);
+  } catch (const UsageError& error) {
+    std::cerr << "error: " << error.what() << '\n' << usageLine() << '\n';
+    return 2;
+  }
+  switch (line.action) {
+    case CommandLine::Action::help:
+      std::cout << helpText();
+      return 0;
+    case CommandLine::Action::version:
+      std::cout << versionText();
+      return 0;
+    case CommandLine::Action::convert:
+      break;
+  }
+  try {
+    return convert(line);
+  } catch (const ConversionError& error) {
+    std::cerr << errorLine(line.csvPath, error) << '\n';
+  } catch (const std::exception& error) {
+    std::cerr << "error: " << error.what() << '\n';
+  }
+  return 1;
+}

@@ -1,0 +1,38 @@
+// The run settings the converter writes into tessam.in and korveld.in besides
+// what the CSV file itself gives (the number of cases and items, the labels,
+// the record formats), and how the CSV file is to be read. The member
+// initialisers are the defaults: those of the shipped example analysis.
+#pragma once
+
+#include <string>
+
+namespace csvprep {
+
+struct RunSettings {
+  // tessam.in
+  int nmiss = 0;       // largest number of missing answers a counted case may have
+  int mincnt = 1;      // smallest count of a kept pattern
+  int tessamKurz = 0;  // 1 = abridged counting report, 0 = full
+  // korveld.in
+  int nc1 = 2;  // cluster counts NC1 to NC2 in steps of NCS
+  int nc2 = 5;
+  int ncs = 1;
+  int nmax = 10;        // random starts per cluster count
+  int idist = 0;        // dissimilarity coefficient 0..4
+  int korveldKurz = 1;  // 1 = abridged clustering report, 0 = full
+  int ifix = 1;         // not 0 = write clunum.txt
+  int start = 1;        // random start call
+  // the CSV file
+  std::string weightColumn = "weight";
+  bool weightColumnNamed = false;  // the user named it: it must then be there
+  char separator = ',';
+  bool numberedLabels = false;  // labels 1..L instead of the item names
+
+  bool operator==(const RunSettings&) const = default;
+};
+
+// Checks that every setting fits its columns and means something to the
+// programs; throws UsageError naming the option.
+void checkRunSettings(const RunSettings& settings);
+
+}  // namespace csvprep
