@@ -14,6 +14,8 @@ namespace csvprep {
 struct Place {
   int line = 0;
   int column = 0;
+
+  bool operator==(const Place&) const = default;
 };
 
 class ConversionError : public std::runtime_error {

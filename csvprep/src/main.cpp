@@ -6,14 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "answer_table.h"
 #include "command_line.h"
 #include "conversion_error.h"
-#include "conversion_warnings.h"
-#include "csv_table.h"
+#include "conversion.h"
 #include "file_output.h"
-#include "input_files.h"
-#include "item_labels.h"
 
 namespace {
 
@@ -23,21 +19,19 @@ constexpr std::uintmax_t maxCsvBytes = 64u << 20;
 
 int convert(const csvprep::CommandLine& line) {
   using namespace csvprep;
-  const std::string csvText = readWholeFile(line.csvPath, maxCsvBytes);
-  const AnswerTable answers = readAnswers(readCsv(csvText, line.settings.separator), line.settings);
-  const std::vector<std::string> labels = itemLabels(answers, line.settings.numberedLabels);
-  for (const Warning& warning : conversionWarnings(answers, labels, line.settings)) {
+  const Conversion conversion = convertCsv(readWholeFile(line.csvPath, maxCsvBytes), line.settings);
+  for (const Warning& warning : conversion.warnings) {
     std::cerr << warningLine(line.csvPath, warning) << '\n';
   }
-  const InputFiles files = inputFiles(answers, labels, line.settings);
+  const InputFiles& files = conversion.files;
   writeBesideAndRename(line.folder, {{"tessam.in", files.tessamIn},
                                      {"tessam.dat", files.tessamDat},
                                      {"korveld.in", files.korveldIn}});
   createMissingFiles(line.folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
                                    "korveld.out", "clunum.txt"});
-  std::cout << "wrote tessam.in, tessam.dat and korveld.in: " << answers.caseCount << " cases, "
-            << answers.itemCount() << " items, "
-            << (answers.hasWeights() ? "weights from column \"" + line.settings.weightColumn + "\""
+  std::cout << "wrote tessam.in, tessam.dat and korveld.in: " << conversion.caseCount << " cases, "
+            << conversion.itemCount << " items, "
+            << (conversion.weighted ? "weights from column \"" + line.settings.weightColumn + "\""
                                      : std::string("every case weighing 1"))
             << '\n';
   return 0;

@@ -1,0 +1,17 @@
+#include "conversion.h"
+
+#include "answer_table.h"
+#include "conversion_warnings.h"
+#include "csv_table.h"
+#include "item_labels.h"
+
+namespace csvprep {
+
+Conversion convertCsv(std::string_view csvText, const RunSettings& settings) {
+  const AnswerTable answers = readAnswers(readCsv(csvText, settings.separator), settings);
+  const std::vector<std::string> labels = itemLabels(answers, settings.numberedLabels);
+  return {inputFiles(answers, labels, settings), conversionWarnings(answers, labels, settings),
+          answers.caseCount, answers.itemCount(), answers.hasWeights()};
+}
+
+}  // namespace csvprep

@@ -1,0 +1,247 @@
+// CSV texts and settings against the three files they give, worked out by
+// hand from the layouts of tessam.in, tessam.dat and korveld.in; CSV texts
+// the converter refuses against the one error line that names the place; and
+// the warnings it prints while still converting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conversion.h"
+
+namespace {
+
+using csvprep::ConversionError;
+using csvprep::convertCsv;
+using csvprep::RunSettings;
+using csvprep::Warning;
+
+struct GoodInput {
+  const char* name;
+  std::string csv;
+  RunSettings settings;
+  std::string tessamIn;
+  std::string tessamDat;
+  std::string korveldIn;
+};
+
+void PrintTo(const GoodInput& c, std::ostream* os) { *os << c.name; }
+
+RunSettings everySettingChanged() {
+  RunSettings s;
+  s.nmiss = 1;
+  s.mincnt = 2;
+  s.tessamKurz = 1;
+  s.nc1 = 3;
+  s.nc2 = 7;
+  s.ncs = 2;
+  s.nmax = 5;
+  s.idist = 4;
+  s.korveldKurz = 0;
+  s.ifix = 0;
+  s.start = 12;
+  return s;
+}
+
+RunSettings weightColumnW() {
+  RunSettings s;
+  s.weightColumn = "w";
+  s.weightColumnNamed = true;
+  s.separator = ';';
+  return s;
+}
+
+RunSettings numbered() {
+  RunSettings s;
+  s.numberedLabels = true;
+  return s;
+}
+
+class ConversionGoodInput : public testing::TestWithParam<GoodInput> {};
+
+TEST_P(ConversionGoodInput, GivesTheThreeFiles) {
+  const csvprep::Conversion conversion = convertCsv(GetParam().csv, GetParam().settings);
+  EXPECT_EQ(conversion.files.tessamIn, GetParam().tessamIn);
+  EXPECT_EQ(conversion.files.tessamDat, GetParam().tessamDat);
+  EXPECT_EQ(conversion.files.korveldIn, GetParam().korveldIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConversionGoodInput,
+    testing::Values(
+        GoodInput{"answers_and_missing_answers", "a,b\r\n1,0\r\n0,\r\nNA,1\r\n", {},
+                  "00003\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
+                  " 1 0 1.00\r\n 0-1 1.00\r\n-1 1 1.00\r\n",
+                  "002 00003 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
+        GoodInput{"every_setting_and_quoted_names",
+                  "\xEF\xBB\xBF\"q, one\",\"say \"\"yes\"\"\",x\r\n\"1\",NA, 0 \r\n\r\n",
+                  everySettingChanged(),
+                  "00001\r\n03\r\n01\r\n00002\r\n(3I2,F5.2)\r\n01\r\nq, one\r\nsay \"yes\r\nx\r\n",
+                  " 1-1 0 1.00\r\n", "003 00001 03 07 02 05 4 0 0 12\r\n(I4,3I1)\r\n"},
+        GoodInput{"weight_column_between_items",
+                  "a,weight,b\n1,1,0\n0,0.5,1\n1,2.5e-1,\n0,+12.75,0\n", {},
+                  "00004\r\n02\r\n00\r\n00001\r\n(2I2,F7.0)\r\n00\r\na\r\nb\r\n",
+                  " 1 0      1\r\n 0 1    0.5\r\n 1-1 2.5e-1\r\n 0 0 +12.75\r\n",
+                  "002 00004 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
+        GoodInput{"named_weight_column_and_semicolons", "vote one;w;weight\n1;3;0\n",
+                  weightColumnW(),
+                  "00001\r\n02\r\n00\r\n00001\r\n(2I2,F2.0)\r\n00\r\nvote one\r\nweight\r\n",
+                  " 1 0 3\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
+        GoodInput{"names_cut_to_eight_characters", "handicapped-infants,crime\r1,1\r", {},
+                  "00001\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\nhandicap\r\ncrime\r\n",
+                  " 1 1 1.00\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
+        GoodInput{"numbered_labels_for_any_names", "Gr\xC3\xB6\xC3\x9F" "e,crime\n0,1\n", numbered(),
+                  "00001\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\n1\r\n2\r\n",
+                  " 0 1 1.00\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"}));
+
+// Fifty-one items: tessam continues each pattern on a second record, which
+// (I4,50I1) reads by reverting to its start.
+TEST(ConversionWideInput, ReadsPatternsOfMoreThanFiftyItemsOverTwoRecords) {
+  std::string csv;
+  for (int item = 1; item <= 51; ++item) csv += (item > 1 ? "," : "") + std::to_string(item);
+  csv += "\n";
+  for (int item = 1; item <= 51; ++item) csv += item > 1 ? ",1" : "1";
+  const csvprep::Conversion conversion = convertCsv(csv + "\n", {});
+  EXPECT_EQ(conversion.files.korveldIn, "051 00001 02 05 01 10 0 1 1 01\r\n(I4,50I1)\r\n");
+  EXPECT_TRUE(conversion.files.tessamIn.starts_with("00001\r\n51\r\n00\r\n00001\r\n(51I2,F5.2)\r\n"));
+}
+
+struct BadInput {
+  const char* name;
+  std::string csv;
+  RunSettings settings;
+  std::string errorLine;
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
+class ConversionBadInput : public testing::TestWithParam<BadInput> {};
+
+std::string errorLineOf(const std::string& csv, const RunSettings& settings) {
+  try {
+    convertCsv(csv, settings);
+  } catch (const ConversionError& error) {
+    return csvprep::errorLine("answers.csv", error);
+  }
+  return "accepted";
+}
+
+TEST_P(ConversionBadInput, IsRefusedWithOneErrorLine) {
+  EXPECT_EQ(errorLineOf(GetParam().csv, GetParam().settings), GetParam().errorLine);
+}
+
+RunSettings weightW() {
+  RunSettings s;
+  s.weightColumn = "w";
+  s.weightColumnNamed = true;
+  return s;
+}
+
+const std::string answers = "; write 1 or 0, and an empty field or NA for a missing answer";
+const std::string notAWeight =
+    " is not a weight; write a decimal number such as 1, 0.75 or 2.5e-1 with a point, not a comma";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConversionBadInput,
+    testing::Values(
+        BadInput{"code_two", "a,b\n1,2\n", {},
+                 "error: answers.csv, line 2, column 2: \"2\" is not an answer to item \"b\"" + answers},
+        BadInput{"word_answer", "a,b\n1,0\r\nyes,0\r\n", {},
+                 "error: answers.csv, line 3, column 1: \"yes\" is not an answer to item \"a\"" +
+                     answers},
+        BadInput{"decimal_answer", "a,b\n1.0,0\n", {},
+                 "error: answers.csv, line 2, column 1: \"1.0\" is not an answer to item \"a\"" +
+                     answers},
+        BadInput{"logical_answer", "a,b\nTRUE,0\n", {},
+                 "error: answers.csv, line 2, column 1: \"TRUE\" is not an answer to item \"a\"" +
+                     answers},
+        BadInput{"minus_one_is_no_csv_answer", "a,b\n-1,0\n", {},
+                 "error: answers.csv, line 2, column 1: \"-1\" is not an answer to item \"a\"" +
+                     answers},
+        BadInput{"row_too_short", "a,b\n1\n", {},
+                 "error: answers.csv, line 2, column 2: this row has 1 field where the header has 2"},
+        BadInput{"row_too_long", "a,b\n1,0,1\n", {},
+                 "error: answers.csv, line 2, column 3: this row has 3 fields where the header has 2"},
+        BadInput{"blank_line_between_rows", "a,b\n1,0\n\n0,1\n", {},
+                 "error: answers.csv, line 3, column 2: this row has 1 field where the header has 2"},
+        BadInput{"quote_never_closed", "a,b\n1,\"0\n", {},
+                 "error: answers.csv, line 2, column 2: the quote that opens this field is never "
+                 "closed"},
+        BadInput{"unnamed_column", "a,,b\n1,0,1\n", {},
+                 "error: answers.csv, line 1, column 2: this column has no name in the header row"},
+        BadInput{"empty_file", "", {}, "error: answers.csv, line 1: no header row; the file is empty"},
+        BadInput{"header_only", "a,b\r\n\r\n", {},
+                 "error: answers.csv: no case: the file holds only the header row"},
+        BadInput{"weight_only", "weight\n1\n", {},
+                 "error: answers.csv, line 1: the header row names no item"},
+        BadInput{"weight_missing", "a,weight\n1,\n", {},
+                 "error: answers.csv, line 2, column 2: the weight is missing; every case needs one"},
+        BadInput{"weight_negative", "a,weight\n1,-1\n", {},
+                 "error: answers.csv, line 2, column 2: the weight \"-1\" is negative"},
+        BadInput{"weight_with_decimal_comma", "a,weight\n1,\"1,5\"\n", {},
+                 "error: answers.csv, line 2, column 2: \"1,5\"" + notAWeight},
+        BadInput{"weight_beyond_single_precision", "a,weight\n1,1e99\n", {},
+                 "error: answers.csv, line 2, column 2: the weight \"1e99\" is too large for tessam "
+                 "(single precision)"},
+        BadInput{"named_weight_column_absent", "a,b\n1,0\n", weightW(),
+                 "error: answers.csv, line 1: no column named \"w\" for the weights"},
+        BadInput{"two_weight_columns", "a,weight,weight\n1,1,1\n", {},
+                 "error: answers.csv, line 1, column 3: a second column named \"weight\" for the "
+                 "weights"},
+        BadInput{"label_not_ascii", "a,Gr\xC3\xB6\xC3\x9F" "e\n1,0\n", {},
+                 "error: answers.csv, line 1, column 2: the item name holds a character other than "
+                 "printable ASCII in its first 8 characters, which tessam.out prints as its label; "
+                 "rename the item or take the labels 1..L with --numbered-labels"}));
+
+// The limits of tessam's tables: 99 items (two columns for L) and 12000 cases.
+TEST(ConversionLimits, RefusesTheHundredthItemAndTheCaseBeyondTwelveThousand) {
+  std::string header;
+  for (int item = 1; item <= 100; ++item) header += (item > 1 ? ",i" : "i") + std::to_string(item);
+  EXPECT_EQ(errorLineOf(header + "\n", {}),
+            "error: answers.csv, line 1, column 100: more than 99 items; tessam.in gives the "
+            "number of items two columns");
+
+  std::string cases = "a\n";
+  for (int c = 0; c < 12000; ++c) cases += "1\n";
+  EXPECT_EQ(convertCsv(cases, {}).caseCount, 12000);
+  EXPECT_EQ(errorLineOf(cases + "0\n", {}),
+            "error: answers.csv, line 12002: more than 12000 cases; tessam holds at most 12000");
+}
+
+struct WarningCase {
+  const char* name;
+  std::string csv;
+  int nmiss;
+  std::vector<Warning> warnings;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
+
+class ConversionWarnings : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(ConversionWarnings, AreTheExpectedOnes) {
+  RunSettings settings;
+  settings.nmiss = GetParam().nmiss;
+  EXPECT_EQ(convertCsv(GetParam().csv, settings).warnings, GetParam().warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConversionWarnings,
+    testing::Values(
+        WarningCase{"none", "handicapped-infants,crime\n1,\n", 0, {}},
+        WarningCase{"shared_label",
+                    "handicapped-infants,crime,handicapped-children\n1,1,0\n",
+                    0,
+                    {{{1, 3},
+                      "item 3 gets the label \"handicap\" of item 1 (labels are the first 8 "
+                      "characters of the names); rename one so that the reports tell them apart"}}},
+        WarningCase{"missing_answers_counted",
+                    "a,b,c\n1,1,1\n,,\n1,,0\n,,1\n",
+                    2,
+                    {{{4, 0},
+                      "2 cases with missing answers (the first here) are counted under --nmiss 2; "
+                      "korveld stops at a pattern with a missing answer, so give --nmiss 0 to "
+                      "cluster"}}},
+        WarningCase{"missing_answers_beyond_nmiss", "a,b,c\n1,1,1\n,,\n", 2, {}}));
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Whole runs of csvprep in scratch folders: on the example's CSV file,
+// followed by tessam and korveld, against the runs of the example's own
+// input files; on a weighted file through tessam; and refused runs, which
+// must leave every file of the folder as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "scratch_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kCsvprep = CSVPREP_PROGRAM;
+const fs::path kExample = CSVPREP_EXAMPLE_DIR;
+const fs::path kScratch = CSVPREP_SCRATCH_DIR;
+
+struct CsvprepRun {
+  int exitStatus;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+// Runs csvprep with the arguments in folder.
+CsvprepRun runCsvprep(const fs::path& folder, const std::string& arguments) {
+  const std::string command = "cd '" + folder.string() + "' && '" + kCsvprep.string() + "' " +
+                              arguments + " > csvprep.stdout 2> csvprep.stderr";
+  const int status = std::system(command.c_str());
+  CsvprepRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          scratch::readFile(folder / "csvprep.stdout"), scratch::readFile(folder / "csvprep.stderr")};
+  fs::remove(folder / "csvprep.stdout");
+  fs::remove(folder / "csvprep.stderr");
+  return run;
+}
+
+void runBothPrograms(const fs::path& folder) {
+  scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
+                                     "korveld.out", "clunum.txt"});
+  const scratch::Outcome counting = scratch::runIn(folder, TESSAM_PROGRAM);
+  ASSERT_EQ(counting.exitStatus, 0) << counting.standardOutput;
+  const scratch::Outcome clustering = scratch::runIn(folder, KORVELD_PROGRAM);
+  ASSERT_EQ(clustering.exitStatus, 0) << clustering.standardOutput;
+}
+
+std::vector<std::string> records(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// The example's 16 vote names cut to 8 characters.
+const std::vector<std::string> kVoteLabels = {
+    "handicap", "water-pr", "adoption", "physicia", "el-salva", "religiou", "anti-sat", "aid-to-n",
+    "mx-missi", "immigrat", "synfuels", "educatio", "superfun", "crime",    "duty-fre", "export-a"};
+
+TEST(CsvprepExample, GivesTheSameClusteringAsTheExamplesOwnInputFiles) {
+  const fs::path shipped = scratch::freshFolder(kScratch, "example_shipped");
+  for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"}) {
+    fs::copy_file(kExample / name, shipped / name);
+  }
+  ASSERT_NO_FATAL_FAILURE(runBothPrograms(shipped));
+
+  const fs::path converted = scratch::freshFolder(kScratch, "example_converted");
+  const CsvprepRun run = runCsvprep(converted,
+                             "--nmiss 0 --mincnt 1 --tessam-kurz 0 --nc1 2 --nc2 5 --ncs 1 "
+                             "--nmax 10 --idist 0 --korveld-kurz 1 --ifix 1 --start 1 '" +
+                                 (kExample / "housevotes84.csv").string() + "'");
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(run.standardOutput,
+            "wrote tessam.in, tessam.dat and korveld.in: 435 cases, 16 items, every case weighing 1\n");
+
+  // The data records and korveld.in are the example's own; tessam.in differs
+  // only in its labels, the vote names.
+  EXPECT_EQ(scratch::readFile(converted / "tessam.dat"), scratch::readFile(shipped / "tessam.dat"));
+  EXPECT_EQ(scratch::readFile(converted / "korveld.in"), scratch::readFile(shipped / "korveld.in"));
+  std::string tessamIn = "00435\r\n16\r\n00\r\n00001\r\n(16I2,F5.2)\r\n00\r\n";
+  for (const std::string& label : kVoteLabels) tessamIn += label + "\r\n";
+  EXPECT_EQ(scratch::readFile(converted / "tessam.in"), tessamIn);
+
+  ASSERT_NO_FATAL_FAILURE(runBothPrograms(converted));
+  for (const char* name :
+       {"patterns.txt", "patnums.txt", "numpats.txt", "korveld.out", "clunum.txt"}) {
+    EXPECT_EQ(scratch::readFile(converted / name), scratch::readFile(shipped / name)) << name;
+  }
+
+  // tessam.out is the example's but for the 8 label rows (records 6 to 13),
+  // which print the vote names downwards, the k-th character of item j in
+  // column 54 + 2j.
+  const std::vector<std::string> expected = records(scratch::readFile(shipped / "tessam.out"));
+  const std::vector<std::string> report = records(scratch::readFile(converted / "tessam.out"));
+  ASSERT_EQ(report.size(), expected.size());
+  for (std::size_t r = 0; r < report.size(); ++r) {
+    if (r < 5 || r >= 13) {
+      EXPECT_EQ(report[r], expected[r]) << "record " << r + 1;
+      continue;
+    }
+    std::string row(55, ' ');
+    for (const std::string& label : kVoteLabels) {
+      row += (r - 5 < label.size() ? label[r - 5] : ' ');
+      row += ' ';
+    }
+    row.pop_back();
+    EXPECT_EQ(report[r], row) << "label row " << r - 4;
+  }
+}
+
+// Weights as R writes them: "3" is three cases, not 0.03, and 25e-2 is a
+// quarter. Patterns (1,0) from cases 1 and 3 weigh 3.25 and (0,1) from cases
+// 2 and 4 weigh 2.5, truncated to the counts 3 and 2.
+TEST(CsvprepWeights, ReachTessamAsWritten) {
+  const fs::path folder = scratch::freshFolder(kScratch, "weights");
+  scratch::writeFile(folder / "answers.csv", "left,right,weight\n1,0,3\n0,1,1.5\n1,0,25e-2\n0,1,1\n");
+  const CsvprepRun run = runCsvprep(folder, "answers.csv");
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(run.standardOutput,
+            "wrote tessam.in, tessam.dat and korveld.in: 4 cases, 2 items, weights from column "
+            "\"weight\"\n");
+  scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt"});
+  const scratch::Outcome counting = scratch::runIn(folder, TESSAM_PROGRAM);
+  ASSERT_EQ(counting.exitStatus, 0) << counting.standardOutput;
+  EXPECT_EQ(scratch::readFile(folder / "patterns.txt"), "   310\r\n   201\r\n");
+  EXPECT_EQ(scratch::readFile(folder / "patnums.txt"), "   1\r\n   2\r\n   1\r\n   2\r\n");
+  EXPECT_EQ(scratch::readFile(folder / "numpats.txt"), "    2\r\n");
+}
+
+// A refused CSV file leaves the folder as it was: old input files unchanged,
+// no new file beside them, no output file created.
+TEST(CsvprepRefusal, PrintsOneErrorLineAndWritesNothing) {
+  const fs::path folder = scratch::freshFolder(kScratch, "refused");
+  scratch::writeFile(folder / "answers.csv", "yes,no\r\n1,0\r\n2,1\r\n");
+  scratch::writeFile(folder / "tessam.in", "old tessam.in");
+  scratch::writeFile(folder / "korveld.in", "old korveld.in");
+  const CsvprepRun run = runCsvprep(folder, "answers.csv");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError,
+            "error: answers.csv, line 3, column 1: \"2\" is not an answer to item \"yes\"; write 1 "
+            "or 0, and an empty field or NA for a missing answer\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"answers.csv", "korveld.in", "tessam.in"}));
+  EXPECT_EQ(scratch::readFile(folder / "tessam.in"), "old tessam.in");
+  EXPECT_EQ(scratch::readFile(folder / "korveld.in"), "old korveld.in");
+}
+
+TEST(CsvprepRefusal, LeavesExistingOutputFilesAndFoldersAlone) {
+  const fs::path folder = scratch::freshFolder(kScratch, "unreadable");
+  const CsvprepRun missing = runCsvprep(folder, "absent.csv");
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.standardError, "error: absent.csv: cannot be read: No such file or directory\n");
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+struct CommandCase {
+  const char* name;
+  std::string arguments;
+  int exitStatus;
+  std::string standardOutputStart;
+  std::string standardError;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvprepCommand : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(CsvprepCommand, AnswersAsDocumented) {
+  const fs::path folder = scratch::freshFolder(kScratch, "command");
+  const CsvprepRun run = runCsvprep(folder, GetParam().arguments);
+  EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
+  EXPECT_TRUE(run.standardOutput.starts_with(GetParam().standardOutputStart)) << run.standardOutput;
+  EXPECT_EQ(run.standardError, GetParam().standardError);
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+const std::string usage = "usage: csvprep [options] ANSWERS.csv (csvprep --help tells more)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvprepCommand,
+    testing::Values(
+        CommandCase{"help", "--help", 0, "usage: csvprep [options] ANSWERS.csv\n\nWrites", ""},
+        CommandCase{"version", "--version", 0, "csvprep ", ""},
+        CommandCase{"no_file", "", 2, "", "error: no CSV file named\n" + usage},
+        CommandCase{"bad_setting", "--idist 7 a.csv", 2, "",
+                    "error: --idist 7 is outside 0 to 4 (the five coefficients)\n" + usage}));
+
+}  // namespace
