@@ -125,7 +125,8 @@ nothing and ends with exit status 1. The three files are written beside their
 final names and renamed only when all three are complete.
 
 Options (default in brackets):
-  --folder DIR        write the files into DIR [the current folder]
+  --folder DIR        write the files into DIR, made if missing [the current
+                      folder]
   --weight NAME       the column holding the case weights, decimal numbers such
                       as 1, 0.5 or 2.5e-1 [weight; without such a column every
                       case weighs 1]; a name given here must be in the header

@@ -2,6 +2,7 @@
 // korveld. A refused CSV value or setting prints one error line on standard
 // error and writes nothing; warnings go to standard error as well, and a
 // short note of what was written to standard output.
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ int convert(const csvprep::CommandLine& line) {
     std::cerr << warningLine(line.csvPath, warning) << '\n';
   }
   const InputFiles& files = conversion.files;
+  std::filesystem::create_directories(line.folder);
   writeBesideAndRename(line.folder, {{"tessam.in", files.tessamIn},
                                      {"tessam.dat", files.tessamDat},
                                      {"korveld.in", files.korveldIn}});

@@ -192,3 +192,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "error: --idist 7 is outside 0 to 4 (the five coefficients)\n" + usage}));
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> fileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The programs need every output file to exist: csvprep creates those that
+// are missing, empty, and leaves an existing one (an earlier report) as it
+// is. A folder named that does not exist yet is made.
+TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
+  const fs::path folder = scratch::freshFolder(kScratch, "folder");
+  scratch::writeFile(folder / "answers.csv", "a\n1\n");
+  fs::create_directories(folder / "analysis");
+  scratch::writeFile(folder / "analysis" / "korveld.out", "earlier report\r\n");
+  ASSERT_EQ(runCsvprep(folder, "--folder analysis answers.csv").exitStatus, 0);
+  ASSERT_EQ(runCsvprep(folder, "--folder=new/deeper answers.csv").exitStatus, 0);
+
+  const std::vector<std::string> expected = {"clunum.txt",   "korveld.in",   "korveld.out",
+                                             "numpats.txt",  "patnums.txt",  "patterns.txt",
+                                             "tessam.dat",   "tessam.in",    "tessam.out"};
+  for (const fs::path& written : {folder / "analysis", folder / "new" / "deeper"}) {
+    EXPECT_EQ(fileNames(written), expected);
+    EXPECT_EQ(scratch::readFile(written / "tessam.dat"), " 1 1.00\r\n");
+    for (const char* output : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "clunum.txt"}) {
+      EXPECT_EQ(fs::file_size(written / output), 0u) << output;
+    }
+  }
+  EXPECT_EQ(scratch::readFile(folder / "analysis" / "korveld.out"), "earlier report\r\n");
+  EXPECT_EQ(fs::file_size(folder / "new" / "deeper" / "korveld.out"), 0u);
+}
+
+}  // namespace
