@@ -208,6 +208,7 @@ void runClustering(const RunParameters& parameters, const PatternTable& patterns
       }
       repetitionHomogeneity[r] = job.partition.homogeneity;
       rules.apply(clusterCount, r, job.partition, output);
+      output.repetitionFinished(clusterCount, r, job.partition);
       ++consumed;
     }
     output.homogeneityTable(clusterCount,

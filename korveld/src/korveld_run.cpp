@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "korveld/clustering_driver.h"
+#include "korveld/input_checks.h"
 #include "korveld/membership_file.h"
 #include "korveld/pattern_table.h"
+#include "korveld/progress.h"
 #include "korveld/run_parameters.h"
 #include "recordio/format_spec.h"
 #include "recordio/record_error.h"
@@ -20,11 +22,11 @@ namespace {
 using recordio::FormatSpec;
 using recordio::InputItem;
 
-RunParameters readParameterLine(recordio::UnitTable& units) {
+RunParameters readParameterLine(recordio::UnitTable& units, recordio::ReadObserver* observer) {
   static const FormatSpec lineFormat = FormatSpec::compile("(I3,1X,I5,4(1X,I2),3(1X,I1),1X,I2)");
   RunParameters p;
   units.read(kParameterUnit, lineFormat,
-             {p.L, p.MAPN, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX, p.START});
+             {p.L, p.MAPN, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX, p.START}, observer);
   return p;
 }
 
@@ -47,7 +49,7 @@ std::string readRecordFormat(recordio::UnitTable& units) {
 // Reads the M patterns with the user's record format, recoding each and
 // writing its listing record before the next is read.
 PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, std::int32_t m,
-                          ReportWriter& report) {
+                          ReportWriter& report, PatternRecordCheck& check) {
   const int variables = p.L > 0 ? p.L : 0;
   PatternTable patterns(p.L, m);
   std::int32_t caseCount = 0;
@@ -62,7 +64,8 @@ PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, st
   for (std::int32_t i = 1; i <= m; ++i) {
     // Every READ compiles the text anew (kept while it is unchanged), so a
     // bad format stops the run at the first pattern.
-    units.read(kPatternUnit, recordFormat.compiled(p.recordFormat), items);
+    units.read(kPatternUnit, recordFormat.compiled(p.recordFormat), items, &check);
+    check.patternRead(i, codes);
     recodePattern(caseCount, codes);
     report.listingRecord(i, caseCount, codes);
     patterns.append(caseCount, codes);
@@ -70,15 +73,46 @@ PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, st
   return patterns;
 }
 
+// The records left in a unit after those read so far that are not blank,
+// up to limit; a record that cannot be read ends the count. Reading them
+// changes nothing: the unit is not read again, or is rewound first.
+std::int64_t recordsLeft(recordio::UnitTable& units, int unit, std::int64_t limit) {
+  static const FormatSpec anyRecord = FormatSpec::compile("(A1)");
+  char first = ' ';
+  RecordText record;
+  std::int64_t count = 0;
+  try {
+    while (count < limit) {
+      units.read(unit, anyRecord, {InputItem(std::span<char>(&first, 1))}, &record);
+      if (!record.blank()) ++count;
+    }
+  } catch (const recordio::RecordError&) {
+  }
+  return count;
+}
+
+void addAll(recordio::WarningSink& sink, std::vector<recordio::Warning> warnings) {
+  for (recordio::Warning& warning : warnings) sink.add(std::move(warning));
+}
+
 class ReportAndFileOutput : public DriverOutput {
  public:
   ReportAndFileOutput(recordio::UnitTable& units, ReportWriter& report, const RunParameters& p,
-                      const PatternTable& patterns)
-      : units_(units), report_(report), parameters_(p), patterns_(patterns) {}
+                      const PatternTable& patterns, RunConsole& console)
+      : units_(units), report_(report), parameters_(p), patterns_(patterns), console_(console),
+        progress_(console.progress, p) {}
 
   void solutionReport(std::int32_t clusterCount, std::int32_t repetition,
                       const Partition& partition) override {
     report_.solutionReport(clusterCount, repetition, partition, patterns_);
+    addAll(console_.warnings, negativeDiameters(clusterCount, repetition, partition));
+  }
+  void repetitionFinished(std::int32_t clusterCount, std::int32_t repetition,
+                          const Partition& partition) override {
+    if (auto note = drift_.repetitionDone(clusterCount, repetition, partition)) {
+      console_.warnings.add(std::move(*note));
+    }
+    progress_.repetitionFinished();
   }
   void membershipFile(const Partition& partition) override {
     writeMembershipFile(units_, kPatternNumberUnit, kMembershipUnit, parameters_.MAPN,
@@ -94,14 +128,19 @@ class ReportAndFileOutput : public DriverOutput {
   ReportWriter& report_;
   const RunParameters& parameters_;
   const PatternTable& patterns_;
+  RunConsole& console_;
+  DriftWatch drift_;
+  ProgressDisplay progress_;
 };
 
 }  // namespace
 
-void runKorveld(recordio::UnitTable& units, int threads) {
+void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
   units.connect(kRunFiles);
 
-  RunParameters parameters = readParameterLine(units);
+  RecordText line1;
+  RunParameters parameters = readParameterLine(units, &line1);
+  if (auto warning = checkParameterLine(line1.text, parameters)) console.warnings.add(std::move(*warning));
   const std::int32_t m = readPatternCount(units);
   ReportWriter report(units, parameters);
   report.parameterEcho(m);
@@ -113,9 +152,21 @@ void runKorveld(recordio::UnitTable& units, int threads) {
   }
 
   parameters.recordFormat = readRecordFormat(units);
-  const PatternTable patterns = readPatterns(units, parameters, m, report);
+  PatternRecordCheck patternCheck(parameters);
+  const PatternTable patterns = readPatterns(units, parameters, m, report, patternCheck);
+  addAll(console.warnings, patternCheck.findings());
+  if (auto warning = checkPatternTotal(m, recordsLeft(units, kPatternUnit, kMaxPatterns + 1))) {
+    console.warnings.add(std::move(*warning));
+  }
+  addAll(console.warnings, checkClusteringRange(parameters, m));
+  if (parameters.IFIX != 0 && parameters.MAPN > 0) {
+    const std::int64_t cases = recordsLeft(units, kPatternNumberUnit, 1000000);
+    units.rewind(kPatternNumberUnit);
+    if (auto warning = checkCaseTotal(parameters, m, cases)) console.warnings.add(std::move(*warning));
+  }
+  console.warnings.flush(stderr);
 
-  ReportAndFileOutput output(units, report, parameters, patterns);
+  ReportAndFileOutput output(units, report, parameters, patterns, console);
   runClustering(parameters, patterns, output, threads);
   // Flushed to disk once, at the end, rather than at every new solution.
   units.commitReplacements({kMembershipUnit});

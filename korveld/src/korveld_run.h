@@ -7,11 +7,23 @@
 // the units and prints the error line.
 #pragma once
 
+#include <cstdio>
+
 #include "recordio/unit_table.h"
+#include "recordio/warnings.h"
 
 namespace korveld {
 
-// threads as for runClustering.
-void runKorveld(recordio::UnitTable& units, int threads);
+// Where a run speaks to the user besides its files: the warnings about
+// slips in its input, and the stream for the progress line (null when
+// standard error is not a terminal).
+struct RunConsole {
+  recordio::WarningSink& warnings;
+  std::FILE* progress = nullptr;
+};
+
+// threads as for runClustering. The warnings found before the clustering
+// are printed to standard error when it starts; the rest stay in the sink.
+void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console);
 
 }  // namespace korveld

@@ -8,6 +8,7 @@
 #include "edit_text.h"
 #include "format_walker.h"
 #include "numeric_input.h"
+#include "recordio/read_observer.h"
 #include "recordio/record_error.h"
 #include "recordio/record_stream.h"
 
@@ -19,7 +20,7 @@ constexpr std::int64_t kRecordLength = 1024;
 
 class InputTransfer final : public TransferContext {
  public:
-  explicit InputTransfer(RecordSource& source) : source_(source) {}
+  InputTransfer(RecordSource& source, ReadObserver* observer) : source_(source), observer_(observer) {}
 
   void literal(const LiteralEdit& edit) override {
     throw RecordError(errors::kLiteralInRead, source_.describeRecord() + ": literal " + describeEdit(edit) +
@@ -28,8 +29,16 @@ class InputTransfer final : public TransferContext {
   }
 
   void recordEnd() override {
+    leaveRecord();
     record_ = source_.nextRecord();
+    haveRecord_ = true;
     position = 1;
+  }
+
+  // Tells the observer about the record being left, if any.
+  void leaveRecord() {
+    if (observer_ && haveRecord_) observer_->recordRead(recordIndex_++, record_, lastColumn_);
+    lastColumn_ = 0;
   }
 
   std::string describeRecord() const override { return source_.describeRecord(); }
@@ -44,10 +53,27 @@ class InputTransfer final : public TransferContext {
   void check(const DataEdit& edit, const std::optional<FieldFault>& fault) const;
 
   RecordSource& source_;
+  ReadObserver* observer_;
+  bool haveRecord_ = false;
+  std::size_t recordIndex_ = 0;
+  std::int64_t lastColumn_ = 0;
   std::string_view record_;
   std::string field_;
   std::int64_t fieldStart_ = 1;
 };
+
+FieldKind fieldKind(EditKind kind) {
+  switch (kind) {
+    case EditKind::Integer: return FieldKind::Integer;
+    case EditKind::Fixed:
+    case EditKind::Exponent:
+    case EditKind::Double:
+    case EditKind::Extended:
+    case EditKind::General: return FieldKind::Real;
+    case EditKind::Characters: return FieldKind::Characters;
+    default: return FieldKind::Other;
+  }
+}
 
 void InputTransfer::fieldError(const DataEdit& edit, const ErrorCode& code, std::int64_t column, const std::string& what) const {
   throw RecordError(code,
@@ -77,6 +103,18 @@ std::string_view InputTransfer::takeField(const DataEdit& edit, std::int64_t wid
     std::memcpy(field_.data(), record_.data() + (position - 1), static_cast<std::size_t>(std::min(available, width)));
   fieldStart_ = position;
   position += width;
+  lastColumn_ = std::max(lastColumn_, last);
+  if (observer_) {
+    FieldRead seen;
+    seen.record = recordIndex_;
+    seen.column = fieldStart_;
+    seen.width = width;
+    seen.kind = fieldKind(edit.kind);
+    seen.digits = edit.digits;
+    seen.scale = modes.scale;
+    seen.text = field_;
+    observer_->fieldRead(seen);
+  }
   return field_;
 }
 
@@ -139,12 +177,14 @@ void InputTransfer::apply(const DataEdit& edit, const InputItem& item) {
 
 }  // namespace
 
-void readFormatted(RecordSource& source, const FormatSpec& format, std::span<const InputItem> items) {
-  InputTransfer transfer(source);
+void readFormatted(RecordSource& source, const FormatSpec& format, std::span<const InputItem> items,
+                   ReadObserver* observer) {
+  InputTransfer transfer(source, observer);
   transfer.recordEnd();
   FormatWalker walker(format, transfer);
   for (const InputItem& item : items) transfer.apply(walker.nextDataEdit(), item);
   walker.finish();
+  transfer.leaveRecord();
 }
 
 }  // namespace recordio

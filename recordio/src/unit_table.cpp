@@ -71,9 +71,10 @@ UnitFile& UnitTable::unit(int number) {
   return *units_[number];
 }
 
-void UnitTable::read(int unit, const FormatSpec& format, std::span<const InputItem> items) {
+void UnitTable::read(int unit, const FormatSpec& format, std::span<const InputItem> items,
+                     ReadObserver* observer) {
   UnitSource source(this->unit(unit));
-  readFormatted(source, format, items);
+  readFormatted(source, format, items, observer);
 }
 
 void UnitTable::write(int unit, const FormatSpec& format, std::span<const OutputItem> items) {

@@ -9,13 +9,14 @@
 #include "run_input.h"
 #include "tessam/case_table.h"
 #include "tessam/count_ranking.h"
+#include "tessam/input_checks.h"
 #include "tessam/counting_parameters.h"
 #include "tessam/pattern_counting.h"
 #include "units.h"
 
 namespace tessam {
 
-void runCounting(recordio::UnitTable& units) {
+void runCounting(recordio::UnitTable& units, recordio::WarningSink& warnings) {
   units.connect(kRunFiles);
 
   CountingReport::writeOpeningRecord(units);
@@ -24,7 +25,10 @@ void runCounting(recordio::UnitTable& units) {
 
   units.rewind(kDataUnit);
   CaseTable cases(parameters.caseCount, parameters.variableCount);
-  readCases(units, parameters, cases);
+  DataRecordCheck dataCheck(parameters.variableCount, dataFormatLine(parameters));
+  readCases(units, parameters, cases, &dataCheck);
+  for (recordio::Warning& warning : dataCheck.findings()) warnings.add(std::move(warning));
+  if (auto warning = checkCaseCodes(cases)) warnings.add(std::move(*warning));
   const std::vector<ItemLabel> labels = readItemLabels(units, parameters.variableCount);
 
   CountingReport report(units, parameters);
@@ -35,6 +39,8 @@ void runCounting(recordio::UnitTable& units) {
     report.patternRecord(pattern);
     writePatternsRecord(units, pattern);
   });
+
+  if (auto warning = checkKeptPatterns(parameters, result)) warnings.add(std::move(*warning));
 
   const std::vector<std::int32_t> rankedCounts = rankCounts(result.patternCount);
   report.tail(rankedCounts, result.respondentTotal);

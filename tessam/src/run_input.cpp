@@ -52,7 +52,7 @@ const FormatSpec& compiledDataFormat(recordio::RuntimeFormat& dataFormat,
 }  // namespace
 
 void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
-               CaseTable& cases) {
+               CaseTable& cases, recordio::ReadObserver* observer) {
   recordio::RuntimeFormat dataFormat({"tessam.in", 5, "the format of the tessam.dat records"});
   std::vector<InputItem> items;
   items.reserve(static_cast<std::size_t>(cases.variableCount()) + 1);
@@ -60,7 +60,7 @@ void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
     items.clear();
     for (std::int32_t& code : cases.codes(i)) items.emplace_back(code);
     items.emplace_back(cases.weight(i));
-    units.read(kDataUnit, compiledDataFormat(dataFormat, parameters), items);
+    units.read(kDataUnit, compiledDataFormat(dataFormat, parameters), items, observer);
   }
 }
 

@@ -20,8 +20,9 @@ using ItemLabel = std::array<char, kLabelLength>;
 CountingParameters readCountingParameters(recordio::UnitTable& units);
 
 // One READ per case with the data format: the case's codes, then its weight.
+// The observer, if given, sees what every READ takes from tessam.dat.
 void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
-               CaseTable& cases);
+               CaseTable& cases, recordio::ReadObserver* observer = nullptr);
 
 // Lines 7 to 6 + L of tessam.in, one label of eight characters each.
 std::vector<ItemLabel> readItemLabels(recordio::UnitTable& units, int variableCount);

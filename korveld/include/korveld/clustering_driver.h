@@ -32,6 +32,10 @@ class DriverOutput {
   virtual void membershipFile(const Partition& partition) = 0;
   virtual void homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities) = 0;
   virtual void closingMessage() = 0;
+  // After the rules of each repetition, in the run's order: for the progress
+  // display and the watch over binary32 drift.
+  virtual void repetitionFinished(std::int32_t /*clusterCount*/, std::int32_t /*repetition*/,
+                                  const Partition& /*partition*/) {}
 };
 
 // Relocation threads from KORVELD_THREADS when it holds a positive number,

@@ -12,6 +12,7 @@
 
 #include "recordio/format_spec.h"
 #include "recordio/items.h"
+#include "recordio/read_observer.h"
 
 namespace recordio {
 
@@ -38,8 +39,9 @@ class RecordSink {
 };
 
 // Reads records from source into items under format; throws RecordError.
+// An observer, if given, sees the fields and records the READ takes.
 void readFormatted(RecordSource& source, const FormatSpec& format,
-                   std::span<const InputItem> items);
+                   std::span<const InputItem> items, ReadObserver* observer = nullptr);
 inline void readFormatted(RecordSource& source, const FormatSpec& format,
                           std::initializer_list<InputItem> items) {
   readFormatted(source, format, std::span<const InputItem>(items.begin(), items.size()));

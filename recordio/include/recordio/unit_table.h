@@ -22,6 +22,7 @@
 
 #include "recordio/format_spec.h"
 #include "recordio/items.h"
+#include "recordio/read_observer.h"
 
 namespace recordio {
 
@@ -61,9 +62,12 @@ class UnitTable {
   // Connects each unit in the order given; the first missing file stops.
   void connect(std::span<const UnitAssignment> assignments);
 
-  void read(int unit, const FormatSpec& format, std::span<const InputItem> items);
-  void read(int unit, const FormatSpec& format, std::initializer_list<InputItem> items) {
-    read(unit, format, std::span<const InputItem>(items.begin(), items.size()));
+  // An observer, if given, sees the fields and records the READ takes.
+  void read(int unit, const FormatSpec& format, std::span<const InputItem> items,
+            ReadObserver* observer = nullptr);
+  void read(int unit, const FormatSpec& format, std::initializer_list<InputItem> items,
+            ReadObserver* observer = nullptr) {
+    read(unit, format, std::span<const InputItem>(items.begin(), items.size()), observer);
   }
 
   void write(int unit, const FormatSpec& format, std::span<const OutputItem> items);

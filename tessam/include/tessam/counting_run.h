@@ -8,9 +8,12 @@
 #pragma once
 
 #include "recordio/unit_table.h"
+#include "recordio/warnings.h"
 
 namespace tessam {
 
-void runCounting(recordio::UnitTable& units);
+// The slips the run notices in its input go to warnings; they change
+// nothing the run writes.
+void runCounting(recordio::UnitTable& units, recordio::WarningSink& warnings);
 
 }  // namespace tessam

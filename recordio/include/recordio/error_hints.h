@@ -1,0 +1,39 @@
+// Hints that follow an error line when its cause is a common slip in the
+// text of a fixed-column file: a byte-order mark, old Mac line ends (CR
+// alone), commas or tabs between the values.
+//
+// The error line says what went wrong and where; a hint says what the user
+// most likely did and how to mend it. The decision is a pure function of the
+// error and of what the start of the named file holds; lookAtFile is the one
+// place that reads the file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "recordio/record_error.h"
+
+namespace recordio {
+
+// What the start of a file holds that fixed-column reading trips over.
+struct FileLook {
+  bool byteOrderMark = false;       // starts with the UTF-8 byte-order mark
+  bool loneCarriageReturn = false;  // a CR not followed by LF ends a line
+};
+
+FileLook lookAtBytes(std::string_view bytes);
+
+// Looks at the first 64 KiB of the file; an unreadable file shows nothing.
+FileLook lookAtFile(const std::string& name);
+
+// The file an error line names ("file tessam.dat, record 3"), or empty.
+std::string fileNamedIn(const RecordError& error);
+
+// The hint for an error caused by the text of a fixed-column file, without
+// "hint: "; empty when no such cause is plain.
+std::string fixedColumnHint(const RecordError& error, const FileLook& look);
+
+// Writes the hint with writeHint of the error stop; nothing for an empty text.
+void writeHintIfAny(const std::string& text);
+
+}  // namespace recordio

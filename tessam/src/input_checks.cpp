@@ -1,0 +1,139 @@
+// The slip checks of a counting run.
+#include "tessam/input_checks.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tessam {
+
+namespace {
+
+std::string columnSpan(std::int64_t first, std::int64_t last) {
+  if (first == last) return "column " + std::to_string(first);
+  return "columns " + std::to_string(first) + "-" + std::to_string(last);
+}
+
+// The value a field without a decimal point takes under d implied
+// decimals, as the user would write it: "1" with d = 2 is "0.01". Empty
+// when the field is more than a signed string of digits.
+std::string impliedValue(std::string_view text, int digits) {
+  std::string sign;
+  std::string number;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if ((c == '-' || c == '+') && sign.empty() && number.empty()) {
+      if (c == '-') sign = "-";
+    } else if (c >= '0' && c <= '9') {
+      number += c;
+    } else {
+      return {};
+    }
+  }
+  if (number.empty()) return {};
+  if (number.size() < static_cast<std::size_t>(digits) + 1)
+    number.insert(0, static_cast<std::size_t>(digits) + 1 - number.size(), '0');
+  number.insert(number.size() - static_cast<std::size_t>(digits), ".");
+  return sign + number;
+}
+
+}  // namespace
+
+std::string dataFormatLine(const CountingParameters& parameters) {
+  std::string line;
+  for (std::size_t cell = 0; cell < kDataFormatLength; cell += 4) {
+    line += parameters.dataFormat[cell];
+    line += parameters.dataFormat[cell + 1];
+  }
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+DataRecordCheck::DataRecordCheck(int variableCount, std::string formatLine)
+    : fieldsPerCase_(std::max(variableCount, 0) + 1), formatLine_(std::move(formatLine)) {}
+
+void DataRecordCheck::fieldRead(const recordio::FieldRead& field) {
+  const bool isWeight = fieldCount_ % fieldsPerCase_ == fieldsPerCase_ - 1;
+  ++fieldCount_;
+  if (!isWeight || field.kind != recordio::FieldKind::Real || field.digits <= 0) return;
+  const bool blank = field.text.find_first_not_of(' ') == std::string_view::npos;
+  if (blank || field.text.find('.') != std::string_view::npos) return;
+  std::string seen = "the weight \"" + std::string(field.text) + "\" in " +
+                     columnSpan(field.column, field.column + field.width - 1) +
+                     " has no decimal point, so the format reads it with " + std::to_string(field.digits) +
+                     " implied decimals";
+  const std::string value = impliedValue(field.text, field.digits);
+  if (!value.empty()) seen += " as " + value;
+  weightWithoutPoint_.add(recordCount_ + 1, seen);
+}
+
+void DataRecordCheck::recordRead(std::size_t, std::string_view chars, std::int64_t lastColumn) {
+  ++recordCount_;
+  // A record the format passes over entirely (a slash) is skipped on purpose.
+  if (lastColumn <= 0) return;
+  const std::size_t lastText = chars.find_last_not_of(' ');
+  if (lastText == std::string_view::npos) return;
+  const std::int64_t lastTextColumn = static_cast<std::int64_t>(lastText) + 1;
+  if (lastTextColumn <= lastColumn) return;
+  const std::size_t firstBeyond = chars.find_first_not_of(' ', static_cast<std::size_t>(lastColumn));
+  textBeyondFormat_.add(recordCount_, "text in " + columnSpan(static_cast<std::int64_t>(firstBeyond) + 1,
+                                                              lastTextColumn) +
+                                          ", beyond column " + std::to_string(lastColumn) +
+                                          ", the last one the format " + formatLine_ + " reads");
+}
+
+std::vector<recordio::Warning> DataRecordCheck::findings() const {
+  std::vector<recordio::Warning> warnings;
+  if (!textBeyondFormat_.empty()) {
+    warnings.push_back({"tessam.dat", textBeyondFormat_.where(), textBeyondFormat_.firstSeen(),
+                        "the records are wider than the format (tessam.in line 5), so part of each record "
+                        "is never read: usually a code takes more columns than its field (codes written "
+                        "two columns apart need I2 fields) or L is too small; make the format read every "
+                        "column that holds a code or the weight"});
+  }
+  if (!weightWithoutPoint_.empty()) {
+    warnings.push_back({"tessam.dat", weightWithoutPoint_.where(), weightWithoutPoint_.firstSeen(),
+                        "an F field with decimals divides a number written without a point, so the "
+                        "weights and every count built on them are too small: write the weights with a "
+                        "decimal point (1.00) or read them with no decimals (F5.0)"});
+  }
+  return warnings;
+}
+
+std::optional<recordio::Warning> checkCaseCodes(const CaseTable& cases) {
+  recordio::RepeatedFinding odd("case");
+  std::set<std::int32_t> values;
+  for (int i = 0; i < cases.caseCount(); ++i) {
+    const auto codes = cases.codes(i);
+    const auto found = std::find_if(codes.begin(), codes.end(),
+                                    [](std::int32_t c) { return c != 1 && c != 0 && c != -1; });
+    if (found == codes.end()) continue;
+    for (std::int32_t c : codes) {
+      if (c != 1 && c != 0 && c != -1 && values.size() < 8) values.insert(c);
+    }
+    odd.add(i + 1, "code " + std::to_string(*found) + " for variable " +
+                       std::to_string(found - codes.begin() + 1) + " of case " + std::to_string(i + 1));
+  }
+  if (odd.empty()) return std::nullopt;
+  std::string list;
+  for (std::int32_t value : values) list += (list.empty() ? "" : ", ") + std::to_string(value);
+  return recordio::Warning{"tessam.dat", odd.where(),
+                           "codes other than 1, 0 and -1 (" + list + "), the first " + odd.firstSeen(),
+                           "the suite expects 1 = yes, 0 = no and -1 = missing, and korveld counts every "
+                           "code but 1 as 0, so a coding such as 1 = no, 2 = yes inverts the analysis: "
+                           "recode the data to 1, 0 and -1"};
+}
+
+std::optional<recordio::Warning> checkKeptPatterns(const CountingParameters& parameters,
+                                                   const CountingResult& result) {
+  if (parameters.caseCount <= 0 || result.patternTotal > 0) return std::nullopt;
+  return recordio::Warning{
+      "numpats.txt", "record 1",
+      "M = 0: no pattern was kept of " + std::to_string(parameters.caseCount) + " cases (NMISS = " +
+          std::to_string(parameters.missingTolerated) + ", MINCNT = " +
+          std::to_string(parameters.minimumCount) + ")",
+      "korveld has nothing to cluster: a pattern is kept when its cases have at most NMISS missing codes "
+      "and their weights add up to MINCNT or more; lower MINCNT (tessam.in line 4), raise NMISS (line 3), "
+      "or check the weights (a blank weight field reads as 0)"};
+}
+
+}  // namespace tessam
