@@ -122,7 +122,8 @@ std::optional<Warning> checkPatternTotal(std::int32_t patternCount, std::int64_t
   if (recordsLeft <= 0) return std::nullopt;
   return Warning{"numpats.txt", "record 1",
                  "M = " + std::to_string(patternCount) + ", but patterns.txt holds " +
-                     std::to_string(recordsLeft) + " more records after the patterns read",
+                     std::to_string(recordsLeft) + (recordsLeft == 1 ? " more record" : " more records") +
+                     " after the patterns read",
                  "the pattern files come from different tessam runs or were edited, and the patterns "
                  "after M are never clustered: run tessam again so that numpats.txt, patterns.txt and "
                  "patnums.txt belong together"};
@@ -234,9 +235,9 @@ std::optional<Warning> DriftWatch::repetitionDone(std::int32_t clusterCount, std
     const std::string seen = partition.diameter[k] < 0.0f
                                  ? std::string("a negative diameter")
                                  : "a pair sum (diameter times cases) of " + std::string(sum) +
-                                       ", beyond 2^24 = 16777216";
+                                       " passes 2^24 = 16777216";
     return Warning{"korveld.out", clusterPlace(clusterCount, repetition, k), seen,
-                   "beyond 2^24 binary32 no longer holds every whole number, so the running sums of the "
+                   "past 2^24 binary32 no longer holds every whole number, so the running sums of the "
                    "relocation can drift from the true criterion: the homogeneity values and diameters of "
                    "this run may be off (large case counts can even give negative diameters); compare "
                    "solutions whose homogeneities lie close with care"};
