@@ -52,7 +52,9 @@ ProgressDisplay::~ProgressDisplay() {
   stop_.notify_all();
   ticker_.join();
   // Wipe the line so that what follows on the terminal starts clean.
-  const std::string wipe = "\r" + std::string(drawnLength_, ' ') + "\r";
+  std::string wipe(drawnLength_ + 2, ' ');
+  wipe.front() = '\r';
+  wipe.back() = '\r';
   std::fwrite(wipe.data(), 1, wipe.size(), stream_);
   std::fflush(stream_);
 }
@@ -69,13 +71,14 @@ void ProgressDisplay::draw() {
   const std::int64_t current = std::min(finished, total_ - 1);
   const double elapsed =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  std::string line = progressLine(range_.at(static_cast<std::int32_t>(current / repetitions_)),
-                                  static_cast<std::int32_t>(current % repetitions_) + 1, repetitions_,
-                                  finished, total_, elapsed);
-  const std::size_t length = line.size();
-  if (length < drawnLength_) line.append(drawnLength_ - length, ' ');
-  drawnLength_ = length;
-  line.insert(0, "\r");
+  const std::string text = progressLine(range_.at(static_cast<std::int32_t>(current / repetitions_)),
+                                       static_cast<std::int32_t>(current % repetitions_) + 1, repetitions_,
+                                       finished, total_, elapsed);
+  // Back to the line's start, and blanks over what a longer line left.
+  std::string line(1, '\r');
+  line.append(text);
+  if (text.size() < drawnLength_) line.append(drawnLength_ - text.size(), ' ');
+  drawnLength_ = text.size();
   std::fwrite(line.data(), 1, line.size(), stream_);
   std::fflush(stream_);
 }
