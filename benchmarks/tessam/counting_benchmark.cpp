@@ -68,7 +68,8 @@ void wholeRun(benchmark::State& state) {
   fs::current_path(folder);
   for (auto _ : state) {
     recordio::UnitTable units;
-    tessam::runCounting(units);
+    recordio::WarningSink warnings;  // the input checks are part of a run
+    tessam::runCounting(units, warnings);
     units.closeAll();
   }
   fs::current_path(previous);
