@@ -21,7 +21,8 @@ const QBrush missingBrush(QColor(150, 150, 150), Qt::BDiagPattern);
 
 constexpr double margin = 12;
 constexpr double cellHeight = 18;
-constexpr double titleGap = 26;
+constexpr double headingHeight = 16;  // the cluster headings of the heat map
+constexpr double titleGap = 24;
 constexpr double minimumReadableRow = 11;
 constexpr double legendWidth = 80;
 
@@ -85,7 +86,30 @@ bool ReportPicture::isEmpty() const {
   return kind_ == Kind::Homogeneity ? data_.curve.empty() : !data_.solution.has_value();
 }
 
+QString ReportPicture::title() const {
+  switch (kind_) {
+    case Kind::Homogeneity: return QStringLiteral("Lowest homogeneity per number of clusters");
+    case Kind::Profiles:
+      return QStringLiteral("Code 1 (%) per variable and cluster: ") +
+             (data_.solution ? solutionTitle(*data_.solution) : QString());
+    case Kind::Cases:
+      return QStringLiteral("Cases per cluster: ") +
+             (data_.solution ? solutionTitle(*data_.solution) : QString());
+  }
+  return {};
+}
+
 QSize ReportPicture::pictureSize() const {
+  // Wide enough for the title in the bold font it is drawn in.
+  QFont bold = font();
+  bold.setBold(true);
+  const int titleWidth =
+      static_cast<int>(std::ceil(QFontMetricsF(bold).horizontalAdvance(title()) + 2 * margin));
+  const QSize size = layoutSize();
+  return {std::max(size.width(), titleWidth), size.height()};
+}
+
+QSize ReportPicture::layoutSize() const {
   const QFontMetricsF metrics(font());
   switch (kind_) {
     case Kind::Homogeneity:
@@ -104,7 +128,7 @@ QSize ReportPicture::pictureSize() const {
       }
       const int width = static_cast<int>(2 * margin + labelWidth + 10 +
                                          46.0 * data_.solution->clusterCount() + legendWidth);
-      const int height = static_cast<int>(2 * margin + titleGap + 2 * cellHeight +
+      const int height = static_cast<int>(2 * margin + titleGap + 2 * headingHeight +
                                           cellHeight * static_cast<double>(variables) + 20);
       return {std::max(480, width), std::max(240, height)};
     }
@@ -121,7 +145,7 @@ QSize ReportPicture::screenSize() const {
     variables = std::max(variables, cluster.percentages.size());
   }
   // Rows just high enough for their numbers.
-  const int height = static_cast<int>(2 * margin + titleGap + 2 * cellHeight +
+  const int height = static_cast<int>(2 * margin + titleGap + 2 * headingHeight +
                                       minimumReadableRow * static_cast<double>(variables));
   return {std::min(pictureSize().width(), 560), std::max(200, height)};
 }
@@ -154,9 +178,10 @@ void ReportPicture::draw(QPainter& painter, const QRectF& area) const {
 }
 
 void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
-  drawTitle(painter, area, QStringLiteral("Lowest homogeneity per number of clusters"));
+  drawTitle(painter, area, title());
   const QFontMetricsF metrics(painter.font());
-  const QRectF plot = area.adjusted(60, titleGap + 10, -10, -2.5 * metrics.height());
+  // Room above the plot for the value of the highest point.
+  const QRectF plot = area.adjusted(60, titleGap + 24, -10, -2.5 * metrics.height());
 
   double low = 0, high = 1;
   bool any = false;
@@ -241,8 +266,7 @@ void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
 
 void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
   const ReportedSolution& solution = *data_.solution;
-  drawTitle(painter, area, QStringLiteral("Code 1 (%) per variable and cluster: ") +
-                               solutionTitle(solution));
+  drawTitle(painter, area, title());
   const QFontMetricsF metrics(painter.font());
   std::size_t variables = 0;
   for (const ReportedCluster& cluster : solution.clusters) {
@@ -257,29 +281,35 @@ void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
   const double cellWidth = std::clamp(
       (area.width() - labelWidth - 10 - legendWidth) / std::max(1, clusters), 14.0, 90.0);
   const double rowHeight = std::clamp(
-      (area.height() - titleGap - 2 * cellHeight) / std::max<std::size_t>(1, variables), 6.0,
+      (area.height() - titleGap - 2 * headingHeight) / std::max<std::size_t>(1, variables), 6.0,
       cellHeight);
   const double left = area.left() + labelWidth + 10;
-  const double top = area.top() + titleGap + 2 * cellHeight;
+  const double top = area.top() + titleGap + 2 * headingHeight;
 
   // Cluster headings: the number and its cases.
   painter.setPen(ink);
   for (int k = 0; k < clusters; ++k) {
     const ReportedCluster& cluster = solution.clusters[static_cast<std::size_t>(k)];
-    const QRectF head(left + k * cellWidth, top - 2 * cellHeight, cellWidth, cellHeight);
+    const QRectF head(left + k * cellWidth, top - 2 * headingHeight, cellWidth, headingHeight);
     painter.drawText(head, Qt::AlignCenter, QString::number(cluster.number));
-    painter.drawText(head.translated(0, cellHeight), Qt::AlignCenter,
+    painter.drawText(head.translated(0, headingHeight), Qt::AlignCenter,
                      cluster.cases ? QStringLiteral("n=%1").arg(*cluster.cases)
                                    : QStringLiteral("n=?"));
   }
 
+  // Labels and numbers in a font that fits the rows, never larger than the
+  // picture's own.
   QFont small = painter.font();
-  small.setPointSizeF(std::max(5.0, std::min(small.pointSizeF(), rowHeight * 0.55)));
+  const double fitting = std::max(7.0, rowHeight * 0.72);
+  if (QFontMetricsF(small).height() > rowHeight) small.setPixelSize(static_cast<int>(fitting));
   for (std::size_t j = 0; j < variables; ++j) {
     const double y = top + j * rowHeight;
     painter.setPen(ink);
+    painter.save();
+    painter.setFont(small);
     painter.drawText(QRectF(area.left(), y, labelWidth, rowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, variableLabel(data_.variableLabels, j));
+    painter.restore();
     for (int k = 0; k < clusters; ++k) {
       const ReportedCluster& cluster = solution.clusters[static_cast<std::size_t>(k)];
       const QRectF cell(left + k * cellWidth, y, cellWidth, rowHeight);
@@ -326,7 +356,7 @@ void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
 
 void ReportPicture::drawCases(QPainter& painter, const QRectF& area) const {
   const ReportedSolution& solution = *data_.solution;
-  drawTitle(painter, area, QStringLiteral("Cases per cluster: ") + solutionTitle(solution));
+  drawTitle(painter, area, title());
   const QFontMetricsF metrics(painter.font());
   const QRectF plot = area.adjusted(60, titleGap + 20, -10, -2.5 * metrics.height());
   int most = 0;

@@ -46,6 +46,8 @@ class ReportPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QString title() const;
+  QSize layoutSize() const;  // what the drawing needs, the title aside
   void drawCurve(QPainter& painter, const QRectF& area) const;
   void drawProfiles(QPainter& painter, const QRectF& area) const;
   void drawCases(QPainter& painter, const QRectF& area) const;

@@ -49,6 +49,7 @@ RunWindow::RunWindow(ParameterFolder folder, QWidget* parent)
   busy_->setRange(0, 1);  // a moving bar (range 0, 0) while a program runs
   busy_->setTextVisible(false);
   busy_->setMaximumWidth(120);
+  busy_->setVisible(false);
   buttons->addWidget(runButton_);
   buttons->addWidget(cancelButton_);
   buttons->addStretch(1);
@@ -233,6 +234,7 @@ void RunWindow::append(const QString& text, bool isError) {
 void RunWindow::showBusy(bool busy) {
   busy_->setRange(0, busy ? 0 : 1);
   busy_->setValue(0);
+  busy_->setVisible(busy);
   runButton_->setEnabled(!busy);
   cancelButton_->setEnabled(busy && stage_ == Stage::Korveld);
 }
