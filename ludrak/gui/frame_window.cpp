@@ -178,7 +178,8 @@ void FrameWindow::buildWindowMenu(QWidget* titlePanel) {
     });
   };
   addWindowEntry(QStringLiteral("&1 TESSAM Pattern Counting"), &FrameWindow::tessamWindow_, false);
-  addWindowEntry(QStringLiteral("&2 KORVELD Binary Clustering"), &FrameWindow::korveldWindow_, false);
+  addWindowEntry(QStringLiteral("&2 KORVELD Binary Clustering"), &FrameWindow::korveldWindow_,
+                 false);
   addWindowEntry(QStringLiteral("&3 Variable labels"), &FrameWindow::labelsSubWindow_, false);
   addWindowEntry(QStringLiteral("&4 Run tessam and korveld"), &FrameWindow::runSubWindow_, false);
   addWindowEntry(QStringLiteral("&5 Results"), &FrameWindow::resultsSubWindow_, true);

@@ -60,6 +60,15 @@ void drawMissing(QPainter& painter, const QRectF& cell) {
   painter.fillRect(cell, missingBrush);
 }
 
+// The variables of a solution: those of its non-empty clusters.
+std::size_t variableCount(const ReportedSolution& solution) {
+  std::size_t variables = 0;
+  for (const ReportedCluster& cluster : solution.clusters) {
+    variables = std::max(variables, cluster.percentages.size());
+  }
+  return variables;
+}
+
 QString variableLabel(const QStringList& labels, std::size_t index) {
   const auto i = static_cast<qsizetype>(index);
   return i < labels.size() ? labels[i] : QString::number(index + 1);
@@ -88,7 +97,8 @@ bool ReportPicture::isEmpty() const {
 
 QString ReportPicture::title() const {
   switch (kind_) {
-    case Kind::Homogeneity: return QStringLiteral("Lowest homogeneity per number of clusters");
+    case Kind::Homogeneity:
+      return QStringLiteral("Lowest homogeneity per number of clusters");
     case Kind::Profiles:
       return QStringLiteral("Code 1 (%) per variable and cluster: ") +
              (data_.solution ? solutionTitle(*data_.solution) : QString());
@@ -117,14 +127,10 @@ QSize ReportPicture::layoutSize() const {
     case Kind::Profiles: {
       if (!data_.solution) return {480, 320};
       double labelWidth = 0;
-      const std::size_t variables =
-          std::max_element(data_.solution->clusters.begin(), data_.solution->clusters.end(),
-                           [](const ReportedCluster& a, const ReportedCluster& b) {
-                             return a.percentages.size() < b.percentages.size();
-                           })
-              ->percentages.size();
+      const std::size_t variables = variableCount(*data_.solution);
       for (std::size_t j = 0; j < variables; ++j) {
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(variableLabel(data_.variableLabels, j)));
+        labelWidth =
+            std::max(labelWidth, metrics.horizontalAdvance(variableLabel(data_.variableLabels, j)));
       }
       const int width = static_cast<int>(2 * margin + labelWidth + 10 +
                                          46.0 * data_.solution->clusterCount() + legendWidth);
@@ -140,10 +146,7 @@ QSize ReportPicture::layoutSize() const {
 
 QSize ReportPicture::screenSize() const {
   if (kind_ != Kind::Profiles || !data_.solution) return {320, 200};
-  std::size_t variables = 0;
-  for (const ReportedCluster& cluster : data_.solution->clusters) {
-    variables = std::max(variables, cluster.percentages.size());
-  }
+  const std::size_t variables = variableCount(*data_.solution);
   // Rows just high enough for their numbers.
   const int height = static_cast<int>(2 * margin + titleGap + 2 * headingHeight +
                                       minimumReadableRow * static_cast<double>(variables));
@@ -171,9 +174,15 @@ void ReportPicture::draw(QPainter& painter, const QRectF& area) const {
   }
   const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
   switch (kind_) {
-    case Kind::Homogeneity: drawCurve(painter, inner); break;
-    case Kind::Profiles: drawProfiles(painter, inner); break;
-    case Kind::Cases: drawCases(painter, inner); break;
+    case Kind::Homogeneity:
+      drawCurve(painter, inner);
+      break;
+    case Kind::Profiles:
+      drawProfiles(painter, inner);
+      break;
+    case Kind::Cases:
+      drawCases(painter, inner);
+      break;
   }
 }
 
@@ -216,9 +225,9 @@ void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
   }
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   painter.drawLine(plot.bottomLeft(), plot.topLeft());
-  painter.drawText(QRectF(plot.left(), plot.bottom() + metrics.height() * 1.2, plot.width(),
-                          metrics.height()),
-                   Qt::AlignCenter, QStringLiteral("number of clusters"));
+  painter.drawText(
+      QRectF(plot.left(), plot.bottom() + metrics.height() * 1.2, plot.width(), metrics.height()),
+      Qt::AlignCenter, QStringLiteral("number of clusters"));
 
   // The curve through the values that were printed; a missing one breaks it.
   QPainterPath path;
@@ -268,10 +277,7 @@ void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
   const ReportedSolution& solution = *data_.solution;
   drawTitle(painter, area, title());
   const QFontMetricsF metrics(painter.font());
-  std::size_t variables = 0;
-  for (const ReportedCluster& cluster : solution.clusters) {
-    variables = std::max(variables, cluster.percentages.size());
-  }
+  const std::size_t variables = variableCount(solution);
   double labelWidth = 0;
   for (std::size_t j = 0; j < variables; ++j) {
     labelWidth =
@@ -292,9 +298,9 @@ void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
     const ReportedCluster& cluster = solution.clusters[static_cast<std::size_t>(k)];
     const QRectF head(left + k * cellWidth, top - 2 * headingHeight, cellWidth, headingHeight);
     painter.drawText(head, Qt::AlignCenter, QString::number(cluster.number));
-    painter.drawText(head.translated(0, headingHeight), Qt::AlignCenter,
-                     cluster.cases ? QStringLiteral("n=%1").arg(*cluster.cases)
-                                   : QStringLiteral("n=?"));
+    painter.drawText(
+        head.translated(0, headingHeight), Qt::AlignCenter,
+        cluster.cases ? QStringLiteral("n=%1").arg(*cluster.cases) : QStringLiteral("n=?"));
   }
 
   // Labels and numbers in a font that fits the rows, never larger than the
@@ -360,7 +366,8 @@ void ReportPicture::drawCases(QPainter& painter, const QRectF& area) const {
   const QFontMetricsF metrics(painter.font());
   const QRectF plot = area.adjusted(60, titleGap + 20, -10, -2.5 * metrics.height());
   int most = 0;
-  for (const ReportedCluster& cluster : solution.clusters) most = std::max(most, cluster.cases.value_or(0));
+  for (const ReportedCluster& cluster : solution.clusters)
+    most = std::max(most, cluster.cases.value_or(0));
   const double step = tickStep(std::max(1, most));
   const double top = std::max(step, std::ceil(most / step) * step);
 
@@ -375,9 +382,9 @@ void ReportPicture::drawCases(QPainter& painter, const QRectF& area) const {
   }
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   painter.drawLine(plot.bottomLeft(), plot.topLeft());
-  painter.drawText(QRectF(plot.left(), plot.bottom() + metrics.height() * 1.2, plot.width(),
-                          metrics.height()),
-                   Qt::AlignCenter, QStringLiteral("cluster"));
+  painter.drawText(
+      QRectF(plot.left(), plot.bottom() + metrics.height() * 1.2, plot.width(), metrics.height()),
+      Qt::AlignCenter, QStringLiteral("cluster"));
 
   const int clusters = solution.clusterCount();
   const double slot = plot.width() / std::max(1, clusters);
@@ -397,8 +404,7 @@ void ReportPicture::drawCases(QPainter& painter, const QRectF& area) const {
     const double height = *cluster.cases / top * plot.height();
     const QRectF bar(x - barWidth / 2, plot.bottom() - height, barWidth, height);
     painter.fillRect(bar, barColour);
-    painter.drawText(QRectF(x - slot / 2, bar.top() - metrics.height() - 2, slot,
-                            metrics.height()),
+    painter.drawText(QRectF(x - slot / 2, bar.top() - metrics.height() - 2, slot, metrics.height()),
                      Qt::AlignCenter, QString::number(*cluster.cases));
   }
 }

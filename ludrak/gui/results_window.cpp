@@ -39,7 +39,8 @@ int bestSolution(const std::vector<ReportedSolution>& solutions) {
   for (int i = 0; i < static_cast<int>(solutions.size()); ++i) {
     const auto& value = solutions[static_cast<std::size_t>(i)].homogeneity;
     const auto& bestValue = solutions[static_cast<std::size_t>(best)].homogeneity;
-    if (value && (!bestValue || *value < *bestValue || (*value == *bestValue && i < best))) best = i;
+    if (value && (!bestValue || *value < *bestValue || (*value == *bestValue && i < best)))
+      best = i;
   }
   return best;
 }
@@ -158,7 +159,7 @@ QString ResultsWindow::exportBaseName() const {
   const ReportPicture* picture = pictures_[static_cast<std::size_t>(tabs_->currentIndex())];
   if (picture->kind() == ReportPicture::Kind::Homogeneity) return QStringLiteral("homogeneity");
   const QString stem = picture->kind() == ReportPicture::Kind::Profiles ? QStringLiteral("profiles")
-                                                                         : QStringLiteral("cases");
+                                                                        : QStringLiteral("cases");
   if (!data_.solution) return stem;
   QString name = QStringLiteral("%1-nc%2").arg(stem).arg(data_.solution->clusterCount());
   if (data_.solution->repetition) name += QStringLiteral("-nr%1").arg(*data_.solution->repetition);

@@ -26,9 +26,9 @@ constexpr int stopGraceMilliseconds = 1000;
 }  // namespace
 
 const QStringList& RunWindow::outputFiles() {
-  static const QStringList files = {
-      QStringLiteral("tessam.out"),  QStringLiteral("patterns.txt"), QStringLiteral("patnums.txt"),
-      QStringLiteral("numpats.txt"), QStringLiteral("korveld.out"),  QStringLiteral("clunum.txt")};
+  static const QStringList files = {QStringLiteral("tessam.out"),  QStringLiteral("patterns.txt"),
+                                    QStringLiteral("patnums.txt"), QStringLiteral("numpats.txt"),
+                                    QStringLiteral("korveld.out"), QStringLiteral("clunum.txt")};
   return files;
 }
 
@@ -95,16 +95,18 @@ bool RunWindow::start() {
     return false;
   }
   const QString editorFolder = QCoreApplication::applicationDirPath();
-  if (tessamProgram_.isEmpty()) tessamProgram_ = locateProgram(QStringLiteral("tessam"), editorFolder);
+  if (tessamProgram_.isEmpty())
+    tessamProgram_ = locateProgram(QStringLiteral("tessam"), editorFolder);
   if (korveldProgram_.isEmpty()) {
     korveldProgram_ = locateProgram(QStringLiteral("korveld"), editorFolder);
   }
   for (const QString* program : {&tessamProgram_, &korveldProgram_}) {
     if (program->isEmpty()) {
-      const QString name = program == &tessamProgram_ ? QStringLiteral("tessam")
-                                                      : QStringLiteral("korveld");
+      const QString name =
+          program == &tessamProgram_ ? QStringLiteral("tessam") : QStringLiteral("korveld");
       emit beepRequested();
-      emit statusChanged(QStringLiteral("%1 was found neither beside ludrak nor on PATH.").arg(name));
+      emit statusChanged(
+          QStringLiteral("%1 was found neither beside ludrak nor on PATH.").arg(name));
       return false;
     }
   }
@@ -156,8 +158,9 @@ void RunWindow::programFinished(int exitCode, QProcess::ExitStatus exitStatus) {
   const QString name = stageName();
   const bool normal = exitStatus == QProcess::NormalExit;
   exitCodes_.push_back(normal ? exitCode : -1);
-  const QString ending = normal ? QStringLiteral("%1 ended with exit status %2.").arg(name).arg(exitCode)
-                                : QStringLiteral("%1 was stopped before its end.").arg(name);
+  const QString ending =
+      normal ? QStringLiteral("%1 ended with exit status %2.").arg(name).arg(exitCode)
+             : QStringLiteral("%1 was stopped before its end.").arg(name);
   append(ending + QLatin1Char('\n'), false);
 
   if (stage_ == Stage::Tessam) {
@@ -181,7 +184,8 @@ void RunWindow::programFailed(QProcess::ProcessError error) {
   // Only a program that never started ends here; the others end through
   // finished.
   if (error != QProcess::FailedToStart || stage_ == Stage::Idle) return;
-  const QString text = QStringLiteral("%1 could not be started: %2").arg(stageName(), process_.errorString());
+  const QString text =
+      QStringLiteral("%1 could not be started: %2").arg(stageName(), process_.errorString());
   append(text + QLatin1Char('\n'), true);
   exitCodes_.push_back(-1);
   endRun(text, true);

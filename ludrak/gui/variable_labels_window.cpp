@@ -19,8 +19,8 @@ constexpr int printedColumn = 1;
 
 // The printed label between bars, so that its trailing blanks show.
 QString printedText(const QString& line) {
-  return QLatin1Char('|') +
-         QString::fromStdString(printedLabel(line.toStdString())) + QLatin1Char('|');
+  return QLatin1Char('|') + QString::fromStdString(printedLabel(line.toStdString())) +
+         QLatin1Char('|');
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ VariableLabelsWindow::VariableLabelsWindow(TessamForm* form, QWidget* parent)
 
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("LabelTable"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Label line"), QStringLiteral("tessam prints")});
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("Label line"), QStringLiteral("tessam prints")});
   table_->horizontalHeader()->setSectionResizeMode(labelColumn, QHeaderView::Stretch);
   table_->horizontalHeader()->setSectionResizeMode(printedColumn, QHeaderView::ResizeToContents);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -58,8 +59,8 @@ void VariableLabelsWindow::refill() {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (int row = 0; row < rows; ++row) {
     const auto index = static_cast<std::size_t>(row);
-    const QString line = index < labels.size() ? QString::fromStdString(labels[index])
-                                               : QString::number(row + 1);
+    const QString line =
+        index < labels.size() ? QString::fromStdString(labels[index]) : QString::number(row + 1);
     auto* label = new QTableWidgetItem(line);
     // A number the editor fills in, not a label line of the file, is grey.
     if (index >= labels.size()) label->setForeground(palette().color(QPalette::PlaceholderText));

@@ -13,8 +13,7 @@
 namespace ludrak {
 namespace {
 
-const std::string_view frequencyHeading =
-    " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:";
+const std::string_view frequencyHeading = " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:";
 const std::string_view homogeneityHeading = " HOMOGENEITY ACHIEVED OVER ITERATIONS:";
 const std::string_view closingMessage = " CLUSTER NUMBERS ON FILE clunum.txt";
 const std::string_view casesPrefix = " NR OF CASES IN CLUSTER ";
@@ -118,7 +117,9 @@ class ReportReader {
     return value.value_or(0);
   }
 
-  std::string_view current() const { return at_ < lines_.size() ? lines_[at_] : std::string_view{}; }
+  std::string_view current() const {
+    return at_ < lines_.size() ? lines_[at_] : std::string_view{};
+  }
 
   void expectMore(const char* what) {
     if (at_ >= lines_.size()) fail(at_, std::string("the report ends before ") + what);
@@ -180,8 +181,8 @@ class ReportReader {
 
     // The column heading, an empty record and the member records, which
     // the pictures do not need.
-    while (at_ < lines_.size() && (current().empty() || startsWith(current(), " NR:") ||
-                                   isMemberRecord(current()))) {
+    while (at_ < lines_.size() &&
+           (current().empty() || startsWith(current(), " NR:") || isMemberRecord(current()))) {
       ++at_;
     }
     if (current() != frequencyHeading) {
@@ -194,7 +195,8 @@ class ReportReader {
     readPercentages(variables, cluster.percentages);
 
     expectMore("the number of cases of the cluster");
-    if (!startsWith(current(), casesPrefix)) fail(at_, "the number of cases of the cluster expected");
+    if (!startsWith(current(), casesPrefix))
+      fail(at_, "the number of cases of the cluster expected");
     checkClusterNumber(25, 26, expectedNumber);
     integerAt(30, 34, "the number of cases", true, cluster.cases);
     ++at_;
@@ -218,7 +220,8 @@ class ReportReader {
   void checkClusterNumber(std::size_t first, std::size_t last, int expectedNumber) {
     std::optional<int> number;
     integerAt(first, last, "the cluster number", false, number);
-    if (*number != expectedNumber) fail(at_, "cluster " + std::to_string(expectedNumber) + " expected");
+    if (*number != expectedNumber)
+      fail(at_, "cluster " + std::to_string(expectedNumber) + " expected");
   }
 
   // The heading and the variable numbers 1, 2, ..., up to 30 a record, the
@@ -251,8 +254,7 @@ class ReportReader {
     while (percentages.size() < variables) {
       expectMore("percentages");
       const std::string_view record = current();
-      const std::size_t fields =
-          std::min(fieldsPerFrequencyRecord, variables - percentages.size());
+      const std::size_t fields = std::min(fieldsPerFrequencyRecord, variables - percentages.size());
       if (record.size() != 1 + 4 * fields || record[0] != ' ') {
         fail(at_, std::to_string(fields) + " percentages in fields of 4 columns expected");
       }
