@@ -147,7 +147,8 @@ Options (default in brackets):
                       3 binary Euclidean, 4 squared binary Euclidean [0]
   --korveld-kurz K    0 full clustering report, 1 abridged (only improving
                       solutions) [1]
-  --ifix N            1 save the best solution in clunum.txt, 0 do not [1]
+  --ifix N            1 save the best solution in clunum.txt, 0 do not, 2-9
+                      save it without the closing message [1]
   --start N           random start call: where the random numbers begin [1]
 
   --help              this text

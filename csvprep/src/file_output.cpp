@@ -35,6 +35,16 @@ void writeText(const fs::path& path, const std::string& text) {
 }  // namespace
 
 void writeBesideAndRename(const fs::path& folder, const std::vector<NamedText>& files) {
+  // Within one folder a rename fails on what stands at the final name (a
+  // folder, say); finding that before writing keeps the renames from
+  // stopping halfway.
+  for (const NamedText& file : files) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(folder / file.name, error);
+    if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
+      fail(folder / file.name, "is not a file and cannot be replaced");
+    }
+  }
   std::vector<fs::path> written;
   try {
     for (const NamedText& file : files) {
@@ -70,6 +80,8 @@ void createMissingFiles(const fs::path& folder, const std::vector<std::string>& 
 }
 
 std::string readWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+  std::error_code kind;
+  if (fs::is_directory(path, kind)) fail(path, "is a folder, not a CSV file");
   std::ifstream in(path, std::ios::binary);
   if (!in) fail(path, std::string("cannot be read: ") + std::strerror(errno));
   std::error_code error;

@@ -54,6 +54,13 @@ std::vector<std::string> records(const std::string& text) {
   return lines;
 }
 
+std::vector<std::string> fileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The example's 16 vote names cut to 8 characters.
 const std::vector<std::string> kVoteLabels = {
     "handicap", "water-pr", "adoption", "physicia", "el-salva", "religiou", "anti-sat", "aid-to-n",
@@ -143,19 +150,33 @@ TEST(CsvprepRefusal, PrintsOneErrorLineAndWritesNothing) {
   EXPECT_EQ(run.standardError,
             "error: answers.csv, line 3, column 1: \"2\" is not an answer to item \"yes\"; write 1 "
             "or 0, and an empty field or NA for a missing answer\n");
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"answers.csv", "korveld.in", "tessam.in"}));
+  EXPECT_EQ(fileNames(folder), (std::vector<std::string>{"answers.csv", "korveld.in", "tessam.in"}));
   EXPECT_EQ(scratch::readFile(folder / "tessam.in"), "old tessam.in");
   EXPECT_EQ(scratch::readFile(folder / "korveld.in"), "old korveld.in");
 }
 
-TEST(CsvprepRefusal, LeavesExistingOutputFilesAndFoldersAlone) {
+// A folder where tessam.dat should go: found before anything is written, so
+// tessam.in is not replaced either.
+TEST(CsvprepRefusal, WritesNoFileWhenOneCannotBeReplaced) {
+  const fs::path folder = scratch::freshFolder(kScratch, "blocked");
+  scratch::writeFile(folder / "answers.csv", "a\n1\n");
+  scratch::writeFile(folder / "tessam.in", "old tessam.in");
+  fs::create_directories(folder / "tessam.dat");
+  const CsvprepRun run = runCsvprep(folder, "answers.csv");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardError, "error: ./tessam.dat: is not a file and cannot be replaced\n");
+  EXPECT_EQ(fileNames(folder), (std::vector<std::string>{"answers.csv", "tessam.dat", "tessam.in"}));
+  EXPECT_EQ(scratch::readFile(folder / "tessam.in"), "old tessam.in");
+}
+
+TEST(CsvprepRefusal, NamesAFileItCannotRead) {
   const fs::path folder = scratch::freshFolder(kScratch, "unreadable");
   const CsvprepRun missing = runCsvprep(folder, "absent.csv");
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.standardError, "error: absent.csv: cannot be read: No such file or directory\n");
+  const CsvprepRun folderGiven = runCsvprep(folder, ".");
+  EXPECT_EQ(folderGiven.exitStatus, 1);
+  EXPECT_EQ(folderGiven.standardError, "error: .: is a folder, not a CSV file\n");
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -191,16 +212,6 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"bad_setting", "--idist 7 a.csv", 2, "",
                     "error: --idist 7 is outside 0 to 4 (the five coefficients)\n" + usage}));
 
-}  // namespace
-
-namespace {
-
-std::vector<std::string> fileNames(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // The programs need every output file to exist: csvprep creates those that
 // are missing, empty, and leaves an existing one (an earlier report) as it
