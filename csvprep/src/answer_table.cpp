@@ -102,6 +102,10 @@ AnswerTable readAnswers(const std::vector<CsvRow>& rows, const RunSettings& sett
     if (name.empty()) {
       throw ConversionError(header.line, column, "this column has no name in the header row");
     }
+    if (std::find(settings.skippedColumns.begin(), settings.skippedColumns.end(), name) !=
+        settings.skippedColumns.end()) {
+      continue;
+    }
     if (name == settings.weightColumn) {
       if (weightColumn != 0) {
         throw ConversionError(header.line, column,
@@ -120,6 +124,13 @@ AnswerTable readAnswers(const std::vector<CsvRow>& rows, const RunSettings& sett
   if (settings.weightColumnNamed && weightColumn == 0) {
     throw ConversionError(header.line, 0,
                           "no column named " + shown(settings.weightColumn) + " for the weights");
+  }
+  for (const std::string& skipped : settings.skippedColumns) {
+    const bool present = std::any_of(header.fields.begin(), header.fields.end(),
+                                     [&](const std::string& field) { return trimmed(field) == skipped; });
+    if (!present) {
+      throw ConversionError(header.line, 0, "no column named " + shown(skipped) + " to skip");
+    }
   }
   if (table.itemNames.empty()) {
     throw ConversionError(header.line, 0, "the header row names no item");

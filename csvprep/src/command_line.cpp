@@ -79,6 +79,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
       if (value.empty()) throw UsageError("--weight needs a column name");
       line.settings.weightColumn = value;
       line.settings.weightColumnNamed = true;
+    } else if (name == "--skip") {
+      if (value.empty()) throw UsageError("--skip needs a column name");
+      line.settings.skippedColumns.emplace_back(value);
     } else if (name == "--separator") {
       line.settings.separator = separatorCharacter(value);
     } else if (name == "--folder") {
@@ -130,6 +133,8 @@ Options (default in brackets):
   --weight NAME       the column holding the case weights, decimal numbers such
                       as 1, 0.5 or 2.5e-1 [weight; without such a column every
                       case weighs 1]; a name given here must be in the header
+  --skip NAME         a column that is not an item, such as an id; not read
+                      at all (the option may be given for several columns)
   --separator C       the field separator, one character or the word tab [,]
   --numbered-labels   label the items 1..L instead of by their names
 

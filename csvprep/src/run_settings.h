@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace csvprep {
 
@@ -25,6 +26,7 @@ struct RunSettings {
   // the CSV file
   std::string weightColumn = "weight";
   bool weightColumnNamed = false;  // the user named it: it must then be there
+  std::vector<std::string> skippedColumns;  // columns that are not items (an id, say)
   char separator = ',';
   bool numberedLabels = false;  // labels 1..L instead of the item names
 

@@ -51,6 +51,12 @@ RunSettings weightColumnW() {
   return s;
 }
 
+RunSettings skipIdAndGroup() {
+  RunSettings s;
+  s.skippedColumns = {"id", "group"};
+  return s;
+}
+
 RunSettings numbered() {
   RunSettings s;
   s.numberedLabels = true;
@@ -87,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                   weightColumnW(),
                   "00001\r\n02\r\n00\r\n00001\r\n(2I2,F2.0)\r\n00\r\nvote one\r\nweight\r\n",
                   " 1 0 3\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
+        GoodInput{"skipped_columns_not_read", "id,a,group,b\n17,1,\"x, y\",0\nA-3,,7,1\n",
+                  skipIdAndGroup(),
+                  "00002\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
+                  " 1 0 1.00\r\n-1 1 1.00\r\n", "002 00002 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
         GoodInput{"names_cut_to_eight_characters", "handicapped-infants,crime\r1,1\r", {},
                   "00001\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\nhandicap\r\ncrime\r\n",
                   " 1 1 1.00\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
@@ -185,6 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "(single precision)"},
         BadInput{"named_weight_column_absent", "a,b\n1,0\n", weightW(),
                  "error: answers.csv, line 1: no column named \"w\" for the weights"},
+        BadInput{"skipped_column_absent", "a,b\n1,0\n", skipIdAndGroup(),
+                 "error: answers.csv, line 1: no column named \"id\" to skip"},
+        BadInput{"skipped_columns_still_counted", "id,a,group\n1,0\n", skipIdAndGroup(),
+                 "error: answers.csv, line 2, column 3: this row has 2 fields where the header has 3"},
         BadInput{"two_weight_columns", "a,weight,weight\n1,1,1\n", {},
                  "error: answers.csv, line 1, column 3: a second column named \"weight\" for the "
                  "weights"},

@@ -34,6 +34,7 @@ TEST(CommandLineDefaults, AreTheSettingsOfTheExampleAnalysis) {
   EXPECT_EQ(s.start, 1);
   EXPECT_EQ(s.weightColumn, "weight");
   EXPECT_FALSE(s.weightColumnNamed);
+  EXPECT_TRUE(s.skippedColumns.empty());
   EXPECT_EQ(s.separator, ',');
   EXPECT_FALSE(s.numberedLabels);
 }
@@ -42,7 +43,7 @@ TEST(CommandLineOptions, SetTheirSettingsInEitherSpelling) {
   const CommandLine line = parseCommandLine(
       {"--nmiss", "2", "--mincnt=3", "--tessam-kurz", "1", "--nc1", "4", "--nc2=9", "--ncs", "-1",
        "--nc2", "1", "--nmax", "99", "--idist=4", "--korveld-kurz", "2", "--ifix", "0",
-       "--start", "0", "--weight", "w", "--separator", "tab", "--numbered-labels",
+       "--start", "0", "--weight", "w", "--skip", "id", "--skip=group", "--separator", "tab", "--numbered-labels",
        "--folder=out", "in.csv"});
   RunSettings expected;
   expected.nmiss = 2;
@@ -58,6 +59,7 @@ TEST(CommandLineOptions, SetTheirSettingsInEitherSpelling) {
   expected.start = 0;
   expected.weightColumn = "w";
   expected.weightColumnNamed = true;
+  expected.skippedColumns = {"id", "group"};
   expected.separator = '\t';
   expected.numberedLabels = true;
   EXPECT_EQ(line.settings, expected);
@@ -122,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--separator cannot be a quote or a line end"},
         BadLine{"separator_word", {"--separator", "comma", "a.csv"},
                 "--separator takes one character (or the word tab), not \"comma\""},
-        BadLine{"weight_without_name", {"--weight=", "a.csv"}, "--weight needs a column name"}));
+        BadLine{"weight_without_name", {"--weight=", "a.csv"}, "--weight needs a column name"},
+        BadLine{"skip_without_name", {"--skip=", "a.csv"}, "--skip needs a column name"}));
 
 }  // namespace

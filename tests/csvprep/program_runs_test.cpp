@@ -193,7 +193,7 @@ void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 class CsvprepCommand : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(CsvprepCommand, AnswersAsDocumented) {
-  const fs::path folder = scratch::freshFolder(kScratch, "command");
+  const fs::path folder = scratch::freshFolder(kScratch, std::string("command_") + GetParam().name);
   const CsvprepRun run = runCsvprep(folder, GetParam().arguments);
   EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
   EXPECT_TRUE(run.standardOutput.starts_with(GetParam().standardOutputStart)) << run.standardOutput;
