@@ -30,6 +30,7 @@ void ClusterMembers::Columns::copy(std::size_t from, std::size_t to, std::size_t
   std::copy_n(word1.begin() + from, count, target.word1.begin() + to);
   std::copy_n(codeSum.begin() + from, count, target.codeSum.begin() + to);
   std::copy_n(cases.begin() + from, count, target.cases.begin() + to);
+  std::copy_n(casesSingle.begin() + from, count, target.casesSingle.begin() + to);
 }
 
 void ClusterMembers::Columns::put(std::size_t at, std::int32_t i, const PackedPattern& row) {
@@ -38,6 +39,7 @@ void ClusterMembers::Columns::put(std::size_t at, std::int32_t i, const PackedPa
   word1[at] = row.words[1];
   codeSum[at] = row.codeSum;
   cases[at] = row.caseCountValue;
+  casesSingle[at] = static_cast<float>(row.caseCount);
 }
 
 void ClusterMembers::assign(const PatternTable& patterns, const std::int32_t* cluster,
@@ -62,7 +64,8 @@ void ClusterMembers::assign(const PatternTable& patterns, const std::int32_t* cl
 ClusterRows ClusterMembers::of(int k) const {
   const std::size_t s = start_[k];
   return {columns_.pattern.data() + s, columns_.word0.data() + s, columns_.word1.data() + s,
-          columns_.codeSum.data() + s, columns_.cases.data() + s,     size_[k]};
+          columns_.codeSum.data() + s, columns_.cases.data() + s, columns_.casesSingle.data() + s,
+          size_[k]};
 }
 
 void ClusterMembers::layOut() {
@@ -101,6 +104,8 @@ void ClusterMembers::move(const PatternTable& patterns, std::int32_t i, int from
                      columns_.codeSum.begin() + at + after + 1);
   std::copy_backward(columns_.cases.begin() + at, columns_.cases.begin() + at + after,
                      columns_.cases.begin() + at + after + 1);
+  std::copy_backward(columns_.casesSingle.begin() + at, columns_.casesSingle.begin() + at + after,
+                     columns_.casesSingle.begin() + at + after + 1);
   columns_.put(at, i, patterns.row(i));
   ++size_[to];
 }

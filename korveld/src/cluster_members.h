@@ -23,7 +23,8 @@ struct ClusterRows {
   const std::uint64_t* word0;
   const std::uint64_t* word1;
   const std::int32_t* codeSum;
-  const double* cases;  // caseCount as a double
+  const double* cases;       // caseCount as a double
+  const float* casesSingle;  // and as a float
   std::size_t size;
 };
 
@@ -44,7 +45,7 @@ class ClusterMembers {
  private:
   struct Columns {
     explicit Columns(std::size_t size)
-        : pattern(size), word0(size), word1(size), codeSum(size), cases(size) {}
+        : pattern(size), word0(size), word1(size), codeSum(size), cases(size), casesSingle(size) {}
     void copy(std::size_t from, std::size_t to, std::size_t count, Columns& target) const;
     void put(std::size_t at, std::int32_t i, const PackedPattern& row);
     std::vector<std::int32_t> pattern;
@@ -52,6 +53,7 @@ class ClusterMembers {
     std::vector<std::uint64_t> word1;
     std::vector<std::int32_t> codeSum;
     std::vector<double> cases;
+    std::vector<float> casesSingle;
   };
 
   // Gives every segment the room its size calls for, keeping the members.

@@ -33,18 +33,26 @@ struct Anchor {
   std::int32_t codeSum;
   int idist;
   float variables;  // L
+  bool smallCounts;
 };
 
-KORVELD_INLINE Anchor anchorOf(const CoefficientTable& coefficients, std::uint64_t word0,
-                               std::uint64_t word1, std::int32_t codeSum, double cases) {
-  return {word0,   word1, cases, coefficients.data() + codeSum, coefficients.stride() - 2,
-          codeSum, coefficients.idist(), static_cast<float>(coefficients.variableCount())};
+KORVELD_INLINE Anchor anchorOf(const LinkSumInput& input, std::uint64_t word0, std::uint64_t word1,
+                               std::int32_t codeSum, double cases) {
+  const CoefficientTable& coefficients = *input.coefficients;
+  return {word0,
+          word1,
+          cases,
+          coefficients.data() + codeSum,
+          coefficients.stride() - 2,
+          codeSum,
+          coefficients.idist(),
+          static_cast<float>(coefficients.variableCount()),
+          input.smallCounts};
 }
 
 KORVELD_INLINE Anchor anchorOf(const LinkSumInput& input, int i) {
   const PackedPattern& row = input.rows[i];
-  return anchorOf(*input.coefficients, row.words[0], row.words[1], row.codeSum,
-                  row.caseCountValue);
+  return anchorOf(input, row.words[0], row.words[1], row.codeSum, row.caseCountValue);
 }
 
 // dissimilarity(anchor, j), multiplied in the same order as dissimilarity()
@@ -82,16 +90,25 @@ struct Avx512Terms {
   template <bool kWide>
   KORVELD_AVX512 static void of(const Anchor& anchor, const ClusterRows& rows, std::size_t first,
                                 std::size_t count, float* out) {
+    if (anchor.smallCounts) {
+      return byCoefficient<kWide, true>(anchor, rows, first, count, out);
+    }
+    return byCoefficient<kWide, false>(anchor, rows, first, count, out);
+  }
+
+  template <bool kWide, bool kSmallCounts>
+  KORVELD_AVX512 static void byCoefficient(const Anchor& anchor, const ClusterRows& rows,
+                                           std::size_t first, std::size_t count, float* out) {
     switch (anchor.idist) {
-      case 0: return run<kWide, 0>(anchor, rows, first, count, out);
-      case 1: return run<kWide, 1>(anchor, rows, first, count, out);
-      case 2: return run<kWide, 2>(anchor, rows, first, count, out);
-      case 3: return run<kWide, 3>(anchor, rows, first, count, out);
-      default: return run<kWide, 4>(anchor, rows, first, count, out);
+      case 0: return run<kWide, kSmallCounts, 0>(anchor, rows, first, count, out);
+      case 1: return run<kWide, kSmallCounts, 1>(anchor, rows, first, count, out);
+      case 2: return run<kWide, kSmallCounts, 2>(anchor, rows, first, count, out);
+      case 3: return run<kWide, kSmallCounts, 3>(anchor, rows, first, count, out);
+      default: return run<kWide, kSmallCounts, 4>(anchor, rows, first, count, out);
     }
   }
 
-  template <bool kWide, int kIdist>
+  template <bool kWide, bool kSmallCounts, int kIdist>
   KORVELD_AVX512 static void run(const Anchor& anchor, const ClusterRows& rows, std::size_t first,
                                  std::size_t count, float* out) {
     const __m512i anchorWord0 = _mm512_set1_epi64(static_cast<long long>(anchor.word0));
@@ -100,6 +117,7 @@ struct Avx512Terms {
     const __m256 variables = _mm256_set1_ps(anchor.variables);
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m512d anchorCases = _mm512_set1_pd(anchor.cases);
+    const __m256 anchorCasesSingle = _mm256_set1_ps(static_cast<float>(anchor.cases));
     std::size_t t = first;
     for (; t + 8 <= first + count; t += 8) {
       __m512i both64 = _mm512_popcnt_epi64(_mm512_and_si512(anchorWord0, _mm512_loadu_si512(rows.word0 + t)));
@@ -129,9 +147,14 @@ struct Avx512Terms {
       } else {
         coefficient = differValue;
       }
-      const __m512d product = _mm512_mul_pd(_mm512_mul_pd(anchorCases, _mm512_cvtps_pd(coefficient)),
-                                            _mm512_loadu_pd(rows.cases + t));
-      _mm256_storeu_ps(out, _mm512_cvtpd_ps(product));
+      if constexpr (kSmallCounts) {
+        const __m256 counts = _mm256_mul_ps(anchorCasesSingle, _mm256_loadu_ps(rows.casesSingle + t));
+        _mm256_storeu_ps(out, _mm256_mul_ps(counts, coefficient));
+      } else {
+        const __m512d product = _mm512_mul_pd(
+            _mm512_mul_pd(anchorCases, _mm512_cvtps_pd(coefficient)), _mm512_loadu_pd(rows.cases + t));
+        _mm256_storeu_ps(out, _mm512_cvtpd_ps(product));
+      }
       out += 8;
     }
     ScalarTerms::of<kWide>(anchor, rows, t, first + count - t, out);
@@ -163,7 +186,7 @@ struct LinkLane {
 // that order, row p after row p.
 template <bool kWide, class Terms>
 struct PairLane {
-  const CoefficientTable* coefficients;
+  const LinkSumInput* input;
   ClusterRows rows;
   std::size_t p;
   std::size_t q;
@@ -173,7 +196,7 @@ struct PairLane {
     std::size_t filled = 0;
     while (filled < kBlock && !done()) {
       const Anchor anchor =
-          anchorOf(*coefficients, rows.word0[p], rows.word1[p], rows.codeSum[p], rows.cases[p]);
+          anchorOf(*input, rows.word0[p], rows.word1[p], rows.codeSum[p], rows.cases[p]);
       const std::size_t count = std::min(kBlock - filled, rows.size - q);
       Terms::template of<kWide>(anchor, rows, q, count, block + filled);
       filled += count;
@@ -249,17 +272,18 @@ KORVELD_INLINE void allPatternsLoop(const LinkSumInput& input, int patternCount,
 }
 
 template <bool kWide, class Terms>
-KORVELD_INLINE void membersLoop(const LinkSumInput& input, int i,
-                                std::span<const MemberSumTask> tasks) {
-  const Anchor anchor = anchorOf(input, i);
+KORVELD_INLINE void membersLoop(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
   for (std::size_t first = 0; first < tasks.size(); first += kMaxLanes) {
     const int laneCount = static_cast<int>(std::min<std::size_t>(kMaxLanes, tasks.size() - first));
     LinkLane<kWide, Terms> lanes[kMaxLanes];
+    Anchor anchors[kMaxLanes];
     for (int l = 0; l < laneCount; ++l) {
+      const int i = tasks[first + l].anchor;
+      anchors[l] = anchorOf(input, i);
       const ClusterRows& rows = tasks[first + l].members;
       const std::int32_t* self = std::lower_bound(rows.pattern, rows.pattern + rows.size, i);
       const std::size_t at = static_cast<std::size_t>(self - rows.pattern);
-      lanes[l] = {&anchor, rows, 0, (at < rows.size && *self == i) ? at : rows.size};
+      lanes[l] = {&anchors[l], rows, 0, (at < rows.size && *self == i) ? at : rows.size};
     }
     float sums[kMaxLanes];
     sumLanes(lanes, laneCount, sums);
@@ -272,7 +296,7 @@ KORVELD_INLINE void pairsLoop(const LinkSumInput& input, std::span<const MemberS
   for (std::size_t first = 0; first < tasks.size(); first += kMaxLanes) {
     const int laneCount = static_cast<int>(std::min<std::size_t>(kMaxLanes, tasks.size() - first));
     PairLane<kWide, Terms> lanes[kMaxLanes];
-    for (int l = 0; l < laneCount; ++l) lanes[l] = {input.coefficients, tasks[first + l].members, 0, 1};
+    for (int l = 0; l < laneCount; ++l) lanes[l] = {&input, tasks[first + l].members, 0, 1};
     float sums[kMaxLanes];
     sumLanes(lanes, laneCount, sums);
     for (int l = 0; l < laneCount; ++l) *tasks[first + l].sum = sums[l];
@@ -290,12 +314,11 @@ KORVELD_INLINE void allPatternsBody(const LinkSumInput& input, int patternCount,
   }
 }
 template <class Terms>
-KORVELD_INLINE void membersBody(const LinkSumInput& input, int i,
-                                std::span<const MemberSumTask> tasks) {
+KORVELD_INLINE void membersBody(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
   if (input.wide) {
-    membersLoop<true, Terms>(input, i, tasks);
+    membersLoop<true, Terms>(input, tasks);
   } else {
-    membersLoop<false, Terms>(input, i, tasks);
+    membersLoop<false, Terms>(input, tasks);
   }
 }
 template <class Terms>
@@ -312,9 +335,8 @@ KORVELD_AVX512 void allPatternsAvx512(const LinkSumInput& input, int patternCoun
                                       const std::int32_t* cluster, int i, float* linkSum) {
   allPatternsBody(input, patternCount, cluster, i, linkSum);
 }
-KORVELD_AVX512 void membersAvx512(const LinkSumInput& input, int i,
-                                  std::span<const MemberSumTask> tasks) {
-  membersBody<Avx512Terms>(input, i, tasks);
+KORVELD_AVX512 void membersAvx512(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
+  membersBody<Avx512Terms>(input, tasks);
 }
 KORVELD_AVX512 void pairsAvx512(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
   pairsBody<Avx512Terms>(input, tasks);
@@ -327,9 +349,8 @@ KORVELD_POPCOUNT void allPatternsPopcount(const LinkSumInput& input, int pattern
                                           const std::int32_t* cluster, int i, float* linkSum) {
   allPatternsBody(input, patternCount, cluster, i, linkSum);
 }
-KORVELD_POPCOUNT void membersPopcount(const LinkSumInput& input, int i,
-                                      std::span<const MemberSumTask> tasks) {
-  membersBody<ScalarTerms>(input, i, tasks);
+KORVELD_POPCOUNT void membersPopcount(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
+  membersBody<ScalarTerms>(input, tasks);
 }
 KORVELD_POPCOUNT void pairsPopcount(const LinkSumInput& input,
                                     std::span<const MemberSumTask> tasks) {
@@ -341,8 +362,8 @@ void allPatternsPortable(const LinkSumInput& input, int patternCount, const std:
                          int i, float* linkSum) {
   allPatternsBody(input, patternCount, cluster, i, linkSum);
 }
-void membersPortable(const LinkSumInput& input, int i, std::span<const MemberSumTask> tasks) {
-  membersBody<ScalarTerms>(input, i, tasks);
+void membersPortable(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
+  membersBody<ScalarTerms>(input, tasks);
 }
 void pairsPortable(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
   pairsBody<ScalarTerms>(input, tasks);

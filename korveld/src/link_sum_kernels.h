@@ -25,13 +25,18 @@ struct LinkSumInput {
   const PackedPattern* rows;  // by pattern number
   const CoefficientTable* coefficients;
   bool wide;  // L > 64: the second code word is in use
+  // Every case count below 2^12: the product of two counts and a
+  // coefficient is exact in binary64, and so one binary32 product of the
+  // counts' product (exact) and the coefficient gives the same number.
+  bool smallCounts;
 };
 
-// One cluster's link sum to be computed: its members, and where the sum
-// goes.
+// One sum over a cluster's members: where it goes, and for a link sum the
+// pattern whose link sum it is.
 struct MemberSumTask {
   ClusterRows members;
   float* sum;
+  int anchor = 0;
 };
 
 struct LinkSumKernels {
@@ -40,8 +45,8 @@ struct LinkSumKernels {
   void (*allPatterns)(const LinkSumInput& input, int patternCount, const std::int32_t* cluster,
                       int i, float* linkSum);
   // For every task, the sum of dissimilarity(i, j) over its members j != i,
-  // in ascending j, starting from 0.
-  void (*members)(const LinkSumInput& input, int i, std::span<const MemberSumTask> tasks);
+  // i its anchor, in ascending j, starting from 0.
+  void (*members)(const LinkSumInput& input, std::span<const MemberSumTask> tasks);
   // For every task, the sum of dissimilarity(p, q) over the pairs p < q of
   // its members, for p and within it q ascending, starting from 0.
   void (*pairs)(const LinkSumInput& input, std::span<const MemberSumTask> tasks);

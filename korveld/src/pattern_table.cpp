@@ -22,6 +22,7 @@ void PatternTable::append(std::int32_t caseCount, std::span<const std::int32_t> 
     }
   }
   rows_.push_back(row);
+  largestCaseCount_ = std::max(largestCaseCount_, caseCount);
 }
 
 void recodePattern(std::int32_t& caseCount, std::span<std::int32_t> codes) {

@@ -56,7 +56,8 @@ float roundedSum(float a, float b) {
 }
 
 LinkSumInput linkSumInput(const PatternTable& patterns, const CoefficientTable& coefficients) {
-  return {patterns.rows(), &coefficients, patterns.variableCount() > 64};
+  return {patterns.rows(), &coefficients, patterns.variableCount() > 64,
+          patterns.largestCaseCount() < 4096};
 }
 
 // Returns false when a cluster is empty (NC greater than M), which ends
@@ -121,18 +122,48 @@ void wholeNumberLinkSums(const PatternTable& patterns, const CoefficientTable& c
 
 // linkSum(k) for k = 1..NC of pattern i: kept sums of unchanged clusters,
 // the others summed over their members and kept.
+//
+// Each sum is one chain of dependent binary32 adds, and the loops run up to
+// four chains side by side. When pattern i needs fewer, the free chains sum
+// the stale link sums of the patterns examined next; they are kept like any
+// other and are used if their cluster is still unchanged when those
+// patterns come up, which, away from the first moves, it mostly is.
 void memberLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients, int nc,
                     int i, RelocationScratch& scratch) {
+  constexpr std::size_t kChains = 4;
+  constexpr int kLookAhead = 3;
   float* linkSum = scratch.linkSum.data();
-  scratch.tasks.clear();
+  auto& tasks = scratch.tasks;
+  tasks.clear();
   for (int k = 1; k <= nc; ++k) {
-    if (!scratch.cache.find(i, k, linkSum[k])) {
-      scratch.tasks.push_back({scratch.members.of(k), &linkSum[k]});
+    if (!scratch.cache.find(i, k, linkSum[k])) tasks.push_back({scratch.members.of(k), &linkSum[k], i});
+  }
+  if (tasks.empty()) return;
+  const std::size_t own = tasks.size();
+
+  const int m = patterns.patternCount();
+  float ahead[kChains];
+  int aheadCluster[kChains];
+  int next = i;
+  for (int step = 0; step < kLookAhead && tasks.size() % kChains != 0; ++step) {
+    next = next == m ? 1 : next + 1;
+    if (next == i) break;
+    for (int k = 1; k <= nc && tasks.size() % kChains != 0; ++k) {
+      float kept;
+      if (scratch.cache.find(next, k, kept)) continue;
+      const std::size_t slot = tasks.size() - own;
+      aheadCluster[slot] = k;
+      tasks.push_back({scratch.members.of(k), &ahead[slot], next});
     }
   }
-  if (scratch.tasks.empty()) return;
-  linkSumKernels().members(linkSumInput(patterns, coefficients), i, scratch.tasks);
-  for (int k = 1; k <= nc; ++k) scratch.cache.keep(i, k, linkSum[k]);
+
+  linkSumKernels().members(linkSumInput(patterns, coefficients), tasks);
+  for (std::size_t t = 0; t < own; ++t) {
+    scratch.cache.keep(i, static_cast<int>(tasks[t].sum - linkSum), *tasks[t].sum);
+  }
+  for (std::size_t t = own; t < tasks.size(); ++t) {
+    scratch.cache.keep(tasks[t].anchor, aheadCluster[t - own], ahead[t - own]);
+  }
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ TEST(Relocation, MatchesThePlainReferenceOnRandomPartitions) {
       {60, 100, 3, 2, 4, 0.1}, {50, 1, 2, 0, 3, 0.5},
       // Clusters longer than the loops' blocks of terms.
       {280, 8, 2, 1, 3, 0.4},  {140, 70, 1, 3, 4, 0.5},
+      // Case counts of 2^12 and more, whose products need binary64.
+      {60, 30, 4, 1, 9999, 0.5}, {50, 70, 3, 2, 30000, 0.5}, {40, 20, 2, 0, 8000, 0.5},
   };
   for (const Case& c : cases) {
     const auto t = testing::randomPatterns(rng, c.m, c.L, c.oneShare, c.maxCases);

@@ -46,6 +46,8 @@ class PatternTable {
     return static_cast<int>((rows_[i].words[(j - 1) / 64] >> ((j - 1) % 64)) & 1u);
   }
   std::int32_t caseCount(int i) const { return rows_[i].caseCount; }
+  // The largest case count of the table (0 when it is empty).
+  std::int32_t largestCaseCount() const { return largestCaseCount_; }
   std::int32_t codeSum(int i) const { return rows_[i].codeSum; }
   const PackedPattern& row(int i) const { return rows_[i]; }
   // Rows indexed by pattern number; entry 0 is unused.
@@ -53,6 +55,7 @@ class PatternTable {
 
  private:
   int variableCount_;
+  std::int32_t largestCaseCount_ = 0;
   std::vector<PackedPattern> rows_;
 };
 
