@@ -3,7 +3,8 @@
 //    about 21400 cases, 6 latent classes), one cluster count with NMAX = 10,
 //    on two relocation threads and on one, back to back so that both see the
 //    same machine load; the time shown is the two-thread run's, the counters
-//    give both in seconds per run and their ratio;
+//    give both in seconds per run, their ratio, and the ratio two free cores
+//    allow, from the CPU time of each repetition;
 //  - Repetition: one random start and its relocation at table capacity
 //    (M = 10000, L = 100) on one thread;
 //  - LinkSums: the ordered sum of an examination over all patterns, which
@@ -11,7 +12,9 @@
 // IDIST 4 is the squared Euclidean distance, IDIST 1 Tanimoto.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "korveld/clustering_driver.h"
@@ -48,6 +51,37 @@ class DiscardingOutput : public DriverOutput {
   void closingMessage() override {}
 };
 
+// CPU time of the calling thread, in seconds.
+double threadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Notes the calling thread's CPU time at every report: on one thread with
+// KURZ = 0 each interval is one repetition's random start and relocation.
+class RepetitionClock : public DiscardingOutput {
+ public:
+  void solutionReport(std::int32_t, std::int32_t, const Partition&) override {
+    const double now = threadCpuSeconds();
+    durations.push_back(now - last);
+    last = now;
+  }
+  double last = threadCpuSeconds();
+  std::vector<double> durations;
+};
+
+// The wall time of the repetitions on two free cores when each job goes, in
+// order, to the worker that is free first, as the relocation pool does.
+double twoWorkerMakespan(const std::vector<double>& durations) {
+  double free[2] = {0.0, 0.0};
+  for (double d : durations) {
+    double& worker = free[0] <= free[1] ? free[0] : free[1];
+    worker += d;
+  }
+  return std::max(free[0], free[1]);
+}
+
 void Run(benchmark::State& state) {
   RunParameters parameters;
   parameters.L = largeSet().variableCount();
@@ -64,17 +98,27 @@ void Run(benchmark::State& state) {
     runClustering(parameters, largeSet(), output, threads);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  double oneThread = 0.0, twoThreads = 0.0;
+  double oneThread = 0.0, twoThreads = 0.0, scheduleBound = 0.0;
   for (auto _ : state) {
     const double two = timedRun(2);
     oneThread += timedRun(1);
     twoThreads += two;
     state.SetIterationTime(two);
+    // On a shared machine the wall-clock ratio depends on the load; the CPU
+    // time of each repetition gives the ratio two free cores allow.
+    RunParameters everyRepetition = parameters;
+    everyRepetition.KURZ = 0;
+    RepetitionClock clock;
+    runClustering(everyRepetition, largeSet(), clock, 1);
+    double total = 0.0;
+    for (double d : clock.durations) total += d;
+    scheduleBound += total / twoWorkerMakespan(clock.durations);
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["s_per_run_2_threads"] = twoThreads / runs;
   state.counters["s_per_run_1_thread"] = oneThread / runs;
   state.counters["speedup"] = oneThread / twoThreads;
+  state.counters["speedup_two_free_cores"] = scheduleBound / runs;
   state.counters["cases"] = largeData().cases;
 }
 

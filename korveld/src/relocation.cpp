@@ -23,15 +23,21 @@ struct RelocationScratch {
       : members(patternCount, kMaxClusters),
         cache(patternCount, kMaxClusters),
         linkSum(kMaxClusters + 1, 0.0f),
-        orderedLinkSum(kMaxClusters + 1, 0.0f) {
-    tasks.reserve(kMaxClusters);
+        orderedLinkSum(kMaxClusters + 1, 0.0f),
+        pairSum(kMaxClusters + 1, 0.0f) {
+    // One sum per cluster and the few of the patterns examined next.
+    tasks.reserve(kMaxClusters + 4);
   }
 
+  // Kept in order for every coefficient at the start; followed through the
+  // moves only where the member walks read them (not under squared
+  // Euclidean, whose totals do the work).
   ClusterMembers members;
   WholeNumberTotals totals;
   LinkSumCache cache;
   std::vector<float> linkSum;         // linkSum(k), k = 1..NC
-  std::vector<float> orderedLinkSum;  // all clusters summed over all patterns; pair sums
+  std::vector<float> orderedLinkSum;  // every cluster summed over all patterns
+  std::vector<float> pairSum;         // pair sums of the start partition
   std::vector<MemberSumTask> tasks;
 };
 
@@ -65,7 +71,7 @@ LinkSumInput linkSumInput(const PatternTable& patterns, const CoefficientTable& 
 bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
                            const CoefficientTable& coefficients, RelocationScratch& scratch) {
   const bool wholeNumbers = coefficients.wholeNumbers();
-  float* pairSum = scratch.orderedLinkSum.data();
+  float* pairSum = scratch.pairSum.data();
   // The clusters before the first empty one count; their pair sums that the
   // totals do not give exactly are summed side by side.
   int counted = 0;
