@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#ifndef SUITE_VERSION
+#define SUITE_VERSION "unknown"
+#endif
+
 #include "conversion_error.h"
 
 namespace csvprep {
@@ -104,7 +108,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
 
 std::string usageLine() { return "usage: csvprep [options] ANSWERS.csv (csvprep --help tells more)"; }
 
-std::string versionText() { return "csvprep 1.0\n"; }
+std::string versionText() { return std::string("csvprep ") + SUITE_VERSION + "\n"; }
 
 std::string helpText() {
   return R"(usage: csvprep [options] ANSWERS.csv

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CsvprepCommand,
     testing::Values(
         CommandCase{"help", "--help", 0, "usage: csvprep [options] ANSWERS.csv\n\nWrites", ""},
-        CommandCase{"version", "--version", 0, "csvprep ", ""},
+        CommandCase{"version", "--version", 0, "csvprep " SUITE_VERSION "\n", ""},
         CommandCase{"no_file", "", 2, "", "error: no CSV file named\n" + usage},
         CommandCase{"bad_setting", "--idist 7 a.csv", 2, "",
                     "error: --idist 7 is outside 0 to 4 (the five coefficients)\n" + usage}));
