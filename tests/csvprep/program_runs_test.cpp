@@ -39,10 +39,14 @@ CsvprepRun runCsvprep(const fs::path& folder, const std::string& arguments) {
 void runBothPrograms(const fs::path& folder) {
   scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
                                      "korveld.out", "clunum.txt"});
+  // The files csvprep writes fit each other: neither program finds a slip
+  // to warn about.
   const scratch::Outcome counting = scratch::runIn(folder, TESSAM_PROGRAM);
   ASSERT_EQ(counting.exitStatus, 0) << counting.standardOutput;
+  EXPECT_EQ(scratch::readFile(folder / "run.stderr"), "");
   const scratch::Outcome clustering = scratch::runIn(folder, KORVELD_PROGRAM);
   ASSERT_EQ(clustering.exitStatus, 0) << clustering.standardOutput;
+  EXPECT_EQ(scratch::readFile(folder / "run.stderr"), "");
 }
 
 std::vector<std::string> records(const std::string& text) {
@@ -132,6 +136,7 @@ TEST(CsvprepWeights, ReachTessamAsWritten) {
   scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt"});
   const scratch::Outcome counting = scratch::runIn(folder, TESSAM_PROGRAM);
   ASSERT_EQ(counting.exitStatus, 0) << counting.standardOutput;
+  EXPECT_EQ(scratch::readFile(folder / "run.stderr"), "");  // no implied decimals
   EXPECT_EQ(scratch::readFile(folder / "patterns.txt"), "   310\r\n   201\r\n");
   EXPECT_EQ(scratch::readFile(folder / "patnums.txt"), "   1\r\n   2\r\n   1\r\n   2\r\n");
   EXPECT_EQ(scratch::readFile(folder / "numpats.txt"), "    2\r\n");
