@@ -1,0 +1,82 @@
+// Preloaded into a program that a test runs, this makes chosen file calls
+// fail the way a failing disk or network file system makes them fail, so
+// the tests reach the program's handling of failures that no unprivileged
+// test could cause otherwise:
+//   FAIL_RENAME_ONTO=name   rename() onto a file of that name fails
+//   FAIL_FSYNC_OF=name      fsync() of a file whose name holds name fails
+//   FAIL_CLOSE_OF=name      close() of a file whose name holds name closes,
+//                           then fails
+#include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char* leafOf(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash != nullptr ? slash + 1 : path;
+}
+
+// The chosen name of variable, or nullptr when the test chose none.
+const char* chosen(const char* variable) {
+  const char* name = std::getenv(variable);
+  return name != nullptr && *name != '\0' ? name : nullptr;
+}
+
+bool pathHolds(const char* path, const char* name) {
+  return path != nullptr && std::strstr(leafOf(path), name) != nullptr;
+}
+
+bool descriptorHolds(int fd, const char* name) {
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  char target[PATH_MAX];
+  const ssize_t length = ::readlink(link, target, sizeof target - 1);
+  if (length <= 0) return false;
+  target[length] = '\0';
+  return pathHolds(target, name);
+}
+
+template <typename Function>
+Function original(const char* symbol) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, symbol));
+}
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) {
+  static const auto real = original<int (*)(const char*, const char*)>("rename");
+  const char* name = chosen("FAIL_RENAME_ONTO");
+  if (name != nullptr && to != nullptr && std::strcmp(leafOf(to), name) == 0) {
+    errno = EIO;
+    return -1;
+  }
+  return real(from, to);
+}
+
+extern "C" int fsync(int fd) {
+  static const auto real = original<int (*)(int)>("fsync");
+  const char* name = chosen("FAIL_FSYNC_OF");
+  if (name != nullptr && descriptorHolds(fd, name)) {
+    errno = EIO;
+    return -1;
+  }
+  return real(fd);
+}
+
+extern "C" int close(int fd) {
+  static const auto real = original<int (*)(int)>("close");
+  const char* name = chosen("FAIL_CLOSE_OF");
+  const bool fail = name != nullptr && descriptorHolds(fd, name);
+  const int result = real(fd);
+  if (fail && result == 0) {
+    errno = EIO;
+    return -1;
+  }
+  return result;
+}
