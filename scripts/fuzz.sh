@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number
-# of seconds on a copy of its seed corpus.
+# of seconds on a copy of its seed corpus, under AddressSanitizer and
+# UndefinedBehaviorSanitizer and with a memory limit: the record layer alone
+# (fuzz_recordio) and the two programs one after the other (fuzz_programs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-40}
+seconds=${1:-30}
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCHMARKS=OFF \
@@ -17,5 +19,6 @@ for seeds in fuzz/*/corpus; do
   work=build-fuzz/corpus-$target
   rm -rf "$work" && mkdir -p "$work" && cp "$seeds"/* "$work"/
   echo "fuzzing $target for ${seconds}s"
-  "$binary" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 "$work"
+  "$binary" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 -malloc_limit_mb=256 \
+    -print_final_stats=1 "$work"
 done

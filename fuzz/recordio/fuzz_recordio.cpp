@@ -3,7 +3,9 @@
 // bytes are split into records as a unit file would split them, read with
 // the format into the items, and the items are then written back with the
 // same format. Any outcome but a RecordError with a known class and number
-// is a fault; so are records longer than 1024 characters.
+// is a fault; so are records longer than 1024 characters, and a streamed
+// split of the bytes that differs from the split of the bytes held whole.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -96,6 +98,35 @@ bool shortWalk(const FormatSpec& format) {
   return true;
 }
 
+// The records of bytes read as a stream in buffers of bufferSize bytes are
+// those of the bytes held whole.
+void checkStreamedSplit(std::string_view bytes, std::size_t bufferSize) {
+  std::size_t given = 0;
+  RecordSplitter splitter(
+      [&](char* buffer, std::size_t size) {
+        const std::size_t n = std::min(size, bytes.size() - given);
+        std::copy_n(bytes.data() + given, n, buffer);
+        given += n;
+        return n;
+      },
+      bufferSize);
+  for (std::size_t offset = 0;;) {
+    const ScannedRecord whole = scanTextRecord(bytes, offset);
+    const RecordSplitter::Result streamed = splitter.next();
+    if (!whole.found) {
+      require(streamed == RecordSplitter::Result::noRecord);
+      return;
+    }
+    require(streamed == RecordSplitter::Result::record && splitter.chars() == whole.chars);
+    require(splitter.consumed() == whole.next);
+    if (whole.endMarkFollows) {
+      require(splitter.next() == RecordSplitter::Result::noRecord);
+      return;
+    }
+    offset = whole.next;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -107,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t kindsEnd = rest.find('\n');
   const std::string_view kinds = rest.substr(0, std::min(kindsEnd, rest.size()));
   const std::string_view fileBytes = kindsEnd == std::string_view::npos ? std::string_view() : rest.substr(kindsEnd + 1);
+  checkStreamedSplit(fileBytes, 1 + size % 13);
 
   // The variables: 'i' an integer, 'r' a real, anything else a string of
   // (code mod 24) characters.
