@@ -19,6 +19,8 @@ for seeds in fuzz/*/corpus; do
   work=build-fuzz/corpus-$target
   rm -rf "$work" && mkdir -p "$work" && cp "$seeds"/* "$work"/
   echo "fuzzing $target for ${seconds}s"
-  "$binary" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 -malloc_limit_mb=256 \
+  # The programs' warnings on standard error are not wanted here; the
+  # fuzzer keeps its own copy of standard error for its reports.
+  "$binary" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 -malloc_limit_mb=256 -close_fd_mask=2 \
     -print_final_stats=1 "$work"
 done

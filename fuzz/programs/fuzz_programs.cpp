@@ -19,6 +19,7 @@
 
 #include "korveld_run.h"
 #include "recordio/run_stop.h"
+#include "recordio/warnings.h"
 #include "tessam/counting_run.h"
 
 namespace {
@@ -128,10 +129,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   writeFile("korveld.in", files[2]);
   for (const char* output : kOutputFiles) writeFile(output, "");
 
-  const int counting = recordio::runWithErrorStop(tessam::runCounting);
+  recordio::WarningSink warnings;
+  const int counting =
+      recordio::runWithErrorStop([&](recordio::UnitTable& units) { tessam::runCounting(units, warnings); });
   checkRunEnd(counting, scratch.takeOutput());
   requireNoFileLeftBeside();
-  const int clustering = recordio::runWithErrorStop([](recordio::UnitTable& units) { korveld::runKorveld(units, 1); });
+  korveld::RunConsole console{warnings, nullptr};
+  const int clustering =
+      recordio::runWithErrorStop([&](recordio::UnitTable& units) { korveld::runKorveld(units, 1, console); });
   checkRunEnd(clustering, scratch.takeOutput());
   requireNoFileLeftBeside();
   scratch.leave();

@@ -41,7 +41,17 @@ struct CompiledParts {
 
 class FormatCompiler {
  public:
-  FormatCompiler(std::string_view text, FormatOrigin origin) : text_(text), origin_(origin) {}
+  FormatCompiler(std::string_view text, FormatOrigin origin, const TextLayout* layout)
+      : text_(text), origin_(origin), layout_(layout) {}
+
+  // The text as messages show it, trailing blanks dropped.
+  std::string shownText() const {
+    std::string shown = printable(layout_ != nullptr ? std::string_view(layout_->line) : text_);
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    return shown;
+  }
+  // The column a message names for column at of the text.
+  std::size_t shownColumn(std::size_t at) const { return layout_ != nullptr ? layout_->lineColumn(at) : at; }
 
   CompiledParts run();
 
@@ -68,6 +78,12 @@ class FormatCompiler {
     return true;
   }
   std::size_t column() const { return pos_ + 1; }
+  // Where the text ends for a message: just after its last non-blank
+  // character, since blanks that pad a line are no part of what was written.
+  std::size_t endColumn() const {
+    const std::size_t last = text_.find_last_not_of(' ');
+    return last == std::string_view::npos ? 1 : last + 2;
+  }
 
   Number readNumber() {
     Number number;
@@ -85,10 +101,8 @@ class FormatCompiler {
   }
 
   [[noreturn]] void fail(const ErrorCode& code, std::size_t at, const std::string& what) const {
-    std::string shown = printable(text_);
-    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    throw RecordError(code,
-                      "bad format \"" + shown + "\" at column " + std::to_string(at) + ": " + what);
+    throw RecordError(code, "bad format \"" + shownText() + "\" at column " + std::to_string(shownColumn(at)) +
+                                ": " + what);
   }
 
   // --- items --------------------------------------------------------------
@@ -159,6 +173,7 @@ class FormatCompiler {
 
   std::string_view text_;
   FormatOrigin origin_;
+  const TextLayout* layout_;
   std::size_t pos_ = 0;
   std::vector<EditItem> items_;
   std::vector<std::size_t> openGroups_;
@@ -168,14 +183,14 @@ class FormatCompiler {
 
 CompiledParts FormatCompiler::run() {
   if (atEnd() || text_[pos_] != '(')
-    fail(errors::kNoOpeningParenthesis, atEnd() ? text_.size() + 1 : column(), "the format does not begin with \"(\"");
+    fail(errors::kNoOpeningParenthesis, atEnd() ? endColumn() : column(), "the format does not begin with \"(\"");
   add(EditKind::GroupStart, column());
   ++pos_;
   openGroups_.push_back(0);
   while (!openGroups_.empty()) {
     if (atEnd()) {
-      if (previous_ == Previous::Comma) fail(errors::kMisplacedComma, text_.size() + 1, "the text ends after a comma");
-      fail(errors::kGroupLeftOpen, text_.size() + 1, "the text ends while a group is open");
+      if (previous_ == Previous::Comma) fail(errors::kMisplacedComma, endColumn(), "the text ends after a comma");
+      fail(errors::kGroupLeftOpen, endColumn(), "the text ends while a group is open");
     }
     compileItem();
   }
@@ -522,11 +537,14 @@ void FormatCompiler::describeGroup(std::size_t start) {
 
 }  // namespace
 
-FormatSpec FormatSpec::compile(std::string_view text, FormatOrigin origin) {
-  FormatCompiler compiler(text, origin);
+FormatSpec FormatSpec::compile(std::string_view text, FormatOrigin origin, const TextLayout* layout) {
+  FormatCompiler compiler(text, origin, layout);
   CompiledParts parts = compiler.run();
+  // The walk and the transfers name an item by its column: the user's.
+  for (EditItem& item : parts.items) item.column = compiler.shownColumn(item.column);
   FormatSpec spec;
   spec.text_ = std::string(text);
+  spec.shownText_ = compiler.shownText();
   spec.items_ = std::move(parts.items);
   spec.reversionPoint_ = parts.reversionPoint;
   return spec;

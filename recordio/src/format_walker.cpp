@@ -106,10 +106,8 @@ const EditItem* FormatWalker::advance(bool itemWaiting) {
         }
         if (!itemWaiting) return nullptr;
         if (!dataSinceReversion_) {
-          std::string shown = printable(format_.text());
-          while (!shown.empty() && shown.back() == ' ') shown.pop_back();
           throw RecordError(errors::kNoDataItemLeft,
-                            context_.describeRecord() + ": format \"" + shown +
+                            context_.describeRecord() + ": format \"" + format_.shownText() +
                                 "\" has no data item for the list items left (end at column " +
                                 std::to_string(item.column) + ")");
         }

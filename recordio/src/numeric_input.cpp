@@ -96,6 +96,7 @@ std::optional<FieldFault> readRealField(std::string_view field, int fractionDigi
     negative = s[i] == '-';
     ++i;
   }
+  const std::size_t numberStart = i;  // the first digit or point
   std::string digits;
   bool point = false;
   int fraction = 0;
@@ -150,18 +151,18 @@ std::optional<FieldFault> readRealField(std::string_view field, int fractionDigi
   // The value is digits * 10^power; its decimal magnitude is about
   // 10^(digits + power), which settles far-out cases before converting.
   const std::int64_t magnitude = static_cast<std::int64_t>(digits.size()) + power;
-  if (magnitude > 400) return fault(errors::kRealOutOfRange, f.end, "real too large for single precision");
+  if (magnitude > 400) return fault(errors::kRealOutOfRange, f.offsetOf(numberStart), "real too large for single precision");
   double converted = 0.0;
   if (magnitude >= -400) {
     const std::string text = digits + "e" + std::to_string(power);
     const auto result = std::from_chars(text.data(), text.data() + text.size(), converted);
     if (result.ec == std::errc::result_out_of_range) {
-      if (magnitude > 0) return fault(errors::kRealOutOfRange, f.end, "real too large for single precision");
+      if (magnitude > 0) return fault(errors::kRealOutOfRange, f.offsetOf(numberStart), "real too large for single precision");
       converted = 0.0;
     }
   }
   const float rounded = static_cast<float>(converted);
-  if (std::isinf(rounded)) return fault(errors::kRealOutOfRange, f.end, "real too large for single precision");
+  if (std::isinf(rounded)) return fault(errors::kRealOutOfRange, f.offsetOf(numberStart), "real too large for single precision");
   value = negative ? -rounded : rounded;
   return std::nullopt;
 }

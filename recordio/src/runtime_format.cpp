@@ -1,9 +1,12 @@
 // The user's record format, compiled when a READ uses it and kept while its
 // text stays the same. A text that fails to compile leaves nothing behind,
-// so every READ with it reports the fault again.
-#include "recordio/format_spec.h"
-
+// so every READ with it reports the fault again, naming where the text was
+// written.
+#include <algorithm>
 #include <string>
+
+#include "recordio/format_spec.h"
+#include "recordio/record_error.h"
 
 namespace recordio {
 
@@ -11,13 +14,27 @@ std::string FormatSource::describe() const {
   return file + " line " + std::to_string(line) + ", " + purpose;
 }
 
-const FormatSpec& RuntimeFormat::compiled(std::string_view text) {
+std::size_t TextLayout::lineColumn(std::size_t textColumn) const {
+  if (textColumn >= 1 && textColumn <= lineColumns.size() && lineColumns[textColumn - 1] != 0) {
+    return lineColumns[textColumn - 1];
+  }
+  for (std::size_t before = std::min(textColumn, lineColumns.size() + 1) - 1; before >= 1; --before) {
+    if (lineColumns[before - 1] != 0) return lineColumns[before - 1] + 1;
+  }
+  return 1;
+}
+
+const FormatSpec& RuntimeFormat::compiled(std::string_view text, const TextLayout* layout) {
   if (!cache_.empty() && text == text_) return cache_.front();
   cache_.clear();
   text_.clear();
-  FormatSpec spec = FormatSpec::compile(text, FormatOrigin::RunTime);
+  try {
+    cache_.push_back(FormatSpec::compile(text, FormatOrigin::RunTime, layout));
+  } catch (const RecordError& error) {
+    if (source_.file.empty()) throw;
+    throw RecordError(error.code(), source_.describe() + ": " + error.message());
+  }
   text_ = std::string(text);
-  cache_.push_back(std::move(spec));
   return cache_.front();
 }
 

@@ -2,7 +2,9 @@
 #include "run_input.h"
 
 #include <span>
+#include <vector>
 
+#include "tessam/input_checks.h"
 #include "units.h"
 
 namespace tessam {
@@ -36,17 +38,15 @@ CountingParameters readCountingParameters(recordio::UnitTable& units) {
 
 namespace {
 
-// The user's data format, compiled at each data READ; a bad text is
-// reported with the line of tessam.in it came from, since the text shown
-// carries the blanks inserted after every second character.
-const FormatSpec& compiledDataFormat(recordio::RuntimeFormat& dataFormat,
-                                     const CountingParameters& parameters) {
-  try {
-    return dataFormat.compiled(parameters.dataFormatText());
-  } catch (const recordio::RecordError& error) {
-    throw recordio::RecordError(error.code(),
-                                dataFormat.source().describe() + ": " + error.message());
+// The data format text holds two blanks after every two characters of
+// line 5 (its cells); messages name line 5 as the user wrote it.
+recordio::TextLayout dataFormatLayout(const CountingParameters& parameters) {
+  recordio::TextLayout layout{dataFormatLine(parameters), std::vector<std::size_t>(kDataFormatLength, 0)};
+  for (std::size_t cell = 0; cell < kDataFormatLength / 4; ++cell) {
+    layout.lineColumns[4 * cell] = 2 * cell + 1;
+    layout.lineColumns[4 * cell + 1] = 2 * cell + 2;
   }
+  return layout;
 }
 
 }  // namespace
@@ -54,13 +54,14 @@ const FormatSpec& compiledDataFormat(recordio::RuntimeFormat& dataFormat,
 void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
                CaseTable& cases, recordio::ReadObserver* observer) {
   recordio::RuntimeFormat dataFormat({"tessam.in", 5, "the format of the tessam.dat records"});
+  const recordio::TextLayout layout = dataFormatLayout(parameters);
   std::vector<InputItem> items;
   items.reserve(static_cast<std::size_t>(cases.variableCount()) + 1);
   for (int i = 0; i < cases.caseCount(); ++i) {
     items.clear();
     for (std::int32_t& code : cases.codes(i)) items.emplace_back(code);
     items.emplace_back(cases.weight(i));
-    units.read(kDataUnit, compiledDataFormat(dataFormat, parameters), items, observer);
+    units.read(kDataUnit, dataFormat.compiled(parameters.dataFormatText(), &layout), items, observer);
   }
 }
 

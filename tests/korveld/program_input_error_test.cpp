@@ -64,6 +64,11 @@ TEST(ProgramInputError, StopsWithOneErrorLineAndKeepsWhatWasWritten) {
       {"bad record format",
        [](const RunFolder& f) { f.write("korveld.in", records({"002 00007 02 02 01 02 4 0 1 01", "(I4,2J1)"})); },
        "*ERR* FM-06 ", records(kEcho)},
+      {"unclosed record format, named where it was written",
+       [](const RunFolder& f) { f.write("korveld.in", records({"002 00007 02 02 01 02 4 0 1 01", "(I4,2I1"})); },
+       "*ERR* PC-04 korveld.in line 2, the format of the patterns.txt records: bad format \"(I4,2I1\" at column 8: "
+       "the text ends while a group is open\r\n",
+       records(kEcho)},
       {"asterisk for a missing code",
        [](const RunFolder& f) { f.write("patterns.txt", records({"   211", "   1*0", "   100", "   101"})); },
        "*ERR* IO-07 ", records(joined(kEcho, {kListing[0]}))},

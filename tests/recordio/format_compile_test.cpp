@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, RejectsFormat,
     ::testing::Values(
         BadFormat{"", R, PC, 2, 1},
-        BadFormat{"                ", R, PC, 2, 17},
+        // Blanks that pad a line are no part of what was written.
+        BadFormat{"                ", R, PC, 2, 1},
         BadFormat{"I2", R, PC, 2, 1},
         BadFormat{"  A(I2)", R, PC, 2, 3},
         BadFormat{"(I2", R, PC, 4, 4},

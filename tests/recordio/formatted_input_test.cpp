@@ -197,6 +197,27 @@ TEST(ReadError, MessageNamesRecordColumnAndField) {
   }
 }
 
+// The column of a fault is one of the record: for a number too large, where
+// the number begins, inside its field.
+TEST(ReadError, ColumnOfAFieldFaultIsInsideTheField) {
+  struct Case {
+    const char* format;
+    const char* record;
+    const char* column;
+  };
+  for (const Case& c : {Case{"(6X,F5.0)", "      1E99 ", "column 7:"}, Case{"(6X,F5.0)", "      -9E99", "column 8:"},
+                        Case{"(6X,I11)", "      99999999999", "column 7:"}}) {
+    Variables vars({c.format[4] == 'F' ? Value{0.0f} : Value{I{}}});
+    MemorySource source({c.record});
+    try {
+      readFormatted(source, FormatSpec::compile(c.format), vars.items);
+      ADD_FAILURE() << c.record;
+    } catch (const RecordError& e) {
+      EXPECT_NE(e.message().find(c.column), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(ReadError, FormatWithoutDataItemNamesTheRecordAndTheFormat) {
   Variables vars({I{}, I{}});
   MemorySource source({"1", "2"});

@@ -46,6 +46,16 @@ const RunCase kRunCases[] = {
      "*ERR* IO-40 tessam.in line 1: NCASES = 12001 exceeds 12000 cases\r\n",
      false},
     {"bad_data_format", 1, "*ERR* FM-06 tessam.in line 5, the format of the tessam.dat records: ", true},
+    // The line and its column as the user wrote them, not the text with the
+    // blanks put between its cells.
+    {"format_digit_column", 1,
+     "*ERR* FM-09 tessam.in line 5, the format of the tessam.dat records: bad format \"(3I2,F5.6)\" at column 9: "
+     "d greater than the width\r\n",
+     false},
+    {"empty_format_line", 1,
+     "*ERR* PC-02 tessam.in line 5, the format of the tessam.dat records: bad format \"\" at column 1: the format "
+     "does not begin with \"(\"\r\n",
+     false},
     {"missing_data_file", 1, "*ERR* IO-21 ", true},
     {"missing_labels", 1, "*ERR* IO-09 ", true},
 };

@@ -21,11 +21,27 @@ namespace recordio {
 // run-time formats (user texts) reject a count before a slash (FM 11).
 enum class FormatOrigin { Fixed, RunTime };
 
+// Where the characters of a run-time format text stand in the user's line,
+// for a text the program built from that line with characters of its own in
+// between (tessam reads its format line into cells of two characters and two
+// blanks). Messages show the line and its columns, never the built text.
+struct TextLayout {
+  std::string line;                      // as the user wrote it
+  std::vector<std::size_t> lineColumns;  // per text character; 0: put in by the program
+
+  // The line column of text column textColumn. A character the program put
+  // in, or a column past the text, stands just after the user's character
+  // before it.
+  std::size_t lineColumn(std::size_t textColumn) const;
+};
+
 class FormatSpec {
  public:
   // Compiles text; throws RecordError (PC/FM) naming the text and the
-  // position of the fault.
-  static FormatSpec compile(std::string_view text, FormatOrigin origin = FormatOrigin::Fixed);
+  // column of the fault. With a layout, the line it gives is named instead,
+  // and every column, those of the compiled items too, is one of that line.
+  static FormatSpec compile(std::string_view text, FormatOrigin origin = FormatOrigin::Fixed,
+                            const TextLayout* layout = nullptr);
 
   FormatSpec(const FormatSpec&);
   FormatSpec(FormatSpec&&) noexcept;
@@ -34,6 +50,9 @@ class FormatSpec {
   ~FormatSpec();
 
   const std::string& text() const { return text_; }
+  // The text as messages show it: the user's line when compiled with a
+  // layout, else the text; trailing blanks dropped.
+  const std::string& shownText() const { return shownText_; }
   const std::vector<EditItem>& items() const { return items_; }
   // Index into items() of the group-start item format control reverts to
   // (0, the outermost group, when there is no inner group at top level).
@@ -42,6 +61,7 @@ class FormatSpec {
  private:
   FormatSpec() = default;
   std::string text_;
+  std::string shownText_;
   std::vector<EditItem> items_;
   std::size_t reversionPoint_ = 0;
 };
@@ -66,7 +86,9 @@ class RuntimeFormat {
   RuntimeFormat() = default;
   explicit RuntimeFormat(FormatSource source) : source_(std::move(source)) {}
 
-  const FormatSpec& compiled(std::string_view text);
+  // A bad text stops with a message that begins with the source's
+  // description when there is one.
+  const FormatSpec& compiled(std::string_view text, const TextLayout* layout = nullptr);
   const FormatSource& source() const { return source_; }
 
  private:

@@ -80,7 +80,7 @@ struct EditItem {
   std::int32_t count = 0;    // n of nX/TLn/TRn, c of Tc, r of r/, k of kP
   std::string literal;       // the characters of a literal
   std::size_t partner = 0;   // group start <-> group end
-  std::size_t column = 0;    // 1-based column of the item in the format text
+  std::size_t column = 0;    // 1-based column of the item in the format text (or in the user's line)
   // Group starts only: set when the group can be repeated in one step.
   std::optional<PlainGroupEffect> plain;
   bool groupHasLiteral = false;  // group start: a literal somewhere inside
