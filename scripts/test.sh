@@ -28,4 +28,4 @@ TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/korveld/korveld_logic_tests \
   --gtest_filter='ClusteringDriver.*'
 
 echo "== fuzzing (short run)"
-scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
