@@ -97,6 +97,9 @@ void FrameWindow::buildPanels() {
 
   mdiArea_ = new QMdiArea(client);
   mdiArea_->setObjectName(QStringLiteral("MDIClient"));
+  // A maximised window stays as it is when a form comes to the front: the
+  // forms keep their design size.
+  mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   column->addWidget(mdiArea_, 1);
 
   auto* bottom = new Panel3D(client);

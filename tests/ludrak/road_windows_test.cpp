@@ -17,6 +17,7 @@
 #include "gui/program_locator.h"
 #include "gui/results_window.h"
 #include "gui/run_window.h"
+#include "gui/twips.h"
 #include "gui/variable_labels_window.h"
 
 using namespace ludrak_test;
@@ -172,6 +173,14 @@ void RoadWindowsTest::iconsStayOnTopAndMenuReachesEveryWindow() {
   QTest::mouseClick(editor.button(1, "Command2"), Qt::LeftButton);
   menuEntry(editor.frame.get(), "&Cascade")->trigger();
   QVERIFY(!tessam->isMinimized());
+
+  // Over a maximised window a form comes to the front at its own size.
+  editor.frame->resultsSubWindow()->showMaximized();
+  menuEntry(editor.frame.get(), "&2 KORVELD Binary Clustering")->trigger();
+  QCOMPARE(area->activeSubWindow(), korveld);
+  QVERIFY(!korveld->isMaximized());
+  QCOMPARE(editor.form(2)->size(), ludrak::TwipsScale::of(editor.frame.get()).size(7455, 4815));
+  QVERIFY(iconIsUncovered(korveld));  // in front, though not an icon
 }
 
 void RoadWindowsTest::keyboardCyclesTheForms() {
