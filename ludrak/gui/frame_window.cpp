@@ -80,6 +80,12 @@ FrameWindow::FrameWindow(const QString& folder, QWidget* parent)
   connect(&timer_, &QTimer::timeout, this, &FrameWindow::tick);
 }
 
+FrameWindow::~FrameWindow() {
+  // The windows are torn down after this object; what they signal on the
+  // way (a window activated, a program ended) must no longer reach it.
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
 void FrameWindow::buildPanels() {
   const TwipsScale twips = TwipsScale::of(this);
   auto* client = new QWidget(this);

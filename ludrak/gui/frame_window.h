@@ -29,6 +29,7 @@ class FrameWindow : public QMainWindow {
  public:
   // The parameter files are read from and written to folder.
   explicit FrameWindow(const QString& folder, QWidget* parent = nullptr);
+  ~FrameWindow() override;
 
   // Stand-ins for the system beep and the local time, for tests.
   void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }

@@ -80,6 +80,15 @@ RunWindow::RunWindow(ParameterFolder folder, QWidget* parent)
   connect(&process_, &QProcess::errorOccurred, this, &RunWindow::programFailed);
 }
 
+RunWindow::~RunWindow() {
+  process_.disconnect(this);
+  stage_ = Stage::Idle;
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    process_.waitForFinished(stopGraceMilliseconds);
+  }
+}
+
 void RunWindow::setPrograms(QString tessam, QString korveld) {
   tessamProgram_ = std::move(tessam);
   korveldProgram_ = std::move(korveld);

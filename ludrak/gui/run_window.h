@@ -24,6 +24,8 @@ class RunWindow : public QWidget {
   Q_OBJECT
  public:
   explicit RunWindow(ParameterFolder folder, QWidget* parent = nullptr);
+  // A program still running is ended without a word.
+  ~RunWindow() override;
 
   // The programs to run; by default (empty) they are looked up beside the
   // editor, then on PATH, when a run starts.
