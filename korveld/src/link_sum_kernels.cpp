@@ -167,7 +167,7 @@ struct Avx512Terms {
 // leaves it as it is, the same as skipping the anchor.
 template <bool kWide, class Terms>
 struct LinkLane {
-  const Anchor* anchor;
+  Anchor anchor;
   ClusterRows rows;
   std::size_t next;
   std::size_t anchorAt;  // rows.size when the anchor is not a member
@@ -175,7 +175,7 @@ struct LinkLane {
   KORVELD_INLINE bool done() const { return next == rows.size; }
   KORVELD_INLINE std::size_t fill(float* block) {
     const std::size_t count = std::min(kBlock, rows.size - next);
-    Terms::template of<kWide>(*anchor, rows, next, count, block);
+    Terms::template of<kWide>(anchor, rows, next, count, block);
     if (anchorAt >= next && anchorAt < next + count) block[anchorAt - next] = 0.0f;
     next += count;
     return count;
@@ -222,16 +222,34 @@ KORVELD_INLINE void addBlocks(float* sums, float (*blocks)[kBlock], const int* s
   for (int l = 0; l < kLanes; ++l) sums[slot[l]] = s[l];
 }
 
-// Sums up to kMaxLanes lanes to the end, each in its own order.
-template <class Lane>
-KORVELD_INLINE void sumLanes(Lane* lanes, int laneCount, float* sums) {
+// Works through the tasks on up to kMaxLanes lanes, each sum in its own
+// order; a lane that ends takes the next task, so that as many chains run
+// side by side as there are tasks left. start(t, lane) sets a lane to task
+// t; finish(t, sum) takes the sum of task t.
+template <class Lane, class Start, class Finish>
+KORVELD_INLINE void sumTasks(std::size_t taskCount, Start start, Finish finish) {
+  Lane lanes[kMaxLanes];
+  std::size_t task[kMaxLanes];
+  float sums[kMaxLanes];
   float blocks[kMaxLanes][kBlock];
   std::size_t filled[kMaxLanes];
-  int slot[kMaxLanes];  // the lanes still running
+  int slot[kMaxLanes];  // the lanes running
+  std::size_t nextTask = 0;
+  auto takeNext = [&](int l) {
+    for (; nextTask < taskCount; ++nextTask) {
+      start(nextTask, lanes[l]);
+      if (!lanes[l].done()) {
+        task[l] = nextTask++;
+        sums[l] = 0.0f;
+        return true;
+      }
+      finish(nextTask, 0.0f);
+    }
+    return false;
+  };
   int running = 0;
-  for (int l = 0; l < laneCount; ++l) {
-    sums[l] = 0.0f;
-    if (!lanes[l].done()) slot[running++] = l;
+  for (int l = 0; l < kMaxLanes; ++l) {
+    if (takeNext(l)) slot[running++] = l;
   }
   while (running > 0) {
     std::size_t common = kBlock;
@@ -251,7 +269,12 @@ KORVELD_INLINE void sumLanes(Lane* lanes, int laneCount, float* sums) {
     for (int r = 0; r < running; ++r) {
       const int l = slot[r];
       for (std::size_t t = common; t < filled[l]; ++t) sums[l] += blocks[l][t];
-      if (!lanes[l].done()) slot[stillRunning++] = l;
+      if (!lanes[l].done()) {
+        slot[stillRunning++] = l;
+      } else {
+        finish(task[l], sums[l]);
+        if (takeNext(l)) slot[stillRunning++] = l;
+      }
     }
     running = stillRunning;
   }
@@ -273,34 +296,24 @@ KORVELD_INLINE void allPatternsLoop(const LinkSumInput& input, int patternCount,
 
 template <bool kWide, class Terms>
 KORVELD_INLINE void membersLoop(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
-  for (std::size_t first = 0; first < tasks.size(); first += kMaxLanes) {
-    const int laneCount = static_cast<int>(std::min<std::size_t>(kMaxLanes, tasks.size() - first));
-    LinkLane<kWide, Terms> lanes[kMaxLanes];
-    Anchor anchors[kMaxLanes];
-    for (int l = 0; l < laneCount; ++l) {
-      const int i = tasks[first + l].anchor;
-      anchors[l] = anchorOf(input, i);
-      const ClusterRows& rows = tasks[first + l].members;
-      const std::int32_t* self = std::lower_bound(rows.pattern, rows.pattern + rows.size, i);
-      const std::size_t at = static_cast<std::size_t>(self - rows.pattern);
-      lanes[l] = {&anchors[l], rows, 0, (at < rows.size && *self == i) ? at : rows.size};
-    }
-    float sums[kMaxLanes];
-    sumLanes(lanes, laneCount, sums);
-    for (int l = 0; l < laneCount; ++l) *tasks[first + l].sum = sums[l];
-  }
+  sumTasks<LinkLane<kWide, Terms>>(
+      tasks.size(),
+      [&](std::size_t t, LinkLane<kWide, Terms>& lane) {
+        const int i = tasks[t].anchor;
+        const ClusterRows& rows = tasks[t].members;
+        const std::int32_t* self = std::lower_bound(rows.pattern, rows.pattern + rows.size, i);
+        const std::size_t at = static_cast<std::size_t>(self - rows.pattern);
+        lane = {anchorOf(input, i), rows, 0, (at < rows.size && *self == i) ? at : rows.size};
+      },
+      [&](std::size_t t, float sum) { *tasks[t].sum = sum; });
 }
 
 template <bool kWide, class Terms>
 KORVELD_INLINE void pairsLoop(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
-  for (std::size_t first = 0; first < tasks.size(); first += kMaxLanes) {
-    const int laneCount = static_cast<int>(std::min<std::size_t>(kMaxLanes, tasks.size() - first));
-    PairLane<kWide, Terms> lanes[kMaxLanes];
-    for (int l = 0; l < laneCount; ++l) lanes[l] = {&input, tasks[first + l].members, 0, 1};
-    float sums[kMaxLanes];
-    sumLanes(lanes, laneCount, sums);
-    for (int l = 0; l < laneCount; ++l) *tasks[first + l].sum = sums[l];
-  }
+  sumTasks<PairLane<kWide, Terms>>(
+      tasks.size(),
+      [&](std::size_t t, PairLane<kWide, Terms>& lane) { lane = {&input, tasks[t].members, 0, 1}; },
+      [&](std::size_t t, float sum) { *tasks[t].sum = sum; });
 }
 
 // Each kernel, with the choice between L <= 64 and wider patterns made

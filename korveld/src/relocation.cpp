@@ -26,7 +26,7 @@ struct RelocationScratch {
         orderedLinkSum(kMaxClusters + 1, 0.0f),
         pairSum(kMaxClusters + 1, 0.0f) {
     // One sum per cluster and the few of the patterns examined next.
-    tasks.reserve(kMaxClusters + 4);
+    tasks.reserve(kMaxClusters + 8);
   }
 
   // Kept in order for every coefficient at the start; followed through the
@@ -130,13 +130,13 @@ void wholeNumberLinkSums(const PatternTable& patterns, const CoefficientTable& c
 // the others summed over their members and kept.
 //
 // Each sum is one chain of dependent binary32 adds, and the loops run up to
-// four chains side by side. When pattern i needs fewer, the free chains sum
-// the stale link sums of the patterns examined next; they are kept like any
-// other and are used if their cluster is still unchanged when those
+// four chains side by side. So that they have enough chains, the stale link
+// sums of the patterns examined next are summed along; they are kept like
+// any other and are used if their cluster is still unchanged when those
 // patterns come up, which, away from the first moves, it mostly is.
 void memberLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients, int nc,
                     int i, RelocationScratch& scratch) {
-  constexpr std::size_t kChains = 4;
+  constexpr std::size_t kEnoughSums = 4;
   constexpr int kLookAhead = 3;
   float* linkSum = scratch.linkSum.data();
   auto& tasks = scratch.tasks;
@@ -148,13 +148,13 @@ void memberLinkSums(const PatternTable& patterns, const CoefficientTable& coeffi
   const std::size_t own = tasks.size();
 
   const int m = patterns.patternCount();
-  float ahead[kChains];
-  int aheadCluster[kChains];
+  float ahead[kEnoughSums];
+  int aheadCluster[kEnoughSums];
   int next = i;
-  for (int step = 0; step < kLookAhead && tasks.size() % kChains != 0; ++step) {
+  for (int step = 0; step < kLookAhead && tasks.size() < kEnoughSums; ++step) {
     next = next == m ? 1 : next + 1;
     if (next == i) break;
-    for (int k = 1; k <= nc && tasks.size() % kChains != 0; ++k) {
+    for (int k = 1; k <= nc && tasks.size() < kEnoughSums; ++k) {
       float kept;
       if (scratch.cache.find(next, k, kept)) continue;
       const std::size_t slot = tasks.size() - own;
