@@ -266,12 +266,14 @@ void RoadWindowsTest::failedTessamStopsTheRoad() {
   editor.frame->startUp();
   QTemporaryDir programs;
   ludrak::RunWindow* run = editor.frame->runWindow();
-  run->setPrograms(script(programs, "tessam", "echo '*ERR* IO-07 file tessam.in'\nexit 1\n"),
+  run->setPrograms(script(programs, "tessam",
+                          "echo '*ERR* IO-07 file tessam.in'\necho 'a hint' >&2\nexit 1\n"),
                    script(programs, "korveld", "echo korveld ran > korveld.out\n"));
   QVERIFY(run->start());
   QTRY_VERIFY(!run->isRunning());
   QCOMPARE(run->exitCodes(), std::vector<int>{1});
   QVERIFY(run->output().contains("*ERR* IO-07 file tessam.in"));
+  QVERIFY(run->output().contains("a hint"));  // standard error too
   QCOMPARE(editor.frame->statusText(),
            QStringLiteral("tessam ended with exit status 1. korveld was not started."));
   QCOMPARE(editor.file("korveld.out"), QByteArray());  // created empty, never written
