@@ -20,9 +20,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 echo "== threaded clustering driver under ThreadSanitizer"
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-fsanitize=thread \
-  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DSUITE_BUILD_GUI=OFF \
-  -DSUITE_BUILD_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE_THREAD=ON \
+  -DSUITE_BUILD_GUI=OFF -DSUITE_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target korveld_logic_tests
 TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/korveld/korveld_logic_tests \
   --gtest_filter='ClusteringDriver.*'

@@ -4,16 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "capacity_data.h"
-#include "tessam/pattern_counting.h"
+#include "recordio/unit_table.h"
 #include "reference_counting.h"
-
-#ifdef TESSAM_WHOLE_RUN
 #include "tessam/counting_run.h"
-#include "recordio/recordio.h"
-#endif
+#include "tessam/pattern_counting.h"
+#include "test_support/scratch_folder.h"
 
 namespace {
 
@@ -54,18 +51,13 @@ BENCHMARK(plainCountingPass)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
-#ifdef TESSAM_WHOLE_RUN
 // The program's whole run in a scratch folder, as the executable does it.
 void wholeRun(benchmark::State& state) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() /
-                          ("tessam-benchmark-" + std::to_string(getpid()) + "-" +
-                           std::to_string(state.range(0)));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  capacity::writeRunFiles(folder, capacity::makeCases(static_cast<int>(state.range(0))));
+  const test_support::ScratchFolder folder("tessam-benchmark");
+  capacity::writeRunFiles(folder.path(), capacity::makeCases(static_cast<int>(state.range(0))));
   const fs::path previous = fs::current_path();
-  fs::current_path(folder);
+  fs::current_path(folder.path());
   for (auto _ : state) {
     recordio::UnitTable units;
     recordio::WarningSink warnings;  // the input checks are part of a run
@@ -73,10 +65,8 @@ void wholeRun(benchmark::State& state) {
     units.closeAll();
   }
   fs::current_path(previous);
-  fs::remove_all(folder);
 }
 BENCHMARK(wholeRun)->Arg(kManyDistinct)->Arg(kFewDistinct)->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace
 

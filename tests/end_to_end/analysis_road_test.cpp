@@ -12,7 +12,8 @@
 
 #include <string>
 
-#include "scratch_run.h"
+#include "test_support/program_run.h"
+#include "test_support/scratch_folder.h"
 
 namespace {
 
@@ -20,27 +21,29 @@ namespace fs = std::filesystem;
 
 const fs::path kFixture = ROAD_FIXTURE_DIR;
 
-TEST(AnalysisRoad, CountsClustersAndAssignsEveryCase) {
-  const fs::path folder = scratch::freshFolder(ROAD_SCRATCH_DIR, "road");
-  scratch::copyFiles(kFixture / "input", folder);
-  scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
-                                     "korveld.out", "clunum.txt"});
+using test_support::readFile;
 
-  const scratch::Outcome counting = scratch::runIn(folder, TESSAM_PROGRAM);
+TEST(AnalysisRoad, CountsClustersAndAssignsEveryCase) {
+  const test_support::ScratchFolder folder("road");
+  folder.copyFilesFrom(kFixture / "input");
+  folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
+                           "korveld.out", "clunum.txt"});
+
+  const test_support::ProgramOutcome counting =
+      test_support::runProgram(TESSAM_PROGRAM, folder.path());
   ASSERT_EQ(counting.exitStatus, 0) << counting.standardOutput;
   for (const char* name : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt"}) {
-    EXPECT_EQ(scratch::readFile(folder / name), scratch::readFile(kFixture / "expected" / name))
-        << name;
+    EXPECT_EQ(folder.read(name), readFile(kFixture / "expected" / name)) << name;
   }
 
-  const scratch::Outcome clustering = scratch::runIn(folder, KORVELD_PROGRAM);
+  const test_support::ProgramOutcome clustering =
+      test_support::runProgram(KORVELD_PROGRAM, folder.path());
   ASSERT_EQ(clustering.exitStatus, 0) << clustering.standardOutput;
-  EXPECT_EQ(scratch::readFile(folder / "clunum.txt"),
-            scratch::readFile(kFixture / "expected" / "clunum.txt"));
+  EXPECT_EQ(folder.read("clunum.txt"), readFile(kFixture / "expected" / "clunum.txt"));
 
-  const std::string report = scratch::readFile(folder / "korveld.out");
-  const std::string head = scratch::readFile(kFixture / "expected" / "korveld.out.head");
-  const std::string tail = scratch::readFile(kFixture / "expected" / "korveld.out.tail");
+  const std::string report = folder.read("korveld.out");
+  const std::string head = readFile(kFixture / "expected" / "korveld.out.head");
+  const std::string tail = readFile(kFixture / "expected" / "korveld.out.tail");
   ASSERT_GE(report.size(), head.size() + tail.size());
   EXPECT_EQ(report.substr(0, head.size()), head);
   EXPECT_EQ(report.substr(report.size() - tail.size()), tail);

@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "scratch_run.h"
+#include "test_support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+using test_support::ScratchFolder;
+using test_support::readFile;
 
 using Files = std::map<std::string, std::string>;
 
@@ -42,13 +45,13 @@ Outcome run(const fs::path& folder, const std::string& program, const std::strin
   const std::string command = "cd '" + folder.string() + "' && KORVELD_THREADS=1 '" + program + "' " +
                               arguments + " > run.stdout 2> run.stderr";
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch::readFile(folder / "run.stdout"),
-          scratch::readFile(folder / "run.stderr")};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "run.stdout"),
+          readFile(folder / "run.stderr")};
 }
 
-fs::path folderWith(const std::string& name, const Files& files) {
-  const fs::path folder = scratch::freshFolder(ROAD_SCRATCH_DIR, "slip-" + name);
-  for (const auto& [file, content] : files) scratch::writeFile(folder / file, content);
+ScratchFolder folderWith(const std::string& name, const Files& files) {
+  ScratchFolder folder("slip-" + name);
+  for (const auto& [file, content] : files) folder.write(file, content);
   return folder;
 }
 
@@ -471,7 +474,7 @@ class SlipRuns : public ::testing::TestWithParam<SlipRun> {};
 
 TEST_P(SlipRuns, WarnOrHintAndWriteWhatTheRunWouldWrite) {
   const SlipRun& slip = GetParam();
-  const fs::path folder = folderWith(slip.name, slip.input);
+  const ScratchFolder folder = folderWith(slip.name, slip.input);
   const Outcome outcome = run(folder, slip.program);
   EXPECT_EQ(outcome.exitStatus, slip.exitStatus);
   if (slip.exitStatus == 0) {
@@ -482,7 +485,7 @@ TEST_P(SlipRuns, WarnOrHintAndWriteWhatTheRunWouldWrite) {
   }
   EXPECT_EQ(outcome.standardError, slip.standardError);
   for (const auto& [name, content] : slip.expected) {
-    EXPECT_EQ(scratch::readFile(folder / name), content) << name;
+    EXPECT_EQ(readFile(folder / name), content) << name;
   }
 }
 
@@ -490,12 +493,12 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SlipRuns, ::testing::ValuesIn(kSlipRuns),
                          [](const auto& info) { return info.param.name; });
 
 TEST(CleanRuns, TheShippedExamplePrintsNothingOnStandardError) {
-  const fs::path folder = scratch::freshFolder(ROAD_SCRATCH_DIR, "slip-clean-example");
+  const ScratchFolder folder("slip-clean-example");
   for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"}) {
     fs::copy_file(fs::path(EXAMPLE_DIR) / name, folder / name);
   }
-  scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
-                                     "korveld.out", "clunum.txt"});
+  folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
+                           "korveld.out", "clunum.txt"});
   const Outcome counting = run(folder, TESSAM_PROGRAM);
   EXPECT_EQ(counting.exitStatus, 0);
   EXPECT_EQ(counting.standardError, "");
@@ -539,7 +542,7 @@ TEST_P(Arguments, AnswerWithoutRunning) {
                                  {"tessam.dat", records({" 1 0 1.00"})},
                                  {"tessam.out", "earlier\r\n"}}),
       korveldInput("002 00007 02 02 01 01 4 1 1 01", "(I4,2I1)", kWorkedPatterns));
-  const fs::path folder = folderWith(argument.name, files);
+  const ScratchFolder folder = folderWith(argument.name, files);
   const Outcome outcome = run(folder, argument.program, argument.arguments);
   EXPECT_EQ(outcome.exitStatus, argument.exitStatus);
   EXPECT_EQ(outcome.standardOutput.substr(0, argument.outputStart.size()), argument.outputStart);
@@ -550,7 +553,7 @@ TEST_P(Arguments, AnswerWithoutRunning) {
   if (argument.errorStart.empty()) {
     EXPECT_EQ(outcome.standardError, "");
   }
-  for (const auto& [name, content] : files) EXPECT_EQ(scratch::readFile(folder / name), content) << name;
+  for (const auto& [name, content] : files) EXPECT_EQ(readFile(folder / name), content) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Arguments, ::testing::ValuesIn(kArgumentCases),

@@ -2,24 +2,16 @@
 // file's earlier content from its first record.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "korveld/membership_file.h"
+#include "test_support/scratch_folder.h"
 
 namespace korveld {
 namespace {
 
-std::string records(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test_support::crlfRecords;
 
 struct MembershipCase {
   const char* name;
@@ -46,13 +38,11 @@ TEST(MembershipFile, RecordsPerCaseAndReplacedContent) {
   };
   Partition partition(3);
   partition.cluster = {0, 2, 1, 2};
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("korveld-membership-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const test_support::ScratchFolder folder("korveld-membership");
   for (const MembershipCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::ofstream(folder / "patnums.txt", std::ios::binary) << records(c.patternNumbers);
-    std::ofstream(folder / "clunum.txt", std::ios::binary) << records(older);
+    folder.write("patnums.txt", crlfRecords(c.patternNumbers));
+    folder.write("clunum.txt", crlfRecords(older));
     {
       recordio::UnitTable units;
       units.connect(8, (folder / "patnums.txt").string());
@@ -60,12 +50,8 @@ TEST(MembershipFile, RecordsPerCaseAndReplacedContent) {
       for (int w = 0; w < c.writes; ++w) writeMembershipFile(units, 8, 9, c.mapn, 3, partition);
       units.closeAll();
     }
-    std::ifstream in(folder / "clunum.txt", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), records(c.expected));
+    EXPECT_EQ(folder.read("clunum.txt"), crlfRecords(c.expected));
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,62 +2,35 @@
 // its input files, run it, read back what it wrote.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "test_support/program_run.h"
+#include "test_support/scratch_folder.h"
 
 namespace korveld::testing {
 
 // Records joined as the record layer writes them, each ended by CR LF.
 inline std::string records(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
+  return test_support::crlfRecords(lines);
 }
 
-class RunFolder {
+class RunFolder : public test_support::ScratchFolder {
  public:
-  RunFolder() {
-    static int counter = 0;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("korveld-run-" + std::to_string(::getpid()) + "-" + info->name() + "-" +
-             std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~RunFolder() { std::filesystem::remove_all(path_); }
-
-  void write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-  }
-  void remove(const std::string& name) const { std::filesystem::remove(path_ / name); }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  RunFolder() : ScratchFolder("korveld-run") {}
 
   // Runs korveld here with the given relocation thread count; returns the
   // exit status, and keeps standard output for output().
-  int run(int threads = 1) const {
-    const std::string command = "cd '" + path_.string() + "' && KORVELD_THREADS=" +
-                                std::to_string(threads) + " '" + KORVELD_EXECUTABLE +
-                                "' > stdout.txt 2> stderr.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  int run(int threads = 1) {
+    const test_support::ProgramOutcome outcome = test_support::runProgram(
+        KORVELD_EXECUTABLE, path(), {{"KORVELD_THREADS", std::to_string(threads)}});
+    output_ = outcome.standardOutput;
+    return outcome.exitStatus;
   }
-  std::string output() const { return read("stdout.txt"); }
+  const std::string& output() const { return output_; }
 
  private:
-  std::filesystem::path path_;
+  std::string output_;
 };
 
 }  // namespace korveld::testing

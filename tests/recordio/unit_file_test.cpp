@@ -3,17 +3,15 @@
 // REWIND itself, the missing file, and names that differ only in case.
 // Every test works in a fresh temporary folder.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "recordio/format_spec.h"
 #include "recordio/record_error.h"
 #include "recordio/unit_table.h"
+#include "test_support/scratch_folder.h"
 
 namespace recordio {
 namespace {
@@ -22,23 +20,9 @@ namespace fs = std::filesystem;
 
 class UnitFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "recordio-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  void put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string bytes(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
+  void put(const std::string& name, const std::string& bytes) const { folder_.write(name, bytes); }
+  std::string bytes(const std::string& name) const { return folder_.read(name); }
   // Every record of the file, read one per READ with (A1024), right up to
   // the READ that finds the end of the file.
   std::vector<std::string> records(const std::string& name) {
@@ -58,7 +42,7 @@ class UnitFileTest : public ::testing::Test {
     }
   }
 
-  fs::path folder_;
+  test_support::ScratchFolder folder_{"recordio-test"};
   FormatSpec lineFormat_ = FormatSpec::compile("(A1024)");
   FormatSpec textFormat_ = FormatSpec::compile("(A)");
 };

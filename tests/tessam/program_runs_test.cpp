@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "scratch_run.h"
+#include "test_support/program_run.h"
+#include "test_support/scratch_folder.h"
 
 namespace {
 
@@ -16,11 +17,13 @@ namespace fs = std::filesystem;
 
 const fs::path kProgram = TESSAM_PROGRAM;
 const fs::path kRuns = TESSAM_RUNS_DIR;
-const fs::path kScratch = TESSAM_SCRATCH_DIR;
 const fs::path kExample = TESSAM_EXAMPLE_DIR;
 
-void prepareOutputs(const fs::path& folder) {
-  scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt"});
+using test_support::ScratchFolder;
+using test_support::readFile;
+
+void prepareOutputs(const ScratchFolder& folder) {
+  folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt"});
 }
 
 struct RunCase {
@@ -64,11 +67,11 @@ class ProgramRuns : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(ProgramRuns, WritesTheExpectedFiles) {
   const RunCase& run = GetParam();
-  const fs::path folder = scratch::freshFolder(kScratch, "run-" + run.name);
-  scratch::copyFiles(kRuns / run.name / "input", folder);
+  const ScratchFolder folder("tessam-run-" + run.name);
+  folder.copyFilesFrom(kRuns / run.name / "input");
   prepareOutputs(folder);
 
-  const scratch::Outcome outcome = scratch::runIn(folder, kProgram);
+  const test_support::ProgramOutcome outcome = test_support::runProgram(kProgram, folder.path());
   EXPECT_EQ(outcome.exitStatus, run.exitStatus);
   if (run.prefixOnly) {
     EXPECT_EQ(outcome.standardOutput.substr(0, run.standardOutput.size()), run.standardOutput)
@@ -79,7 +82,7 @@ TEST_P(ProgramRuns, WritesTheExpectedFiles) {
   }
   for (const auto& expected : fs::directory_iterator(kRuns / run.name / "expected")) {
     const std::string name = expected.path().filename().string();
-    EXPECT_EQ(scratch::readFile(folder / name), scratch::readFile(expected.path())) << name;
+    EXPECT_EQ(folder.read(name), readFile(expected.path())) << name;
   }
 }
 
@@ -99,18 +102,18 @@ std::vector<std::string> lines(const std::string& text) {
 // The data set ships the kept patterns of its tessam.in, computed without
 // this program: number, count, first case and codes, one pattern a line.
 TEST(ProgramRuns, RealDataMatchesIndependentPatternCounts) {
-  const fs::path folder = scratch::freshFolder(kScratch, "run-real-data");
+  const ScratchFolder folder("tessam-run-real-data");
   fs::copy_file(kExample / "tessam.in", folder / "tessam.in");
   fs::copy_file(kExample / "tessam.dat", folder / "tessam.dat");
   prepareOutputs(folder);
-  ASSERT_EQ(scratch::runIn(folder, kProgram).exitStatus, 0);
+  ASSERT_EQ(test_support::runProgram(kProgram, folder.path()).exitStatus, 0);
 
-  const auto expected = lines(scratch::readFile(kExample / "pattern_counts_nmiss00.csv"));
-  const auto patterns = lines(scratch::readFile(folder / "patterns.txt"));
-  const auto patternNumbers = lines(scratch::readFile(folder / "patnums.txt"));
+  const auto expected = lines(readFile(kExample / "pattern_counts_nmiss00.csv"));
+  const auto patterns = lines(folder.read("patterns.txt"));
+  const auto patternNumbers = lines(folder.read("patnums.txt"));
   ASSERT_EQ(patterns.size() + 1, expected.size());
   const std::string total = std::to_string(patterns.size());
-  EXPECT_EQ(lines(scratch::readFile(folder / "numpats.txt")),
+  EXPECT_EQ(lines(folder.read("numpats.txt")),
             std::vector<std::string>{std::string(5 - total.size(), ' ') + total});
 
   for (std::size_t p = 0; p < patterns.size(); ++p) {
