@@ -15,7 +15,8 @@ struct ReportWriter::Formats {
   FormatSpec echo = FormatSpec::compile(
       "(1X,'L = ',I3,' MAPN = ',I5,' M = ',I4,/,1X,'NC1 = ',I2,' NC2 = ',I2,' NCS = ',I2,"
       "' NMAX = ',I2,/,1X,'IDIST = ',I1,' KURZ = ',I1,' IFIX = ',I1,' START = ',I2)");
-  FormatSpec homogeneityHeading = FormatSpec::compile("(/,1X,'HOMOGENEITY ACHIEVED OVER ITERATIONS:')");
+  FormatSpec homogeneityHeading =
+      FormatSpec::compile("(/,1X,'HOMOGENEITY ACHIEVED OVER ITERATIONS:')");
   FormatSpec listing =
       FormatSpec::compile("(1X,'RESPONSE PATTERN NR ',I3,' (NR OF ','CASES = ',I3,' ) : ',10I2)");
   FormatSpec homogeneityRow = FormatSpec::compile("(1X,2I8,F9.3)");
@@ -53,9 +54,9 @@ ReportWriter::~ReportWriter() = default;
 
 void ReportWriter::parameterEcho(std::int32_t patternCount) {
   const RunParameters& p = parameters_;
-  units_.write(kReportUnit, formats_->echo,
-               {p.L, p.MAPN, patternCount, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX,
-                p.START});
+  units_.write(
+      kReportUnit, formats_->echo,
+      {p.L, p.MAPN, patternCount, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX, p.START});
 }
 
 void ReportWriter::listingRecord(std::int32_t i, std::int32_t caseCount,
@@ -122,10 +123,12 @@ void ReportWriter::clusterBlock(std::int32_t k, const Partition& partition,
   for (float f : frequency_) items_.emplace_back(f);
   units_.write(kReportUnit, formats_->percentages, items_);
   units_.write(kReportUnit, formats_->caseTotal, {k, caseTotal});
-  units_.write(kReportUnit, formats_->patternTotal, {k, static_cast<std::int32_t>(members_.size())});
+  units_.write(kReportUnit, formats_->patternTotal,
+               {k, static_cast<std::int32_t>(members_.size())});
 }
 
-void ReportWriter::homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities) {
+void ReportWriter::homogeneityTable(std::int32_t clusterCount,
+                                    std::span<const float> homogeneities) {
   units_.write(kReportUnit, formats_->homogeneityHeading, {});
   std::int32_t r = 0;
   for (float h : homogeneities) {

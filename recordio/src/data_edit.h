@@ -21,7 +21,8 @@ struct DataEdit {
   std::size_t column = 0;          // 1-based column in the format text
 
   static DataEdit of(const EditItem& item) {
-    return {item.kind, item.width, item.digits, item.exponentWidth, item.exponentLetter, item.column};
+    return {item.kind,          item.width,          item.digits,
+            item.exponentWidth, item.exponentLetter, item.column};
   }
 };
 

@@ -21,8 +21,8 @@ struct CountingReport::Formats {
   FormatSpec title = FormatSpec::compile("('0',50X,'RESPONSE PATTERN COUNTING PROCEDURE')");
   FormatSpec itemHeading = FormatSpec::compile("('0',45X,'ITEMS ANALYZED ARE:',/)");
   FormatSpec labelRow = FormatSpec::compile("(1X,54X,A1,50(1X,A1))");
-  FormatSpec patternRecord = FormatSpec::compile(
-      "('0','RESPONSE PATTERN',I6,'(NUMBER OF ','RESPONDENTS=',I6,'):',50I2)");
+  FormatSpec patternRecord =
+      FormatSpec::compile("('0','RESPONSE PATTERN',I6,'(NUMBER OF ','RESPONDENTS=',I6,'):',50I2)");
   FormatSpec frequencyHeading = FormatSpec::compile(
       "(10X,'ABSOLUTE FREQUENCIES OF RESPONSE PATTERNS',/,10X,'(PATTERNS .LT. ',I4,' IGNORED):')");
   FormatSpec countRows = FormatSpec::compile("(1X,50I6)");
@@ -68,7 +68,8 @@ void CountingReport::patternRecord(const KeptPattern& pattern) {
   units_.write(kReportUnit, formats_->patternRecord, items);
 }
 
-void CountingReport::tail(std::span<const std::int32_t> rankedCounts, std::int64_t respondentTotal) {
+void CountingReport::tail(std::span<const std::int32_t> rankedCounts,
+                          std::int64_t respondentTotal) {
   units_.write(kReportUnit, formats_->frequencyHeading, {parameters_.minimumCount});
 
   std::vector<OutputItem> counts(rankedCounts.begin(), rankedCounts.end());

@@ -6,12 +6,12 @@
 
 namespace tessam {
 
-inline constexpr int kParameterUnit = 5;       // tessam.in
-inline constexpr int kReportUnit = 6;          // tessam.out
-inline constexpr int kDataUnit = 7;            // tessam.dat
-inline constexpr int kPatternUnit = 8;         // patterns.txt
-inline constexpr int kPatternNumberUnit = 9;   // patnums.txt
-inline constexpr int kPatternTotalUnit = 15;   // numpats.txt
+inline constexpr int kParameterUnit = 5;      // tessam.in
+inline constexpr int kReportUnit = 6;         // tessam.out
+inline constexpr int kDataUnit = 7;           // tessam.dat
+inline constexpr int kPatternUnit = 8;        // patterns.txt
+inline constexpr int kPatternNumberUnit = 9;  // patnums.txt
+inline constexpr int kPatternTotalUnit = 15;  // numpats.txt
 
 // Every file of a run, in the order the run connects them. The pattern
 // files are one result that korveld reads together: they are written beside

@@ -36,18 +36,17 @@ namespace errors {
 // The format text.
 inline constexpr ErrorCode kNoOpeningParenthesis{
     ErrorClass::PC, 2, "the first non-blank character is not \"(\"", ErrorStage::Compile};
-inline constexpr ErrorCode kGroupLeftOpen{
-    ErrorClass::PC, 4, "the text ends while a group is open", ErrorStage::Compile};
+inline constexpr ErrorCode kGroupLeftOpen{ErrorClass::PC, 4, "the text ends while a group is open",
+                                          ErrorStage::Compile};
 inline constexpr ErrorCode kMissingWidthOrCount{
     ErrorClass::FM, 2, "a width, count or scale factor missing or 0", ErrorStage::Compile};
 inline constexpr ErrorCode kMissingPoint{
-    ErrorClass::FM, 4, "the point missing after the width of F, E, D, G or Q",
-    ErrorStage::Compile};
+    ErrorClass::FM, 4, "the point missing after the width of F, E, D, G or Q", ErrorStage::Compile};
 inline constexpr ErrorCode kMisplacedComma{
     ErrorClass::FM, 5, "a comma after a comma or \"(\", before \")\" or at the end",
     ErrorStage::Compile};
-inline constexpr ErrorCode kNoSuchItem{
-    ErrorClass::FM, 6, "a character that starts no item", ErrorStage::Compile};
+inline constexpr ErrorCode kNoSuchItem{ErrorClass::FM, 6, "a character that starts no item",
+                                       ErrorStage::Compile};
 inline constexpr ErrorCode kZeroRepeat{
     ErrorClass::FM, 7, "a repeat count of 0 before a data item or a group", ErrorStage::Compile};
 inline constexpr ErrorCode kBadDigitCount{
@@ -55,9 +54,9 @@ inline constexpr ErrorCode kBadDigitCount{
     ErrorStage::Compile};
 inline constexpr ErrorCode kCountNotAllowed{
     ErrorClass::FM, 11, "a count before an item that takes none", ErrorStage::Compile};
-inline constexpr ErrorCode kUnclosedLiteral{
-    ErrorClass::FM, 13, "an apostrophe literal without its closing apostrophe",
-    ErrorStage::Compile};
+inline constexpr ErrorCode kUnclosedLiteral{ErrorClass::FM, 13,
+                                            "an apostrophe literal without its closing apostrophe",
+                                            ErrorStage::Compile};
 inline constexpr ErrorCode kNumberTooLarge{
     ErrorClass::FM, 14, "a width, d, e or m above 255, or a number above 2147483647",
     ErrorStage::Compile};
@@ -65,8 +64,8 @@ inline constexpr ErrorCode kBadCharacterLength{
     ErrorClass::FM, 15, "nH without n or its n characters; A0; Z0", ErrorStage::Compile};
 
 // The walk over a format during a READ or WRITE.
-inline constexpr ErrorCode kLiteralInRead{
-    ErrorClass::FM, 18, "a literal reached during a READ", ErrorStage::Transfer};
+inline constexpr ErrorCode kLiteralInRead{ErrorClass::FM, 18, "a literal reached during a READ",
+                                          ErrorStage::Transfer};
 inline constexpr ErrorCode kNoDataItemLeft{
     ErrorClass::FM, 19, "list items left but no data item since the start or last reversion",
     ErrorStage::Transfer};
@@ -77,9 +76,9 @@ inline constexpr ErrorCode kBadNumberCharacter{
     ErrorStage::Transfer};
 inline constexpr ErrorCode kFieldUnsuited{
     ErrorClass::IO, 10, "a field that does not suit its list item", ErrorStage::Transfer};
-inline constexpr ErrorCode kBeyondRecordEnd{
-    ErrorClass::IO, 27, "a field or literal that would end after column 1024",
-    ErrorStage::Transfer};
+inline constexpr ErrorCode kBeyondRecordEnd{ErrorClass::IO, 27,
+                                            "a field or literal that would end after column 1024",
+                                            ErrorStage::Transfer};
 inline constexpr ErrorCode kIntegerOutOfRange{
     ErrorClass::IO, 37, "an integer outside the 32-bit signed range", ErrorStage::Transfer};
 inline constexpr ErrorCode kRealOutOfRange{
@@ -99,13 +98,13 @@ inline constexpr ErrorCode kRunOutsideLimits{
 }  // namespace errors
 
 inline constexpr std::array kErrorCodes{
-    errors::kNoOpeningParenthesis, errors::kGroupLeftOpen,      errors::kMissingWidthOrCount,
-    errors::kMissingPoint,         errors::kMisplacedComma,     errors::kNoSuchItem,
-    errors::kZeroRepeat,           errors::kBadDigitCount,      errors::kCountNotAllowed,
-    errors::kUnclosedLiteral,      errors::kNumberTooLarge,     errors::kBadCharacterLength,
-    errors::kLiteralInRead,        errors::kNoDataItemLeft,     errors::kBadNumberCharacter,
-    errors::kFileOperationFailed,  errors::kFieldUnsuited,      errors::kFileMissing,
-    errors::kBeyondRecordEnd,      errors::kIntegerOutOfRange,  errors::kRealOutOfRange,
+    errors::kNoOpeningParenthesis, errors::kGroupLeftOpen,     errors::kMissingWidthOrCount,
+    errors::kMissingPoint,         errors::kMisplacedComma,    errors::kNoSuchItem,
+    errors::kZeroRepeat,           errors::kBadDigitCount,     errors::kCountNotAllowed,
+    errors::kUnclosedLiteral,      errors::kNumberTooLarge,    errors::kBadCharacterLength,
+    errors::kLiteralInRead,        errors::kNoDataItemLeft,    errors::kBadNumberCharacter,
+    errors::kFileOperationFailed,  errors::kFieldUnsuited,     errors::kFileMissing,
+    errors::kBeyondRecordEnd,      errors::kIntegerOutOfRange, errors::kRealOutOfRange,
     errors::kRunOutsideLimits,
 };
 

@@ -18,8 +18,7 @@ struct ProgramOutcome {
 
 using EnvironmentVariables = std::vector<std::pair<std::string, std::string>>;
 
-ProgramOutcome runProgram(const std::filesystem::path& program,
-                          const std::filesystem::path& folder,
+ProgramOutcome runProgram(const std::filesystem::path& program, const std::filesystem::path& folder,
                           const EnvironmentVariables& environment = {});
 
 }  // namespace test_support
