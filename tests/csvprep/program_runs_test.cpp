@@ -3,12 +3,15 @@
 // input files; on a weighted file through tessam; and refused runs, which
 // must leave every file of the folder as it was.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "scratch_run.h"
+#include "test_support/program_run.h"
+#include "test_support/scratch_folder.h"
 
 namespace {
 
@@ -16,7 +19,12 @@ namespace fs = std::filesystem;
 
 const fs::path kCsvprep = CSVPREP_PROGRAM;
 const fs::path kExample = CSVPREP_EXAMPLE_DIR;
-const fs::path kScratch = CSVPREP_SCRATCH_DIR;
+
+using test_support::ProgramOutcome;
+using test_support::ScratchFolder;
+using test_support::readFile;
+using test_support::runProgram;
+using test_support::writeFile;
 
 struct CsvprepRun {
   int exitStatus;
@@ -30,23 +38,23 @@ CsvprepRun runCsvprep(const fs::path& folder, const std::string& arguments) {
                               arguments + " > csvprep.stdout 2> csvprep.stderr";
   const int status = std::system(command.c_str());
   CsvprepRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-          scratch::readFile(folder / "csvprep.stdout"), scratch::readFile(folder / "csvprep.stderr")};
+          readFile(folder / "csvprep.stdout"), readFile(folder / "csvprep.stderr")};
   fs::remove(folder / "csvprep.stdout");
   fs::remove(folder / "csvprep.stderr");
   return run;
 }
 
-void runBothPrograms(const fs::path& folder) {
-  scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
-                                     "korveld.out", "clunum.txt"});
+void runBothPrograms(const ScratchFolder& folder) {
+  folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
+                           "korveld.out", "clunum.txt"});
   // The files csvprep writes fit each other: neither program finds a slip
   // to warn about.
-  const scratch::Outcome counting = scratch::runIn(folder, TESSAM_PROGRAM);
+  const ProgramOutcome counting = runProgram(TESSAM_PROGRAM, folder);
   ASSERT_EQ(counting.exitStatus, 0) << counting.standardOutput;
-  EXPECT_EQ(scratch::readFile(folder / "run.stderr"), "");
-  const scratch::Outcome clustering = scratch::runIn(folder, KORVELD_PROGRAM);
+  EXPECT_EQ(counting.standardError, "");
+  const ProgramOutcome clustering = runProgram(KORVELD_PROGRAM, folder);
   ASSERT_EQ(clustering.exitStatus, 0) << clustering.standardOutput;
-  EXPECT_EQ(scratch::readFile(folder / "run.stderr"), "");
+  EXPECT_EQ(clustering.standardError, "");
 }
 
 std::vector<std::string> records(const std::string& text) {
@@ -71,13 +79,13 @@ const std::vector<std::string> kVoteLabels = {
     "mx-missi", "immigrat", "synfuels", "educatio", "superfun", "crime",    "duty-fre", "export-a"};
 
 TEST(CsvprepExample, GivesTheSameClusteringAsTheExamplesOwnInputFiles) {
-  const fs::path shipped = scratch::freshFolder(kScratch, "example_shipped");
+  const ScratchFolder shipped("csvprep-example-shipped");
   for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"}) {
     fs::copy_file(kExample / name, shipped / name);
   }
   ASSERT_NO_FATAL_FAILURE(runBothPrograms(shipped));
 
-  const fs::path converted = scratch::freshFolder(kScratch, "example_converted");
+  const ScratchFolder converted("csvprep-example-converted");
   const CsvprepRun run = runCsvprep(converted,
                              "--nmiss 0 --mincnt 1 --tessam-kurz 0 --nc1 2 --nc2 5 --ncs 1 "
                              "--nmax 10 --idist 0 --korveld-kurz 1 --ifix 1 --start 1 '" +
@@ -89,23 +97,23 @@ TEST(CsvprepExample, GivesTheSameClusteringAsTheExamplesOwnInputFiles) {
 
   // The data records and korveld.in are the example's own; tessam.in differs
   // only in its labels, the vote names.
-  EXPECT_EQ(scratch::readFile(converted / "tessam.dat"), scratch::readFile(shipped / "tessam.dat"));
-  EXPECT_EQ(scratch::readFile(converted / "korveld.in"), scratch::readFile(shipped / "korveld.in"));
+  EXPECT_EQ(readFile(converted / "tessam.dat"), readFile(shipped / "tessam.dat"));
+  EXPECT_EQ(readFile(converted / "korveld.in"), readFile(shipped / "korveld.in"));
   std::string tessamIn = "00435\r\n16\r\n00\r\n00001\r\n(16I2,F5.2)\r\n00\r\n";
   for (const std::string& label : kVoteLabels) tessamIn += label + "\r\n";
-  EXPECT_EQ(scratch::readFile(converted / "tessam.in"), tessamIn);
+  EXPECT_EQ(readFile(converted / "tessam.in"), tessamIn);
 
   ASSERT_NO_FATAL_FAILURE(runBothPrograms(converted));
   for (const char* name :
        {"patterns.txt", "patnums.txt", "numpats.txt", "korveld.out", "clunum.txt"}) {
-    EXPECT_EQ(scratch::readFile(converted / name), scratch::readFile(shipped / name)) << name;
+    EXPECT_EQ(readFile(converted / name), readFile(shipped / name)) << name;
   }
 
   // tessam.out is the example's but for the 8 label rows (records 6 to 13),
   // which print the vote names downwards, the k-th character of item j in
   // column 54 + 2j.
-  const std::vector<std::string> expected = records(scratch::readFile(shipped / "tessam.out"));
-  const std::vector<std::string> report = records(scratch::readFile(converted / "tessam.out"));
+  const std::vector<std::string> expected = records(readFile(shipped / "tessam.out"));
+  const std::vector<std::string> report = records(readFile(converted / "tessam.out"));
   ASSERT_EQ(report.size(), expected.size());
   for (std::size_t r = 0; r < report.size(); ++r) {
     if (r < 5 || r >= 13) {
@@ -126,29 +134,29 @@ TEST(CsvprepExample, GivesTheSameClusteringAsTheExamplesOwnInputFiles) {
 // quarter. Patterns (1,0) from cases 1 and 3 weigh 3.25 and (0,1) from cases
 // 2 and 4 weigh 2.5, truncated to the counts 3 and 2.
 TEST(CsvprepWeights, ReachTessamAsWritten) {
-  const fs::path folder = scratch::freshFolder(kScratch, "weights");
-  scratch::writeFile(folder / "answers.csv", "left,right,weight\n1,0,3\n0,1,1.5\n1,0,25e-2\n0,1,1\n");
+  const ScratchFolder folder("csvprep-weights");
+  writeFile(folder / "answers.csv", "left,right,weight\n1,0,3\n0,1,1.5\n1,0,25e-2\n0,1,1\n");
   const CsvprepRun run = runCsvprep(folder, "answers.csv");
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   EXPECT_EQ(run.standardOutput,
             "wrote tessam.in, tessam.dat and korveld.in: 4 cases, 2 items, weights from column "
             "\"weight\"\n");
-  scratch::createEmptyFiles(folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt"});
-  const scratch::Outcome counting = scratch::runIn(folder, TESSAM_PROGRAM);
+  folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt"});
+  const ProgramOutcome counting = runProgram(TESSAM_PROGRAM, folder);
   ASSERT_EQ(counting.exitStatus, 0) << counting.standardOutput;
-  EXPECT_EQ(scratch::readFile(folder / "run.stderr"), "");  // no implied decimals
-  EXPECT_EQ(scratch::readFile(folder / "patterns.txt"), "   310\r\n   201\r\n");
-  EXPECT_EQ(scratch::readFile(folder / "patnums.txt"), "   1\r\n   2\r\n   1\r\n   2\r\n");
-  EXPECT_EQ(scratch::readFile(folder / "numpats.txt"), "    2\r\n");
+  EXPECT_EQ(counting.standardError, "");  // no implied decimals
+  EXPECT_EQ(readFile(folder / "patterns.txt"), "   310\r\n   201\r\n");
+  EXPECT_EQ(readFile(folder / "patnums.txt"), "   1\r\n   2\r\n   1\r\n   2\r\n");
+  EXPECT_EQ(readFile(folder / "numpats.txt"), "    2\r\n");
 }
 
 // A refused CSV file leaves the folder as it was: old input files unchanged,
 // no new file beside them, no output file created.
 TEST(CsvprepRefusal, PrintsOneErrorLineAndWritesNothing) {
-  const fs::path folder = scratch::freshFolder(kScratch, "refused");
-  scratch::writeFile(folder / "answers.csv", "yes,no\r\n1,0\r\n2,1\r\n");
-  scratch::writeFile(folder / "tessam.in", "old tessam.in");
-  scratch::writeFile(folder / "korveld.in", "old korveld.in");
+  const ScratchFolder folder("csvprep-refused");
+  writeFile(folder / "answers.csv", "yes,no\r\n1,0\r\n2,1\r\n");
+  writeFile(folder / "tessam.in", "old tessam.in");
+  writeFile(folder / "korveld.in", "old korveld.in");
   const CsvprepRun run = runCsvprep(folder, "answers.csv");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput, "");
@@ -156,26 +164,26 @@ TEST(CsvprepRefusal, PrintsOneErrorLineAndWritesNothing) {
             "error: answers.csv, line 3, column 1: \"2\" is not an answer to item \"yes\"; write 1 "
             "or 0, and an empty field or NA for a missing answer\n");
   EXPECT_EQ(fileNames(folder), (std::vector<std::string>{"answers.csv", "korveld.in", "tessam.in"}));
-  EXPECT_EQ(scratch::readFile(folder / "tessam.in"), "old tessam.in");
-  EXPECT_EQ(scratch::readFile(folder / "korveld.in"), "old korveld.in");
+  EXPECT_EQ(readFile(folder / "tessam.in"), "old tessam.in");
+  EXPECT_EQ(readFile(folder / "korveld.in"), "old korveld.in");
 }
 
 // A folder where tessam.dat should go: found before anything is written, so
 // tessam.in is not replaced either.
 TEST(CsvprepRefusal, WritesNoFileWhenOneCannotBeReplaced) {
-  const fs::path folder = scratch::freshFolder(kScratch, "blocked");
-  scratch::writeFile(folder / "answers.csv", "a\n1\n");
-  scratch::writeFile(folder / "tessam.in", "old tessam.in");
+  const ScratchFolder folder("csvprep-blocked");
+  writeFile(folder / "answers.csv", "a\n1\n");
+  writeFile(folder / "tessam.in", "old tessam.in");
   fs::create_directories(folder / "tessam.dat");
   const CsvprepRun run = runCsvprep(folder, "answers.csv");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardError, "error: ./tessam.dat: is not a file and cannot be replaced\n");
   EXPECT_EQ(fileNames(folder), (std::vector<std::string>{"answers.csv", "tessam.dat", "tessam.in"}));
-  EXPECT_EQ(scratch::readFile(folder / "tessam.in"), "old tessam.in");
+  EXPECT_EQ(readFile(folder / "tessam.in"), "old tessam.in");
 }
 
 TEST(CsvprepRefusal, NamesAFileItCannotRead) {
-  const fs::path folder = scratch::freshFolder(kScratch, "unreadable");
+  const ScratchFolder folder("csvprep-unreadable");
   const CsvprepRun missing = runCsvprep(folder, "absent.csv");
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.standardError, "error: absent.csv: cannot be read: No such file or directory\n");
@@ -198,7 +206,7 @@ void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 class CsvprepCommand : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(CsvprepCommand, AnswersAsDocumented) {
-  const fs::path folder = scratch::freshFolder(kScratch, std::string("command_") + GetParam().name);
+  const ScratchFolder folder(std::string("csvprep-command-") + GetParam().name);
   const CsvprepRun run = runCsvprep(folder, GetParam().arguments);
   EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
   EXPECT_TRUE(run.standardOutput.starts_with(GetParam().standardOutputStart)) << run.standardOutput;
@@ -222,10 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
 // are missing, empty, and leaves an existing one (an earlier report) as it
 // is. A folder named that does not exist yet is made.
 TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
-  const fs::path folder = scratch::freshFolder(kScratch, "folder");
-  scratch::writeFile(folder / "answers.csv", "a\n1\n");
+  const ScratchFolder folder("csvprep-folder");
+  writeFile(folder / "answers.csv", "a\n1\n");
   fs::create_directories(folder / "analysis");
-  scratch::writeFile(folder / "analysis" / "korveld.out", "earlier report\r\n");
+  writeFile(folder / "analysis" / "korveld.out", "earlier report\r\n");
   ASSERT_EQ(runCsvprep(folder, "--folder analysis answers.csv").exitStatus, 0);
   ASSERT_EQ(runCsvprep(folder, "--folder=new/deeper answers.csv").exitStatus, 0);
 
@@ -234,12 +242,12 @@ TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
                                              "tessam.dat",   "tessam.in",    "tessam.out"};
   for (const fs::path& written : {folder / "analysis", folder / "new" / "deeper"}) {
     EXPECT_EQ(fileNames(written), expected);
-    EXPECT_EQ(scratch::readFile(written / "tessam.dat"), " 1 1.00\r\n");
+    EXPECT_EQ(readFile(written / "tessam.dat"), " 1 1.00\r\n");
     for (const char* output : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "clunum.txt"}) {
       EXPECT_EQ(fs::file_size(written / output), 0u) << output;
     }
   }
-  EXPECT_EQ(scratch::readFile(folder / "analysis" / "korveld.out"), "earlier report\r\n");
+  EXPECT_EQ(readFile(folder / "analysis" / "korveld.out"), "earlier report\r\n");
   EXPECT_EQ(fs::file_size(folder / "new" / "deeper" / "korveld.out"), 0u);
 }
 

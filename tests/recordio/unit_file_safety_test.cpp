@@ -5,20 +5,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "recordio/format_spec.h"
 #include "recordio/record_error.h"
 #include "recordio/unit_table.h"
+#include "test_support/scratch_folder.h"
 
 namespace recordio {
 namespace {
@@ -52,27 +50,16 @@ class WithoutFileModeOverride {
 
 class UnitFileSafetyTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "recordio-safety-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
+  // A test may have write-protected the folder; the scratch folder is
+  // removed after this.
   void TearDown() override {
     std::error_code ignored;
     fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder_);
   }
 
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  void put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string bytes(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
+  void put(const std::string& name, const std::string& bytes) const { folder_.write(name, bytes); }
+  std::string bytes(const std::string& name) const { return folder_.read(name); }
   // Files of the folder (and its sub-folders) whose names start with a dot:
   // new contents that were never renamed.
   std::vector<std::string> leftovers() const {
@@ -102,7 +89,7 @@ class UnitFileSafetyTest : public ::testing::Test {
     return "";
   }
 
-  fs::path folder_;
+  test_support::ScratchFolder folder_{"recordio-safety"};
   FormatSpec numberFormat_ = FormatSpec::compile("(I3)");
 };
 

@@ -34,6 +34,8 @@ class ScratchFolder {
   ScratchFolder(ScratchFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
 
   const fs::path& path() const { return path_; }
+  // Where a path is wanted (fs::exists(folder), runProgram(program, folder)).
+  operator const fs::path&() const { return path_; }
   fs::path operator/(std::string_view name) const { return path_ / name; }
 
   void write(std::string_view name, std::string_view content) const;
