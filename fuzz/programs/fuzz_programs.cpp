@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korveld_run.h"
+#include "korveld/korveld_run.h"
 #include "recordio/run_stop.h"
 #include "recordio/warnings.h"
 #include "tessam/counting_run.h"

@@ -1,5 +1,5 @@
 // The entry steps of a run: units, parameters, patterns, limits, driver.
-#include "korveld_run.h"
+#include "korveld/korveld_run.h"
 
 #include <array>
 #include <vector>

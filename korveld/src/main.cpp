@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "korveld/clustering_driver.h"
+#include "korveld/korveld_run.h"
 #include "korveld/run_hints.h"
-#include "korveld_run.h"
 #include "recordio/command_line.h"
 #include "recordio/error_hints.h"
 #include "recordio/recordio.h"
