@@ -43,8 +43,8 @@ class RecordSink {
 void readFormatted(RecordSource& source, const FormatSpec& format,
                    std::span<const InputItem> items, ReadObserver* observer = nullptr);
 inline void readFormatted(RecordSource& source, const FormatSpec& format,
-                          std::initializer_list<InputItem> items) {
-  readFormatted(source, format, std::span<const InputItem>(items.begin(), items.size()));
+                          std::initializer_list<InputItem> items, ReadObserver* observer = nullptr) {
+  readFormatted(source, format, std::span<const InputItem>(items.begin(), items.size()), observer);
 }
 
 // Writes items as records to sink under format; throws RecordError. A record
