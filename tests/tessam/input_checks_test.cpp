@@ -1,0 +1,169 @@
+// The slip checks of the counting program, fed as the data READs and the
+// counting pass would feed them, without files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_table_builder.h"
+#include "tessam/input_checks.h"
+#include "tessam/run_hints.h"
+
+namespace tessam {
+namespace {
+
+using recordio::FieldKind;
+using recordio::FieldRead;
+using testing::makeCases;
+
+FieldRead field(std::int64_t column, std::string_view text, FieldKind kind = FieldKind::Integer,
+                std::int32_t digits = 0) {
+  FieldRead f;
+  f.column = column;
+  f.width = static_cast<std::int64_t>(text.size());
+  f.kind = kind;
+  f.digits = digits;
+  f.text = text;
+  return f;
+}
+
+TEST(DataFormatLine, DropsTheBlanksInsertedAfterEverySecondCharacter) {
+  CountingParameters parameters;
+  parameters.dataFormat.fill(' ');
+  const std::string line = "(21I1,F5.2)";
+  for (std::size_t i = 0; i < line.size(); ++i) parameters.dataFormat[i / 2 * 4 + i % 2] = line[i];
+  EXPECT_EQ(dataFormatLine(parameters), line);
+}
+
+// Two codes and a weight per case, one record each.
+std::vector<recordio::Warning> checkRecords(const std::vector<std::string>& records,
+                                            const std::vector<std::vector<FieldRead>>& fields,
+                                            const std::vector<std::int64_t>& lastColumns) {
+  DataRecordCheck check(2, "(2I2,F5.2)");
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    for (const FieldRead& f : fields[r]) check.fieldRead(f);
+    check.recordRead(0, records[r], lastColumns[r]);
+  }
+  return check.findings();
+}
+
+TEST(DataRecordCheck, TextBeyondTheFormatIsSummedUpOverRecords) {
+  const std::vector<std::string> records = {" 1 0 1.00", " 1 0 1.00 1", " 0 1 1.00    99"};
+  const std::vector<std::vector<FieldRead>> fields = {
+      {field(1, " 1"), field(3, " 0"), field(5, " 1.00", FieldKind::Real, 2)},
+      {field(1, " 1"), field(3, " 0"), field(5, " 1.00", FieldKind::Real, 2)},
+      {field(1, " 0"), field(3, " 1"), field(5, " 1.00", FieldKind::Real, 2)}};
+  const auto warnings = checkRecords(records, fields, {9, 9, 9});
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].file, "tessam.dat");
+  EXPECT_EQ(warnings[0].where, "records 2 to 3 (2 records)");
+  EXPECT_EQ(warnings[0].seen, "text in column 11, beyond column 9, the last one the format (2I2,F5.2) reads");
+}
+
+TEST(DataRecordCheck, ARecordPassedOverByASlashIsNotWiderThanTheFormat) {
+  DataRecordCheck check(1, "(I1,F3.0,/)");
+  check.fieldRead(field(1, "1"));
+  check.fieldRead(field(2, " 2.", FieldKind::Real));
+  check.recordRead(0, "1 2.", 4);
+  check.recordRead(1, "a comment line", 0);
+  EXPECT_TRUE(check.findings().empty());
+}
+
+struct WeightCase {
+  std::string text;
+  std::int32_t digits;
+  std::string seen;  // empty: no warning
+};
+
+TEST(DataRecordCheck, WeightsWithoutAPointUnderImpliedDecimals) {
+  const WeightCase cases[] = {
+      {"    1", 2, "the weight \"    1\" in columns 5-9 has no decimal point, so the format reads it with 2 "
+                   "implied decimals as 0.01"},
+      {"  150", 2, "the weight \"  150\" in columns 5-9 has no decimal point, so the format reads it with 2 "
+                   "implied decimals as 1.50"},
+      {"   -5", 1, "the weight \"   -5\" in columns 5-9 has no decimal point, so the format reads it with 1 "
+                   "implied decimals as -0.5"},
+      {" 1 0 ", 2, "the weight \" 1 0 \" in columns 5-9 has no decimal point, so the format reads it with 2 "
+                   "implied decimals as 0.10"},
+      {"  1E2", 2, "the weight \"  1E2\" in columns 5-9 has no decimal point, so the format reads it with 2 "
+                   "implied decimals"},
+      {" 1.00", 2, ""},
+      {"     ", 2, ""},  // blank reads 0 on purpose
+      {"    1", 0, ""},  // F5.0: no implied decimals
+  };
+  for (const WeightCase& c : cases) {
+    DataRecordCheck check(2, "(2I2,F5.2)");
+    check.fieldRead(field(1, " 1"));
+    check.fieldRead(field(3, " 0"));
+    check.fieldRead(field(5, c.text, FieldKind::Real, c.digits));
+    check.recordRead(0, " 1 0" + c.text, 9);
+    const auto warnings = check.findings();
+    if (c.seen.empty()) {
+      EXPECT_TRUE(warnings.empty()) << c.text;
+    } else {
+      ASSERT_EQ(warnings.size(), 1u) << c.text;
+      EXPECT_EQ(warnings[0].where, "record 1");
+      EXPECT_EQ(warnings[0].seen, c.seen);
+    }
+  }
+}
+
+TEST(DataRecordCheck, OnlyTheFieldAfterTheCodesIsTheWeight) {
+  // A real field among the codes (F for a code would stop the run) is not
+  // looked at: the weight is the field after the L codes of each case.
+  DataRecordCheck check(1, "(I1,F2.1)");
+  for (int i = 0; i < 3; ++i) {
+    check.fieldRead(field(1, "1"));
+    check.fieldRead(field(2, "10", FieldKind::Real, 1));
+    check.recordRead(0, "110", 3);
+  }
+  const auto warnings = check.findings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].where, "records 1 to 3 (3 records)");
+}
+
+TEST(CaseCodes, CodesOtherThanOneZeroAndMissing) {
+  EXPECT_FALSE(checkCaseCodes(makeCases({{1, 0}, {-1, 1}}, {1.0f, 1.0f}, 2)));
+  const auto warning = checkCaseCodes(makeCases({{1, 0}, {1, 2}, {9, 2}, {0, -2}}, {1, 1, 1, 1}, 2));
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(warning->file, "tessam.dat");
+  EXPECT_EQ(warning->where, "cases 2 to 4 (3 cases)");
+  EXPECT_EQ(warning->seen, "codes other than 1, 0 and -1 (-2, 2, 9), the first code 2 for variable 2 of case 2");
+}
+
+TEST(KeptPatterns, WarnsWhenCasesWereReadButNoPatternKept) {
+  CountingParameters parameters;
+  parameters.caseCount = 4;
+  parameters.minimumCount = 5;
+  CountingResult none;
+  const auto warning = checkKeptPatterns(parameters, none);
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(warning->where, "record 1");
+  EXPECT_EQ(warning->seen, "M = 0: no pattern was kept of 4 cases (NMISS = 0, MINCNT = 5)");
+
+  CountingResult some;
+  some.patternTotal = 1;
+  EXPECT_FALSE(checkKeptPatterns(parameters, some));
+  parameters.caseCount = 0;  // nothing to keep
+  EXPECT_FALSE(checkKeptPatterns(parameters, none));
+}
+
+TEST(RunHints, MissingFilesAndFixedColumnSlips) {
+  using recordio::RecordError;
+  namespace errors = recordio::errors;
+  const recordio::FileLook plain;
+  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file patnums.txt does not exist (unit 9)"), plain),
+            "every file of a run must exist before it starts, the output files too: create patnums.txt empty "
+            "(for example with: touch patnums.txt) and run tessam again");
+  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file tessam.dat does not exist (unit 7)"), plain),
+            "tessam reads tessam.in and tessam.dat in the current folder: run it in the folder that holds them");
+  EXPECT_EQ(runHint(RecordError(errors::kBadNumberCharacter,
+                                "file tessam.dat, record 1, column 2: \",\" cannot belong to an integer"),
+                    plain)
+                .substr(0, 23),
+            "tessam.dat holds commas");
+  EXPECT_EQ(runHint(RecordError(errors::kRunOutsideLimits, "tessam.in line 1: NCASES = 12001"), plain), "");
+}
+
+}  // namespace
+}  // namespace tessam
