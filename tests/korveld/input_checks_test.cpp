@@ -1,0 +1,266 @@
+// The slip checks of korveld, the watch over binary32 drift and the hints,
+// fed as the run would feed them, without files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "korveld/input_checks.h"
+#include "korveld/progress.h"
+#include "korveld/run_hints.h"
+
+namespace korveld {
+namespace {
+
+using recordio::FieldKind;
+using recordio::FieldRead;
+
+RunParameters parameters(std::int32_t L, std::int32_t mapn, std::int32_t nc1, std::int32_t nc2,
+                         std::int32_t ncs, std::int32_t nmax, std::int32_t ifix) {
+  RunParameters p;
+  p.L = L;
+  p.MAPN = mapn;
+  p.NC1 = nc1;
+  p.NC2 = nc2;
+  p.NCS = ncs;
+  p.NMAX = nmax;
+  p.IFIX = ifix;
+  p.START = 1;
+  return p;
+}
+
+struct LineCase {
+  std::string line;
+  std::string where;  // empty: no warning
+  std::string seenStart;
+};
+
+TEST(ParameterLine, NumbersMustStandWithinTheirColumns) {
+  const RunParameters read = parameters(21, 2182, 6, 1, 1, 1, 0);
+  const LineCase cases[] = {
+      {"006 01250 02 06 01 10 0 1 1 05", "", ""},
+      {"  6  1250  2  6  1 10 0 1 1  5", "", ""},   // right-justified with blanks
+      {"6   1250  2  6  1  10 0 1 1 5", "", ""},    // left-justified within the fields
+      {"006 01250 02 06 01 10 0 1 1", "", ""},      // ends early: START reads 0
+      {"21 2218 2 6 1 10 1 1 1 1", "line 1, columns 4-7",
+       "\"2218\" in columns 4-7 does not stand within the columns of one number (nor do 4 more), so the line "
+       "reads as L = 21, MAPN = 2182, NC1 = 6, NC2 = 1, NCS = 1, NMAX = 1, IDIST = 0, KURZ = 0, IFIX = 0, "
+       "START = 1"},
+      {"006 01250 02 06 01 10 0 1 1 05 note", "line 1, columns 32-35", "\"note\" in columns 32-35 does not"},
+      {"0006 1250 02 06 01 10 0 1 1 05", "line 1, columns 1-4", "\"0006\" in columns 1-4 does not stand"},
+  };
+  for (const LineCase& c : cases) {
+    const auto warning = checkParameterLine(c.line, read);
+    if (c.where.empty()) {
+      EXPECT_FALSE(warning) << c.line;
+      continue;
+    }
+    ASSERT_TRUE(warning) << c.line;
+    EXPECT_EQ(warning->file, "korveld.in");
+    EXPECT_EQ(warning->where, c.where);
+    EXPECT_EQ(warning->seen.substr(0, c.seenStart.size()), c.seenStart) << warning->seen;
+  }
+}
+
+TEST(ClusteringRange, NothingToClusterOrNoRecordForClunum) {
+  EXPECT_TRUE(checkClusteringRange(parameters(2, 7, 2, 5, 1, 10, 1), 4).empty());
+  EXPECT_TRUE(checkClusteringRange(parameters(2, 7, 5, 2, -1, 10, 1), 4).empty());  // counting down
+  EXPECT_TRUE(checkClusteringRange(parameters(2, 0, 2, 5, 1, 10, 0), 4).empty());   // no clunum.txt asked
+
+  auto warnings = checkClusteringRange(parameters(2, 7, 6, 1, 1, 10, 1), 4);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].where, "line 1, columns 11-18");
+  EXPECT_EQ(warnings[0].seen, "NC1 = 6, NC2 = 1, NCS = 1 give no cluster count to run");
+
+  warnings = checkClusteringRange(parameters(2, 0, 2, 2, 1, 0, 1), 0);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(warnings[0].seen, "NMAX = 0 repetitions");
+  EXPECT_EQ(warnings[1].file, "numpats.txt");
+  EXPECT_EQ(warnings[1].seen, "M = 0 patterns");
+  EXPECT_EQ(warnings[2].seen, "MAPN = 0");
+
+  // NCS = 0 stops the run with its own error line; no warning divides by it.
+  EXPECT_TRUE(checkClusteringRange(parameters(2, 7, 2, 5, 0, 10, 1), 4).empty());
+}
+
+TEST(PatternFiles, TotalsAgainstTheRecordsOfTheFiles) {
+  EXPECT_FALSE(checkPatternTotal(4, 0));
+  const auto extra = checkPatternTotal(160, 14);
+  ASSERT_TRUE(extra);
+  EXPECT_EQ(extra->seen, "M = 160, but patterns.txt holds 14 more records after the patterns read");
+
+  EXPECT_FALSE(checkCaseTotal(parameters(2, 7, 2, 2, 1, 1, 1), 4, 7));
+  EXPECT_FALSE(checkCaseTotal(parameters(2, 484, 2, 2, 1, 1, 0), 484, 2218));  // clunum.txt not written
+  const auto patternsForCases = checkCaseTotal(parameters(2, 484, 2, 2, 1, 1, 1), 484, 2218);
+  ASSERT_TRUE(patternsForCases);
+  EXPECT_EQ(patternsForCases->where, "line 1, columns 5-9");
+  EXPECT_EQ(patternsForCases->seen,
+            "MAPN = 484, but patnums.txt holds 2218 records, one per case (484 is M, the number of patterns)");
+  const auto tooMany = checkCaseTotal(parameters(2, 3000, 2, 2, 1, 1, 1), 484, 2218);
+  ASSERT_TRUE(tooMany);
+  EXPECT_EQ(tooMany->meaning.substr(0, 57), "the run stops at the end of patnums.txt when it writes cl");
+}
+
+FieldRead field(std::size_t record, std::int64_t column, std::int64_t width) {
+  FieldRead f;
+  f.record = record;
+  f.column = column;
+  f.width = width;
+  f.kind = FieldKind::Integer;
+  return f;
+}
+
+// One READ of a pattern: its fields, its records, then the values.
+void readPattern(PatternRecordCheck& check, const std::vector<FieldRead>& fields,
+                 const std::vector<std::string>& records, std::int32_t pattern,
+                 const std::vector<std::int32_t>& codes) {
+  for (const FieldRead& f : fields) check.fieldRead(f);
+  for (std::size_t r = 0; r < records.size(); ++r) check.recordRead(r, records[r], 0);
+  check.patternRead(pattern, codes);
+}
+
+std::vector<FieldRead> tessamLayout(int codes, std::int64_t countWidth = 4) {
+  std::vector<FieldRead> fields = {field(0, 1, countWidth)};
+  for (int j = 0; j < codes; ++j) fields.push_back(field(0, countWidth + 1 + j, 1));
+  return fields;
+}
+
+TEST(PatternRecordCheck, PatternsAsTessamWritesThemPass) {
+  RunParameters p = parameters(3, 7, 2, 2, 1, 1, 1);
+  p.recordFormat = "(I4,3I1)";
+  PatternRecordCheck check(p);
+  readPattern(check, tessamLayout(3), {"   2101"}, 1, {1, 0, 1});
+  readPattern(check, tessamLayout(3), {"   1000"}, 2, {0, 0, 0});
+  EXPECT_TRUE(check.findings().empty());
+}
+
+TEST(PatternRecordCheck, LAgainstTheCodesOfTheRecords) {
+  RunParameters p = parameters(2, 7, 2, 2, 1, 1, 1);
+  p.recordFormat = "(I4,2I1)";
+  PatternRecordCheck check(p);
+  readPattern(check, tessamLayout(2), {"   2101"}, 1, {1, 0});
+  readPattern(check, tessamLayout(2), {"   1000"}, 2, {0, 0});
+  const auto warnings = check.findings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].where, "records 1 to 2 (2 records)");
+  EXPECT_EQ(warnings[0].seen, "the record holds 3 codes after its 4-column case count, but L = 2 in korveld.in");
+  EXPECT_NE(warnings[0].meaning.find("set L (korveld.in line 1, columns 1-3) to 3 and the format to (I4,3I1)"),
+            std::string::npos);
+}
+
+TEST(PatternRecordCheck, AFormatThatMisreadsTheLayout) {
+  RunParameters p = parameters(2, 7, 2, 2, 1, 1, 1);
+  p.recordFormat = "(I3,2I1)";
+  PatternRecordCheck check(p);
+  // The shifted codes (2 from the count's last column) are that slip's
+  // consequence and get no warning of their own.
+  readPattern(check, tessamLayout(2, 3), {"   211"}, 1, {2, 1});
+  const auto warnings = check.findings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].seen, "the format (I3,2I1) reads the case count from columns 1-3 and the codes from columns 4-5");
+
+  PatternRecordCheck twoRecords(p);
+  readPattern(twoRecords, {field(0, 1, 4), field(1, 1, 1), field(1, 2, 1)}, {"   2", "11"}, 1, {1, 1});
+  ASSERT_EQ(twoRecords.findings().size(), 1u);
+  EXPECT_EQ(twoRecords.findings()[0].seen, "the format (I3,2I1) reads one pattern from more than one record");
+}
+
+TEST(PatternRecordCheck, CodesOtherThanOneAndZero) {
+  RunParameters p = parameters(2, 7, 2, 2, 1, 1, 1);
+  p.recordFormat = "(I4,2I1)";
+  PatternRecordCheck check(p);
+  readPattern(check, tessamLayout(2), {"   210"}, 1, {1, 0});
+  readPattern(check, tessamLayout(2), {"   112"}, 2, {1, 2});
+  const auto warnings = check.findings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].where, "pattern 2");
+  EXPECT_EQ(warnings[0].seen, "codes other than 1 and 0, the first code 2 for variable 2 of pattern 2");
+}
+
+Partition partition(std::vector<float> diameters, std::vector<std::int32_t> cases) {
+  Partition p(4);
+  p.clusterCount = static_cast<std::int32_t>(diameters.size());
+  for (std::size_t k = 0; k < diameters.size(); ++k) {
+    p.diameter[k + 1] = diameters[k];
+    p.clusterCases[k + 1] = cases[k];
+  }
+  return p;
+}
+
+TEST(DriftWatch, SaysOncePerRunWhenAPairSumPasses2To24) {
+  DriftWatch watch;
+  // 1677.7216 x 10000 is 2^24 exactly: still every whole number.
+  EXPECT_FALSE(watch.repetitionDone(2, 1, partition({1677.7216f, 0.5f}, {10000, 3})));
+  const auto note = watch.repetitionDone(2, 2, partition({0.5f, 2500.0f}, {3, 10000}));
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->file, "korveld.out");
+  EXPECT_EQ(note->where, "NC=2, NR=2, cluster 2");
+  EXPECT_EQ(note->seen, "a pair sum (diameter times cases) of 25000000 passes 2^24 = 16777216");
+  EXPECT_FALSE(watch.repetitionDone(3, 1, partition({2500.0f, 2500.0f, 0.0f}, {10000, 10000, 1})));
+
+  DriftWatch negative;
+  const auto drifted = negative.repetitionDone(1, 1, partition({-0.25f}, {4}));
+  ASSERT_TRUE(drifted);
+  EXPECT_EQ(drifted->seen, "a negative diameter");
+}
+
+TEST(NegativeDiameters, OneWarningPerCluster) {
+  EXPECT_TRUE(negativeDiameters(2, 1, partition({0.0f, 3.5f}, {1, 2})).empty());
+  const auto warnings = negativeDiameters(3, 4, partition({-0.03125f, 1.0f, -2.0f}, {10, 10, 10}));
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].where, "NC=3, NR=4, cluster 1");
+  EXPECT_EQ(warnings[0].seen, "DIAMETER = -0.0312 is negative");
+  EXPECT_EQ(warnings[1].where, "NC=3, NR=4, cluster 3");
+  EXPECT_EQ(warnings[1].seen, "DIAMETER = -2.0000 is negative");
+}
+
+TEST(Progress, LineAndClock) {
+  EXPECT_EQ(clockText(0.2), "0:00");
+  EXPECT_EQ(clockText(61.0), "1:01");
+  EXPECT_EQ(clockText(3725.0), "1:02:05");
+  EXPECT_EQ(progressLine(2, 1, 10, 0, 90, 0.4),
+            "korveld: NC 2, repetition 1 of 10 (0 of 90 done), 0:00 elapsed, estimating the rest");
+  EXPECT_EQ(progressLine(5, 3, 10, 30, 90, 60.0),
+            "korveld: NC 5, repetition 3 of 10 (30 of 90 done), 1:00 elapsed, about 2:00 to go");
+}
+
+TEST(Progress, NoStreamDrawsNothing) {
+  // Without a terminal the display starts no thread and writes nothing.
+  ProgressDisplay display(nullptr, parameters(2, 7, 2, 5, 1, 10, 1));
+  display.repetitionFinished();
+}
+
+TEST(RunHints, PatternFilesMissingCodesAndOutputs) {
+  using recordio::RecordError;
+  namespace errors = recordio::errors;
+  const recordio::FileLook plain;
+  const std::string runTessamFirst =
+      "korveld clusters the patterns that tessam writes to numpats.txt, patterns.txt and patnums.txt: run "
+      "tessam first, in the same folder";
+  EXPECT_EQ(runHint(RecordError(errors::kFileOperationFailed,
+                                "end of file: file numpats.txt (unit 15) has no record 1"),
+                    plain),
+            runTessamFirst);
+  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file patterns.txt does not exist (unit 7)"), plain),
+            runTessamFirst);
+  EXPECT_EQ(runHint(RecordError(errors::kFileOperationFailed,
+                                "end of file: file patterns.txt (unit 7) has no record 5"),
+                    plain),
+            "");
+  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file clunum.txt does not exist (unit 9)"), plain),
+            "every file of a run must exist before it starts, the output files too: create clunum.txt empty "
+            "(for example with: touch clunum.txt) and run korveld again");
+  EXPECT_EQ(runHint(RecordError(errors::kBadNumberCharacter,
+                                "file patterns.txt, record 3, column 6: \"*\" cannot belong to an integer"),
+                    plain)
+                .substr(0, 41),
+            "a pattern with a missing answer (code -1,");
+  EXPECT_EQ(runHint(RecordError(errors::kBadNumberCharacter,
+                                "file korveld.in, record 1, column 4: a tab character cannot belong to an integer"),
+                    plain)
+                .substr(0, 34),
+            "korveld.in holds tab characters: i");
+}
+
+}  // namespace
+}  // namespace korveld
