@@ -118,6 +118,20 @@ std::vector<Warning> checkClusteringRange(const RunParameters& p, std::int32_t p
   return warnings;
 }
 
+std::int64_t nonBlankRecords(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\x1A'));
+  std::int64_t count = 0;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view record = bytes.substr(0, end);
+    if (!record.empty() && record.back() == '\r' && end != std::string_view::npos) record.remove_suffix(1);
+    if (record.find_first_not_of(' ') != std::string_view::npos) ++count;
+    if (end == std::string_view::npos) break;
+    bytes.remove_prefix(end + 1);
+  }
+  return count;
+}
+
 std::optional<Warning> checkPatternTotal(std::int32_t patternCount, std::int64_t recordsLeft) {
   if (recordsLeft <= 0) return std::nullopt;
   return Warning{"numpats.txt", "record 1",
@@ -156,6 +170,7 @@ void PatternRecordCheck::fieldRead(const recordio::FieldRead& field) {
 void PatternRecordCheck::recordRead(std::size_t, std::string_view chars, std::int64_t) {
   ++recordCount_;
   const std::int64_t width = static_cast<std::int64_t>(trimmed(chars).size());
+  if (width > 0) ++nonBlankRecords_;
   const std::int64_t codes = width - 4;
   if (codes <= 0 || codes == variableCount_) return;
   if (codeCount_.empty()) recordedCodes_ = codes;

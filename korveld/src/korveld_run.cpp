@@ -2,6 +2,10 @@
 #include "korveld/korveld_run.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "korveld/clustering_driver.h"
@@ -73,22 +77,20 @@ PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, st
   return patterns;
 }
 
-// The records left in a unit after those read so far that are not blank,
-// up to limit; a record that cannot be read ends the count. Reading them
-// changes nothing: the unit is not read again, or is rewound first.
-std::int64_t recordsLeft(recordio::UnitTable& units, int unit, std::int64_t limit) {
-  static const FormatSpec anyRecord = FormatSpec::compile("(A1)");
-  char first = ' ';
-  RecordText record;
-  std::int64_t count = 0;
-  try {
-    while (count < limit) {
-      units.read(unit, anyRecord, {InputItem(std::span<char>(&first, 1))}, &record);
-      if (!record.blank()) ++count;
-    }
-  } catch (const recordio::RecordError&) {
+// The records of a pattern file that are not blank, read beside its unit so
+// that the run's own reading is untouched; nothing for a file that is not a
+// regular file (a FIFO must not be consumed) or is too large to look at.
+std::optional<std::int64_t> nonBlankRecordsOfFile(const char* name) {
+  constexpr std::uintmax_t kLargestLooked = 16u << 20;
+  std::error_code failed;
+  if (!std::filesystem::is_regular_file(name, failed) ||
+      std::filesystem::file_size(name, failed) > kLargestLooked || failed) {
+    return std::nullopt;
   }
-  return count;
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return nonBlankRecords(bytes);
 }
 
 void addAll(recordio::WarningSink& sink, std::vector<recordio::Warning> warnings) {
@@ -155,14 +157,16 @@ void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
   PatternRecordCheck patternCheck(parameters);
   const PatternTable patterns = readPatterns(units, parameters, m, report, patternCheck);
   addAll(console.warnings, patternCheck.findings());
-  if (auto warning = checkPatternTotal(m, recordsLeft(units, kPatternUnit, kMaxPatterns + 1))) {
-    console.warnings.add(std::move(*warning));
+  if (const auto records = nonBlankRecordsOfFile("patterns.txt")) {
+    if (auto warning = checkPatternTotal(m, *records - patternCheck.nonBlankRecordsRead())) {
+      console.warnings.add(std::move(*warning));
+    }
   }
   addAll(console.warnings, checkClusteringRange(parameters, m));
   if (parameters.IFIX != 0 && parameters.MAPN > 0) {
-    const std::int64_t cases = recordsLeft(units, kPatternNumberUnit, 1000000);
-    units.rewind(kPatternNumberUnit);
-    if (auto warning = checkCaseTotal(parameters, m, cases)) console.warnings.add(std::move(*warning));
+    if (const auto cases = nonBlankRecordsOfFile("patnums.txt")) {
+      if (auto warning = checkCaseTotal(parameters, m, *cases)) console.warnings.add(std::move(*warning));
+    }
   }
   console.warnings.flush(stderr);
 

@@ -83,6 +83,14 @@ TEST(ClusteringRange, NothingToClusterOrNoRecordForClunum) {
   EXPECT_TRUE(checkClusteringRange(parameters(2, 7, 2, 5, 0, 10, 1), 4).empty());
 }
 
+TEST(PatternFiles, RecordsAreCountedAsTheRecordLayerSplitsThem) {
+  EXPECT_EQ(nonBlankRecords(""), 0);
+  EXPECT_EQ(nonBlankRecords("   1\r\n   2\r\n"), 2);
+  EXPECT_EQ(nonBlankRecords("   1\n\n    \r\n   2"), 2);  // blank records and a last one without its end
+  EXPECT_EQ(nonBlankRecords("   1\r   2\r"), 1);           // a lone CR is an ordinary character
+  EXPECT_EQ(nonBlankRecords("   1\r\n\x1A   2\r\n"), 1);  // Ctrl-Z ends the file
+}
+
 TEST(PatternFiles, TotalsAgainstTheRecordsOfTheFiles) {
   EXPECT_FALSE(checkPatternTotal(4, 0));
   const auto extra = checkPatternTotal(160, 14);

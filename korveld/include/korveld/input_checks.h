@@ -28,6 +28,10 @@ std::optional<Warning> checkParameterLine(std::string_view line, const RunParame
 // Parameters with which nothing is clustered or clunum.txt gets no record.
 std::vector<Warning> checkClusteringRange(const RunParameters& parameters, std::int32_t patternCount);
 
+// The records of a text file's bytes that hold more than blanks, split as
+// the record layer splits them (LF or CR LF ends a record, Ctrl-Z the file).
+std::int64_t nonBlankRecords(std::string_view bytes);
+
 // M of numpats.txt against the records of patterns.txt: recordsLeft counts
 // the records (not blank) after those the M READs took.
 std::optional<Warning> checkPatternTotal(std::int32_t patternCount, std::int64_t recordsLeft);
@@ -51,6 +55,8 @@ class PatternRecordCheck final : public recordio::ReadObserver {
   void patternRead(std::int32_t pattern, std::span<const std::int32_t> codes);
 
   std::vector<Warning> findings() const;
+  // Records the READs took that hold more than blanks.
+  std::int64_t nonBlankRecordsRead() const { return nonBlankRecords_; }
 
  private:
   struct Span {
@@ -61,6 +67,7 @@ class PatternRecordCheck final : public recordio::ReadObserver {
   std::string formatText_;
   std::vector<Span> fields_;  // of the current READ
   std::int64_t recordCount_ = 0;
+  std::int64_t nonBlankRecords_ = 0;
   recordio::RepeatedFinding layout_{"record"};
   recordio::RepeatedFinding codeCount_{"record"};
   recordio::RepeatedFinding otherCodes_{"pattern"};
@@ -72,7 +79,6 @@ class RecordText final : public recordio::ReadObserver {
  public:
   void fieldRead(const recordio::FieldRead&) override {}
   void recordRead(std::size_t, std::string_view chars, std::int64_t) override { text = chars; }
-  bool blank() const { return text.find_first_not_of(' ') == std::string::npos; }
   std::string text;
 };
 
