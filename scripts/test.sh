@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the plain build, the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the threaded clustering
-# driver under ThreadSanitizer, and a short fuzzing run.
+# driver and korveld's progress display under ThreadSanitizer, and a short
+# fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,12 +20,12 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-echo "== threaded clustering driver under ThreadSanitizer"
+echo "== threaded clustering driver and progress display under ThreadSanitizer"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE_THREAD=ON \
   -DSUITE_BUILD_GUI=OFF -DSUITE_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target korveld_logic_tests
 TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/korveld/korveld_logic_tests \
-  --gtest_filter='ClusteringDriver.*'
+  --gtest_filter='ClusteringDriver.*:ProgressDisplay.*'
 
 echo "== fuzzing (short run)"
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"

@@ -2,7 +2,9 @@
 // fed as the run would feed them, without files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "korveld/input_checks.h"
@@ -230,6 +232,32 @@ TEST(Progress, LineAndClock) {
             "korveld: NC 2, repetition 1 of 10 (0 of 90 done), 0:00 elapsed, estimating the rest");
   EXPECT_EQ(progressLine(5, 3, 10, 30, 90, 60.0),
             "korveld: NC 5, repetition 3 of 10 (30 of 90 done), 1:00 elapsed, about 2:00 to go");
+}
+
+TEST(ProgressDisplay, DrawsOnItsStreamAndWipesTheLineAtTheEnd) {
+  std::FILE* stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  {
+    // NC 2 and 3 with 3 repetitions each; the driver reports from its thread.
+    ProgressDisplay display(stream, parameters(2, 7, 2, 3, 1, 3, 1));
+    std::thread driver([&] {
+      for (int r = 0; r < 6; ++r) display.repetitionFinished();
+    });
+    driver.join();
+  }
+  std::rewind(stream);
+  std::string drawn;
+  for (int c; (c = std::fgetc(stream)) != EOF;) drawn += static_cast<char>(c);
+  std::fclose(stream);
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn.substr(0, 13), "\rkorveld: NC ");
+  // The last thing written is blanks over the line, between two returns.
+  ASSERT_EQ(drawn.back(), '\r');
+  const std::size_t wipe = drawn.rfind('\r', drawn.size() - 2);
+  ASSERT_NE(wipe, std::string::npos);
+  const std::string blanks = drawn.substr(wipe + 1, drawn.size() - wipe - 2);
+  EXPECT_FALSE(blanks.empty());
+  EXPECT_EQ(blanks.find_first_not_of(' '), std::string::npos);
 }
 
 TEST(Progress, NoStreamDrawsNothing) {
