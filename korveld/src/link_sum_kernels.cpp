@@ -9,6 +9,14 @@
 #include <immintrin.h>
 #endif
 
+// GCC 12's AVX-512 headers build some intrinsics on _mm512_undefined_*()
+// values and then warn, once inlined here, that those may be used
+// uninitialised: a false alarm of that compiler (later ones do not say it),
+// silenced for this file alone so that the build stays warning-free.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "korveld/relocation.h"
 
 namespace korveld {

@@ -7,24 +7,17 @@
 #include "korveld/clustering_driver.h"
 #include "korveld/korveld_run.h"
 #include "korveld/run_hints.h"
-#include "recordio/command_line.h"
-#include "recordio/error_hints.h"
-#include "recordio/recordio.h"
-#include "recordio/warnings.h"
+#include "recordio/console_program.h"
 
 int main(int argc, char** argv) {
-  int exitStatus = 0;
-  if (!recordio::acceptArguments(argc, argv, korveld::kProgramText, exitStatus)) return exitStatus;
-  recordio::WarningSink warnings;
-  korveld::RunConsole console{warnings, isatty(STDERR_FILENO) ? stderr : nullptr};
-  exitStatus = recordio::runWithErrorStop(
-      [&](recordio::UnitTable& units) {
-        korveld::runKorveld(units, korveld::relocationThreadsFromEnvironment(), console);
-      },
-      [&](const recordio::RecordError& error) {
-        warnings.flush(stderr);
-        recordio::writeHintIfAny(korveld::runHint(error, recordio::lookAtFile(recordio::fileNamedIn(error))));
-      });
-  warnings.flush(stderr);
-  return exitStatus;
+  return recordio::runConsoleProgram(
+      argc, argv,
+      {korveld::kProgramText,
+       [](recordio::UnitTable& units, recordio::WarningSink& warnings) {
+         // The progress line only on a terminal: redrawn text in a log file
+         // would be noise.
+         korveld::RunConsole console{warnings, isatty(STDERR_FILENO) ? stderr : nullptr};
+         korveld::runKorveld(units, korveld::relocationThreadsFromEnvironment(), console);
+       },
+       korveld::runHint});
 }
