@@ -1,6 +1,7 @@
 // How a console program's run ends.
 //
-// A program's main hands its whole run to runWithErrorStop:
+// A program's run goes under runWithErrorStop (runConsoleProgram, the
+// programs' one main, does this):
 //
 //   int main() {
 //     return recordio::runWithErrorStop([](recordio::UnitTable& units) { runCounting(units); });
