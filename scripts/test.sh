@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the plain build, the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the threaded clustering
-# driver and korveld's progress display under ThreadSanitizer, and a short
-# fuzzing run.
+# Checks the layout of the code, then builds and runs every test: the plain
+# build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the threaded clustering driver and korveld's progress display under
+# ThreadSanitizer, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
+
+echo "== layout of the C++ files"
+scripts/check-format.sh
 
 echo "== plain build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

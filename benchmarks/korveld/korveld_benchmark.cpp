@@ -29,15 +29,19 @@ using namespace korveld;
 using benchmarking::LatentClassModel;
 
 const benchmarking::LatentClassData& largeData() {
-  static const auto data = benchmarking::latentClassData(
-      LatentClassModel{.variables = 30, .classes = 6, .patternTarget = 8000, .beta = 0.2, .seed = 4});
+  static const auto data = benchmarking::latentClassData(LatentClassModel{
+      .variables = 30, .classes = 6, .patternTarget = 8000, .beta = 0.2, .seed = 4});
   return data;
 }
 const PatternTable& largeSet() { return largeData().patterns; }
 
 const PatternTable& capacitySet() {
-  static const auto data = benchmarking::latentClassData(LatentClassModel{
-      .variables = kMaxVariables, .classes = 6, .patternTarget = kMaxPatterns, .beta = 0.2, .seed = 44});
+  static const auto data =
+      benchmarking::latentClassData(LatentClassModel{.variables = kMaxVariables,
+                                                     .classes = 6,
+                                                     .patternTarget = kMaxPatterns,
+                                                     .beta = 0.2,
+                                                     .seed = 44});
   return data.patterns;
 }
 
@@ -151,9 +155,9 @@ void LinkSums(benchmark::State& state) {
     benchmark::DoNotOptimize(linkSum.data());
     i = i % m + 1;
   }
-  state.counters["ns_per_dissimilarity"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * (m - 1),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_dissimilarity"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * (m - 1),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(Run)

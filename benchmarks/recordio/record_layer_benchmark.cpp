@@ -45,7 +45,8 @@ class NullSink : public RecordSink {
 };
 
 void CompileRunTimeFormat(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(FormatSpec::compile(kDataFormat, FormatOrigin::RunTime));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FormatSpec::compile(kDataFormat, FormatOrigin::RunTime));
 }
 BENCHMARK(CompileRunTimeFormat);
 

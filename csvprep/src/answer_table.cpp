@@ -66,14 +66,15 @@ std::string checkedWeight(const std::string& field, int line, int column) {
   }
   if (!isDecimalNumber(text) || text.size() > maxWeightLength) {
     throw ConversionError(line, column,
-                          shown(text) + " is not a weight; write a decimal number such as 1, "
-                                        "0.75 or 2.5e-1 with a point, not a comma");
+                          shown(text) +
+                              " is not a weight; write a decimal number such as 1, "
+                              "0.75 or 2.5e-1 with a point, not a comma");
   }
   errno = 0;
   const double value = std::strtod(text.c_str(), nullptr);
   if (errno == ERANGE || value > FLT_MAX) {
-    throw ConversionError(line, column,
-                          "the weight " + shown(text) + " is too large for tessam (single precision)");
+    throw ConversionError(
+        line, column, "the weight " + shown(text) + " is too large for tessam (single precision)");
   }
   return text;
 }
@@ -126,8 +127,9 @@ AnswerTable readAnswers(const std::vector<CsvRow>& rows, const RunSettings& sett
                           "no column named " + shown(settings.weightColumn) + " for the weights");
   }
   for (const std::string& skipped : settings.skippedColumns) {
-    const bool present = std::any_of(header.fields.begin(), header.fields.end(),
-                                     [&](const std::string& field) { return trimmed(field) == skipped; });
+    const bool present =
+        std::any_of(header.fields.begin(), header.fields.end(),
+                    [&](const std::string& field) { return trimmed(field) == skipped; });
     if (!present) {
       throw ConversionError(header.line, 0, "no column named " + shown(skipped) + " to skip");
     }
@@ -155,7 +157,8 @@ AnswerTable readAnswers(const std::vector<CsvRow>& rows, const RunSettings& sett
     }
     for (int item = 0; item < table.itemCount(); ++item) {
       const int column = table.itemColumns[item];
-      table.codes.push_back(answerCode(row.fields[column - 1], table.itemNames[item], row.line, column));
+      table.codes.push_back(
+          answerCode(row.fields[column - 1], table.itemNames[item], row.line, column));
     }
     if (weightColumn != 0) {
       table.weights.push_back(checkedWeight(row.fields[weightColumn - 1], row.line, weightColumn));

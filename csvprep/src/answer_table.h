@@ -1,8 +1,8 @@
 // The answers of a CSV file as the counting program takes them: the header
 // row names the items (and, optionally, the weight column), every further
-// row is one case. Columns named to be skipped (an id, a group) are not read. An answer 1 or 0 stays as it is, an empty field or NA is
-// the missing answer -1; anything else is refused with its line and column,
-// since a silently recoded answer (a 2 for yes, say) would turn the analysis.
+// row is one case. Columns named to be skipped (an id, a group) are not read. An answer 1 or 0
+// stays as it is, an empty field or NA is the missing answer -1; anything else is refused with its
+// line and column, since a silently recoded answer (a 2 for yes, say) would turn the analysis.
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ struct AnswerTable {
   std::vector<int> itemColumns;        // the CSV column of each item, from 1
   int caseCount = 0;
   std::vector<int> caseLines;  // the CSV line of each case
-  std::vector<int> codes;  // case by case, the items of a case together: 1, 0 or -1
+  std::vector<int> codes;      // case by case, the items of a case together: 1, 0 or -1
   // The weight of each case as written in the CSV file (a decimal number),
   // empty when the file has no weight column.
   std::vector<std::string> weights;

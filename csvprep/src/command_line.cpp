@@ -38,11 +38,16 @@ struct NumberOption {
 };
 
 constexpr NumberOption numberOptions[] = {
-    {"--nmiss", &RunSettings::nmiss},       {"--mincnt", &RunSettings::mincnt},
-    {"--tessam-kurz", &RunSettings::tessamKurz}, {"--nc1", &RunSettings::nc1},
-    {"--nc2", &RunSettings::nc2},           {"--ncs", &RunSettings::ncs},
-    {"--nmax", &RunSettings::nmax},         {"--idist", &RunSettings::idist},
-    {"--korveld-kurz", &RunSettings::korveldKurz}, {"--ifix", &RunSettings::ifix},
+    {"--nmiss", &RunSettings::nmiss},
+    {"--mincnt", &RunSettings::mincnt},
+    {"--tessam-kurz", &RunSettings::tessamKurz},
+    {"--nc1", &RunSettings::nc1},
+    {"--nc2", &RunSettings::nc2},
+    {"--ncs", &RunSettings::ncs},
+    {"--nmax", &RunSettings::nmax},
+    {"--idist", &RunSettings::idist},
+    {"--korveld-kurz", &RunSettings::korveldKurz},
+    {"--ifix", &RunSettings::ifix},
     {"--start", &RunSettings::start},
 };
 
@@ -55,7 +60,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     std::string_view argument = arguments[i];
     if (argument == "--help" || argument == "-h" || argument == "--version") {
       CommandLine request;
-      request.action = argument == "--version" ? CommandLine::Action::version : CommandLine::Action::help;
+      request.action =
+          argument == "--version" ? CommandLine::Action::version : CommandLine::Action::help;
       return request;
     }
     if (!argument.starts_with("-") || argument == "-") {
@@ -106,7 +112,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   return line;
 }
 
-std::string usageLine() { return "usage: csvprep [options] ANSWERS.csv (csvprep --help tells more)"; }
+std::string usageLine() {
+  return "usage: csvprep [options] ANSWERS.csv (csvprep --help tells more)";
+}
 
 std::string versionText() { return std::string("csvprep ") + SUITE_VERSION + "\n"; }
 

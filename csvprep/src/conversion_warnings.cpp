@@ -6,7 +6,8 @@ namespace csvprep {
 
 namespace {
 
-std::vector<Warning> countedMissingWarnings(const AnswerTable& answers, const RunSettings& settings) {
+std::vector<Warning> countedMissingWarnings(const AnswerTable& answers,
+                                            const RunSettings& settings) {
   if (settings.nmiss == 0) return {};
   int counted = 0;
   int firstLine = 0;

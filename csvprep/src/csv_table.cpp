@@ -29,7 +29,9 @@ class CsvScanner {
     return row.fields.size() == 1 && row.fields[0].find_first_not_of(" \t") == std::string::npos;
   }
 
-  bool atLineEnd() const { return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r'); }
+  bool atLineEnd() const {
+    return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r');
+  }
 
   // Steps over one line end at pos_.
   void skipLineEnd() {
@@ -43,7 +45,7 @@ class CsvScanner {
     while (true) {
       const int column = static_cast<int>(row.fields.size()) + 1;
       row.fields.push_back(pos_ < text_.size() && text_[pos_] == '"' ? quotedField(column)
-                                                                      : plainField(column));
+                                                                     : plainField(column));
       if (pos_ >= text_.size()) return row;
       if (text_[pos_] == separator_) {
         ++pos_;

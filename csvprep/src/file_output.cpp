@@ -87,8 +87,9 @@ std::string readWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
   if (!error && size > maxBytes) {
-    fail(path, "holds " + std::to_string(size) + " bytes; more than a CSV file of 12000 cases and "
-                                                 "99 items can need");
+    fail(path, "holds " + std::to_string(size) +
+                   " bytes; more than a CSV file of 12000 cases and "
+                   "99 items can need");
   }
   std::string text;
   char buffer[65536];

@@ -44,8 +44,9 @@ std::string tessamIn(const AnswerTable& answers, const std::vector<std::string>&
                      const RunSettings& s) {
   std::string text;
   for (const std::string& line :
-       {zeroPadded(answers.caseCount, 5), zeroPadded(answers.itemCount(), 2), zeroPadded(s.nmiss, 2),
-        zeroPadded(s.mincnt, 5), dataFormat(answers), zeroPadded(s.tessamKurz, 2)}) {
+       {zeroPadded(answers.caseCount, 5), zeroPadded(answers.itemCount(), 2),
+        zeroPadded(s.nmiss, 2), zeroPadded(s.mincnt, 5), dataFormat(answers),
+        zeroPadded(s.tessamKurz, 2)}) {
     text += line + lineEnd;
   }
   for (const std::string& label : labels) text += label + lineEnd;
@@ -53,11 +54,16 @@ std::string tessamIn(const AnswerTable& answers, const std::vector<std::string>&
 }
 
 std::string korveldIn(const AnswerTable& answers, const RunSettings& s) {
-  const std::string numbers[] = {
-      zeroPadded(answers.itemCount(), 3), zeroPadded(answers.caseCount, 5), zeroPadded(s.nc1, 2),
-      zeroPadded(s.nc2, 2),   zeroPadded(s.ncs, 2),  zeroPadded(s.nmax, 2),
-      zeroPadded(s.idist, 1), zeroPadded(s.korveldKurz, 1), zeroPadded(s.ifix, 1),
-      zeroPadded(s.start, 2)};
+  const std::string numbers[] = {zeroPadded(answers.itemCount(), 3),
+                                 zeroPadded(answers.caseCount, 5),
+                                 zeroPadded(s.nc1, 2),
+                                 zeroPadded(s.nc2, 2),
+                                 zeroPadded(s.ncs, 2),
+                                 zeroPadded(s.nmax, 2),
+                                 zeroPadded(s.idist, 1),
+                                 zeroPadded(s.korveldKurz, 1),
+                                 zeroPadded(s.ifix, 1),
+                                 zeroPadded(s.start, 2)};
   std::string line;
   for (const std::string& number : numbers) line += (line.empty() ? "" : " ") + number;
   return line + lineEnd + patternFormat(answers.itemCount()) + lineEnd;

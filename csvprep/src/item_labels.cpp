@@ -36,8 +36,8 @@ std::vector<Warning> sharedLabelWarnings(const AnswerTable& answers,
     for (std::size_t earlier = 0; earlier < item; ++earlier) {
       if (labels[earlier] != labels[item]) continue;
       warnings.push_back({{1, answers.itemColumns[item]},
-                          "item " + std::to_string(item + 1) + " gets the label \"" +
-                              labels[item] + "\" of item " + std::to_string(earlier + 1) +
+                          "item " + std::to_string(item + 1) + " gets the label \"" + labels[item] +
+                              "\" of item " + std::to_string(earlier + 1) +
                               " (labels are the first 8 characters of the names); rename one "
                               "so that the reports tell them apart"});
       break;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "command_line.h"
-#include "conversion_error.h"
 #include "conversion.h"
+#include "conversion_error.h"
 #include "file_output.h"
 
 namespace {
@@ -34,7 +34,7 @@ int convert(const csvprep::CommandLine& line) {
   std::cout << "wrote tessam.in, tessam.dat and korveld.in: " << conversion.caseCount << " cases, "
             << conversion.itemCount << " items, "
             << (conversion.weighted ? "weights from column \"" + line.settings.weightColumn + "\""
-                                     : std::string("every case weighing 1"))
+                                    : std::string("every case weighing 1"))
             << '\n';
   return 0;
 }
@@ -52,14 +52,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   switch (line.action) {
-    case CommandLine::Action::help:
-      std::cout << helpText();
-      return 0;
-    case CommandLine::Action::version:
-      std::cout << versionText();
-      return 0;
-    case CommandLine::Action::convert:
-      break;
+    case CommandLine::Action::help: std::cout << helpText(); return 0;
+    case CommandLine::Action::version: std::cout << versionText(); return 0;
+    case CommandLine::Action::convert: break;
   }
   try {
     return convert(line);

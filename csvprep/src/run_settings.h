@@ -25,7 +25,7 @@ struct RunSettings {
   int start = 1;        // random start call
   // the CSV file
   std::string weightColumn = "weight";
-  bool weightColumnNamed = false;  // the user named it: it must then be there
+  bool weightColumnNamed = false;           // the user named it: it must then be there
   std::vector<std::string> skippedColumns;  // columns that are not items (an id, say)
   char separator = ',';
   bool numberedLabels = false;  // labels 1..L instead of the item names

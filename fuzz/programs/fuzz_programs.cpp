@@ -25,9 +25,11 @@
 namespace {
 
 // Every file of the two programs; the outputs must exist before a run.
-const char* const kOutputFiles[] = {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "korveld.out", "clunum.txt"};
-const char* const kFiles[] = {"tessam.in", "tessam.dat", "korveld.in", "tessam.out", "patterns.txt",
-                              "patnums.txt", "numpats.txt", "korveld.out", "clunum.txt"};
+const char* const kOutputFiles[] = {"tessam.out",  "patterns.txt", "patnums.txt",
+                                    "numpats.txt", "korveld.out",  "clunum.txt"};
+const char* const kFiles[] = {"tessam.in",   "tessam.dat",   "korveld.in",
+                              "tessam.out",  "patterns.txt", "patnums.txt",
+                              "numpats.txt", "korveld.out",  "clunum.txt"};
 
 void require(bool condition) {
   if (!condition) std::abort();
@@ -123,20 +125,21 @@ std::vector<std::string_view> parts(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Scratch scratch;
   scratch.enter();
-  const std::vector<std::string_view> files = parts(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::vector<std::string_view> files =
+      parts(std::string_view(reinterpret_cast<const char*>(data), size));
   writeFile("tessam.in", files[0]);
   writeFile("tessam.dat", files[1]);
   writeFile("korveld.in", files[2]);
   for (const char* output : kOutputFiles) writeFile(output, "");
 
   recordio::WarningSink warnings;
-  const int counting =
-      recordio::runWithErrorStop([&](recordio::UnitTable& units) { tessam::runCounting(units, warnings); });
+  const int counting = recordio::runWithErrorStop(
+      [&](recordio::UnitTable& units) { tessam::runCounting(units, warnings); });
   checkRunEnd(counting, scratch.takeOutput());
   requireNoFileLeftBeside();
   korveld::RunConsole console{warnings, nullptr};
-  const int clustering =
-      recordio::runWithErrorStop([&](recordio::UnitTable& units) { korveld::runKorveld(units, 1, console); });
+  const int clustering = recordio::runWithErrorStop(
+      [&](recordio::UnitTable& units) { korveld::runKorveld(units, 1, console); });
   checkRunEnd(clustering, scratch.takeOutput());
   requireNoFileLeftBeside();
   scratch.leave();

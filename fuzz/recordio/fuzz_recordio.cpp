@@ -137,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view rest = input.substr(formatEnd + 1);
   const std::size_t kindsEnd = rest.find('\n');
   const std::string_view kinds = rest.substr(0, std::min(kindsEnd, rest.size()));
-  const std::string_view fileBytes = kindsEnd == std::string_view::npos ? std::string_view() : rest.substr(kindsEnd + 1);
+  const std::string_view fileBytes =
+      kindsEnd == std::string_view::npos ? std::string_view() : rest.substr(kindsEnd + 1);
   checkStreamedSplit(fileBytes, 1 + size % 13);
 
   // The variables: 'i' an integer, 'r' a real, anything else a string of
@@ -150,9 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   strings.reserve(kMaxItems);
   std::vector<InputItem> in;
   for (std::size_t i = 0; i < kinds.size() && i < kMaxItems; ++i) {
-    if (kinds[i] == 'i') in.emplace_back(integers.emplace_back(0));
-    else if (kinds[i] == 'r') in.emplace_back(reals.emplace_back(0.0f));
-    else in.emplace_back(std::span<char>(strings.emplace_back(static_cast<unsigned char>(kinds[i]) % 24, '.')));
+    if (kinds[i] == 'i')
+      in.emplace_back(integers.emplace_back(0));
+    else if (kinds[i] == 'r')
+      in.emplace_back(reals.emplace_back(0.0f));
+    else
+      in.emplace_back(
+          std::span<char>(strings.emplace_back(static_cast<unsigned char>(kinds[i]) % 24, '.')));
   }
 
   try {
@@ -169,9 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<OutputItem> out;
     std::size_t ii = 0, ri = 0, si = 0;
     for (std::size_t i = 0; i < kinds.size() && i < kMaxItems; ++i) {
-      if (kinds[i] == 'i') out.emplace_back(integers[ii++]);
-      else if (kinds[i] == 'r') out.emplace_back(reals[ri++]);
-      else out.emplace_back(std::string_view(strings[si++]));
+      if (kinds[i] == 'i')
+        out.emplace_back(integers[ii++]);
+      else if (kinds[i] == 'r')
+        out.emplace_back(reals[ri++]);
+      else
+        out.emplace_back(std::string_view(strings[si++]));
     }
     CheckingSink sink;
     writeFormatted(sink, format, out);

@@ -63,8 +63,12 @@ void ClusterMembers::assign(const PatternTable& patterns, const std::int32_t* cl
 
 ClusterRows ClusterMembers::of(int k) const {
   const std::size_t s = start_[k];
-  return {columns_.pattern.data() + s, columns_.word0.data() + s, columns_.word1.data() + s,
-          columns_.codeSum.data() + s, columns_.cases.data() + s, columns_.casesSingle.data() + s,
+  return {columns_.pattern.data() + s,
+          columns_.word0.data() + s,
+          columns_.word1.data() + s,
+          columns_.codeSum.data() + s,
+          columns_.cases.data() + s,
+          columns_.casesSingle.data() + s,
           size_[k]};
 }
 
@@ -83,7 +87,8 @@ void ClusterMembers::move(const PatternTable& patterns, std::int32_t i, int from
   {
     const std::size_t s = start_[from];
     const auto first = columns_.pattern.begin() + s;
-    const std::size_t at = std::lower_bound(first, first + size_[from], i) - columns_.pattern.begin();
+    const std::size_t at =
+        std::lower_bound(first, first + size_[from], i) - columns_.pattern.begin();
     const std::size_t after = s + size_[from] - at - 1;
     columns_.copy(at + 1, at, after, columns_);  // shifting down: copy forward is safe
     --size_[from];

@@ -21,10 +21,8 @@ float coefficientOf(float both, float differ, int variableCount, int idist) {
                                   (static_cast<double>(either) + both));
       }
       return 1.0f;
-    case 3:
-      return static_cast<float>(std::sqrt(static_cast<double>(differ)));
-    default:
-      return differ;
+    case 3: return static_cast<float>(std::sqrt(static_cast<double>(differ)));
+    default: return differ;
   }
 }
 
@@ -36,8 +34,8 @@ CoefficientTable::CoefficientTable(int variableCount, int idist)
       values_(static_cast<std::size_t>(stride_) * stride_, 0.0f) {
   for (int both = 0; both < stride_; ++both) {
     for (int differ = 0; both + differ < stride_; ++differ) {
-      values_[both * stride_ + differ] = coefficientOf(static_cast<float>(both),
-                                                       static_cast<float>(differ), variableCount, idist);
+      values_[both * stride_ + differ] =
+          coefficientOf(static_cast<float>(both), static_cast<float>(differ), variableCount, idist);
     }
   }
 }

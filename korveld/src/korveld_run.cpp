@@ -30,7 +30,8 @@ RunParameters readParameterLine(recordio::UnitTable& units, recordio::ReadObserv
   static const FormatSpec lineFormat = FormatSpec::compile("(I3,1X,I5,4(1X,I2),3(1X,I1),1X,I2)");
   RunParameters p;
   units.read(kParameterUnit, lineFormat,
-             {p.L, p.MAPN, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX, p.START}, observer);
+             {p.L, p.MAPN, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX, p.START},
+             observer);
   return p;
 }
 
@@ -101,7 +102,11 @@ class ReportAndFileOutput : public DriverOutput {
  public:
   ReportAndFileOutput(recordio::UnitTable& units, ReportWriter& report, const RunParameters& p,
                       const PatternTable& patterns, RunConsole& console)
-      : units_(units), report_(report), parameters_(p), patterns_(patterns), console_(console),
+      : units_(units),
+        report_(report),
+        parameters_(p),
+        patterns_(patterns),
+        console_(console),
         progress_(console.progress, p) {}
 
   void solutionReport(std::int32_t clusterCount, std::int32_t repetition,
@@ -142,7 +147,8 @@ void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
 
   RecordText line1;
   RunParameters parameters = readParameterLine(units, &line1);
-  if (auto warning = checkParameterLine(line1.text, parameters)) console.warnings.add(std::move(*warning));
+  if (auto warning = checkParameterLine(line1.text, parameters))
+    console.warnings.add(std::move(*warning));
   const std::int32_t m = readPatternCount(units);
   ReportWriter report(units, parameters);
   report.parameterEcho(m);
@@ -165,7 +171,8 @@ void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
   addAll(console.warnings, checkClusteringRange(parameters, m));
   if (parameters.IFIX != 0 && parameters.MAPN > 0) {
     if (const auto cases = nonBlankRecordsOfFile("patnums.txt")) {
-      if (auto warning = checkCaseTotal(parameters, m, *cases)) console.warnings.add(std::move(*warning));
+      if (auto warning = checkCaseTotal(parameters, m, *cases))
+        console.warnings.add(std::move(*warning));
     }
   }
   console.warnings.flush(stderr);

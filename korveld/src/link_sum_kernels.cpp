@@ -128,10 +128,11 @@ struct Avx512Terms {
     const __m256 anchorCasesSingle = _mm256_set1_ps(static_cast<float>(anchor.cases));
     std::size_t t = first;
     for (; t + 8 <= first + count; t += 8) {
-      __m512i both64 = _mm512_popcnt_epi64(_mm512_and_si512(anchorWord0, _mm512_loadu_si512(rows.word0 + t)));
+      __m512i both64 =
+          _mm512_popcnt_epi64(_mm512_and_si512(anchorWord0, _mm512_loadu_si512(rows.word0 + t)));
       if constexpr (kWide) {
-        both64 = _mm512_add_epi64(
-            both64, _mm512_popcnt_epi64(_mm512_and_si512(anchorWord1, _mm512_loadu_si512(rows.word1 + t))));
+        both64 = _mm512_add_epi64(both64, _mm512_popcnt_epi64(_mm512_and_si512(
+                                              anchorWord1, _mm512_loadu_si512(rows.word1 + t))));
       }
       const __m256i both = _mm512_cvtepi64_epi32(both64);
       const __m256i codeSums = _mm256_add_epi32(
@@ -156,11 +157,13 @@ struct Avx512Terms {
         coefficient = differValue;
       }
       if constexpr (kSmallCounts) {
-        const __m256 counts = _mm256_mul_ps(anchorCasesSingle, _mm256_loadu_ps(rows.casesSingle + t));
+        const __m256 counts =
+            _mm256_mul_ps(anchorCasesSingle, _mm256_loadu_ps(rows.casesSingle + t));
         _mm256_storeu_ps(out, _mm256_mul_ps(counts, coefficient));
       } else {
-        const __m512d product = _mm512_mul_pd(
-            _mm512_mul_pd(anchorCases, _mm512_cvtps_pd(coefficient)), _mm512_loadu_pd(rows.cases + t));
+        const __m512d product =
+            _mm512_mul_pd(_mm512_mul_pd(anchorCases, _mm512_cvtps_pd(coefficient)),
+                          _mm512_loadu_pd(rows.cases + t));
         _mm256_storeu_ps(out, _mm512_cvtpd_ps(product));
       }
       out += 8;
@@ -295,8 +298,8 @@ KORVELD_INLINE void allPatternsLoop(const LinkSumInput& input, int patternCount,
   auto add = [&](int j) {
     const PackedPattern& other = input.rows[j];
     float& sum = linkSum[cluster[j]];
-    sum = sum + term<kWide>(anchor, other.words[0], other.words[1], other.codeSum,
-                            other.caseCountValue);
+    sum = sum +
+          term<kWide>(anchor, other.words[0], other.words[1], other.codeSum, other.caseCountValue);
   };
   for (int j = 1; j < i; ++j) add(j);
   for (int j = i + 1; j <= patternCount; ++j) add(j);
@@ -320,7 +323,9 @@ template <bool kWide, class Terms>
 KORVELD_INLINE void pairsLoop(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
   sumTasks<PairLane<kWide, Terms>>(
       tasks.size(),
-      [&](std::size_t t, PairLane<kWide, Terms>& lane) { lane = {&input, tasks[t].members, 0, 1}; },
+      [&](std::size_t t, PairLane<kWide, Terms>& lane) {
+        lane = {&input, tasks[t].members, 0, 1};
+      },
       [&](std::size_t t, float sum) { *tasks[t].sum = sum; });
 }
 
@@ -370,7 +375,8 @@ KORVELD_POPCOUNT void allPatternsPopcount(const LinkSumInput& input, int pattern
                                           const std::int32_t* cluster, int i, float* linkSum) {
   allPatternsBody(input, patternCount, cluster, i, linkSum);
 }
-KORVELD_POPCOUNT void membersPopcount(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
+KORVELD_POPCOUNT void membersPopcount(const LinkSumInput& input,
+                                      std::span<const MemberSumTask> tasks) {
   membersBody<ScalarTerms>(input, tasks);
 }
 KORVELD_POPCOUNT void pairsPopcount(const LinkSumInput& input,
@@ -409,7 +415,8 @@ const LinkSumKernels* kernelsFor(LoopVariant variant) {
 #if defined(__x86_64__)
   const bool avx512 = popcount && __builtin_cpu_supports("avx512f") &&
                       __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq") &&
-                      __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vpopcntdq");
+                      __builtin_cpu_supports("avx512bw") &&
+                      __builtin_cpu_supports("avx512vpopcntdq");
   if (avx512 && variant == LoopVariant::best) return &kAvx512;
 #endif
   if (popcount && variant != LoopVariant::portable) return &kPopcount;

@@ -16,18 +16,21 @@ std::string clockText(double seconds) {
   return text;
 }
 
-std::string progressLine(std::int32_t clusterCount, std::int32_t repetition, std::int32_t repetitions,
-                         std::int64_t finished, std::int64_t total, double elapsedSeconds) {
+std::string progressLine(std::int32_t clusterCount, std::int32_t repetition,
+                         std::int32_t repetitions, std::int64_t finished, std::int64_t total,
+                         double elapsedSeconds) {
   std::string line = "korveld: NC " + std::to_string(clusterCount) + ", repetition " +
                      std::to_string(repetition) + " of " + std::to_string(repetitions) + " (" +
                      std::to_string(finished) + " of " + std::to_string(total) + " done), " +
                      clockText(elapsedSeconds) + " elapsed, ";
   if (finished <= 0) return line + "estimating the rest";
-  const double rest = elapsedSeconds / static_cast<double>(finished) * static_cast<double>(total - finished);
+  const double rest =
+      elapsedSeconds / static_cast<double>(finished) * static_cast<double>(total - finished);
   return line + "about " + clockText(rest) + " to go";
 }
 
-ProgressDisplay::ProgressDisplay(std::FILE* stream, const RunParameters& parameters) : stream_(stream) {
+ProgressDisplay::ProgressDisplay(std::FILE* stream, const RunParameters& parameters)
+    : stream_(stream) {
   if (!stream_ || parameters.NCS == 0) {
     stream_ = nullptr;
     return;
@@ -71,9 +74,10 @@ void ProgressDisplay::draw() {
   const std::int64_t current = std::min(finished, total_ - 1);
   const double elapsed =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  const std::string text = progressLine(range_.at(static_cast<std::int32_t>(current / repetitions_)),
-                                       static_cast<std::int32_t>(current % repetitions_) + 1, repetitions_,
-                                       finished, total_, elapsed);
+  const std::string text =
+      progressLine(range_.at(static_cast<std::int32_t>(current / repetitions_)),
+                   static_cast<std::int32_t>(current % repetitions_) + 1, repetitions_, finished,
+                   total_, elapsed);
   // Back to the line's start, and blanks over what a longer line left.
   std::string line(1, '\r');
   line.append(text);

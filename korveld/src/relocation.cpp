@@ -87,7 +87,8 @@ bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
       scratch.tasks.push_back({members, &pairSum[k]});
     }
   }
-  if (!scratch.tasks.empty()) linkSumKernels().pairs(linkSumInput(patterns, coefficients), scratch.tasks);
+  if (!scratch.tasks.empty())
+    linkSumKernels().pairs(linkSumInput(patterns, coefficients), scratch.tasks);
 
   partition.homogeneity = 0.0f;
   for (int k = 1; k <= counted; ++k) {
@@ -142,7 +143,8 @@ void memberLinkSums(const PatternTable& patterns, const CoefficientTable& coeffi
   auto& tasks = scratch.tasks;
   tasks.clear();
   for (int k = 1; k <= nc; ++k) {
-    if (!scratch.cache.find(i, k, linkSum[k])) tasks.push_back({scratch.members.of(k), &linkSum[k], i});
+    if (!scratch.cache.find(i, k, linkSum[k]))
+      tasks.push_back({scratch.members.of(k), &linkSum[k], i});
   }
   if (tasks.empty()) return;
   const std::size_t own = tasks.size();
@@ -222,9 +224,9 @@ void relocate(Partition& partition, const PatternTable& patterns,
     }
 
     const double casesValue = static_cast<double>(cases);
-    const float reducedDiameter = static_cast<float>(
-        (asReal(clusterCases[from]) * diameter[from] - linkSum[from]) /
-        (asReal(clusterCases[from]) - casesValue));
+    const float reducedDiameter =
+        static_cast<float>((asReal(clusterCases[from]) * diameter[from] - linkSum[from]) /
+                           (asReal(clusterCases[from]) - casesValue));
     const float gain = static_cast<float>(static_cast<double>(diameter[from]) - reducedDiameter);
 
     float bestCost = 1.0e30f;
@@ -232,8 +234,9 @@ void relocate(Partition& partition, const PatternTable& patterns,
     int target = 0;
     for (int k = 1; k <= nc; ++k) {
       if (k == from) continue;
-      const float grownDiameter = static_cast<float>(
-          (asReal(clusterCases[k]) * diameter[k] + linkSum[k]) / (casesValue + asReal(clusterCases[k])));
+      const float grownDiameter =
+          static_cast<float>((asReal(clusterCases[k]) * diameter[k] + linkSum[k]) /
+                             (casesValue + asReal(clusterCases[k])));
       const float cost = static_cast<float>(static_cast<double>(grownDiameter) - diameter[k]);
       if (cost < bestCost) {
         bestCost = cost;

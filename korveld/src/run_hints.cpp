@@ -10,7 +10,8 @@ namespace korveld {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kPatternFiles = {"numpats.txt", "patterns.txt", "patnums.txt"};
+constexpr std::array<std::string_view, 3> kPatternFiles = {"numpats.txt", "patterns.txt",
+                                                           "patnums.txt"};
 constexpr std::array<std::string_view, 2> kOutputFiles = {"korveld.out", "clunum.txt"};
 
 bool isOneOf(const std::string& file, std::span<const std::string_view> names) {
@@ -20,16 +21,20 @@ bool isOneOf(const std::string& file, std::span<const std::string_view> names) {
   return false;
 }
 
-bool is(const recordio::RecordError& error, const recordio::ErrorCode& code) { return error.code() == code; }
+bool is(const recordio::RecordError& error, const recordio::ErrorCode& code) {
+  return error.code() == code;
+}
 
 }  // namespace
 
 std::string runHint(const recordio::RecordError& error, const recordio::FileLook& look) {
   const std::string file = recordio::fileNamedIn(error);
   const std::string& message = error.message();
-  const bool emptyPatternFile = is(error, recordio::errors::kFileOperationFailed) && message.starts_with("end of file") &&
-                                message.ends_with("has no record 1") && isOneOf(file, kPatternFiles);
-  if ((is(error, recordio::errors::kFileMissing) && isOneOf(file, kPatternFiles)) || emptyPatternFile) {
+  const bool emptyPatternFile =
+      is(error, recordio::errors::kFileOperationFailed) && message.starts_with("end of file") &&
+      message.ends_with("has no record 1") && isOneOf(file, kPatternFiles);
+  if ((is(error, recordio::errors::kFileMissing) && isOneOf(file, kPatternFiles)) ||
+      emptyPatternFile) {
     return "korveld clusters the patterns that tessam writes to numpats.txt, patterns.txt and patnums.txt: "
            "run tessam first, in the same folder";
   }
@@ -40,7 +45,8 @@ std::string runHint(const recordio::RecordError& error, const recordio::FileLook
   if (is(error, recordio::errors::kFileMissing)) {
     return "korveld reads korveld.in in the current folder: run it in the folder that holds it";
   }
-  if (file == "patterns.txt" && message.find("\"*\" cannot belong to an integer") != std::string::npos) {
+  if (file == "patterns.txt" &&
+      message.find("\"*\" cannot belong to an integer") != std::string::npos) {
     return "a pattern with a missing answer (code -1, written as * in patterns.txt) cannot be clustered: "
            "run tessam with NMISS 0 (tessam.in line 3), so that only cases without missing answers make "
            "patterns";

@@ -14,7 +14,8 @@ ClusterCountRange clusterCountRange(const RunParameters& p) {
   // any 32-bit values and must not overflow.
   const std::int64_t passes =
       (static_cast<std::int64_t>(p.NC2) - p.NC1 + p.NCS) / static_cast<std::int64_t>(p.NCS);
-  range.passes = passes > 0 ? static_cast<std::int32_t>(std::min<std::int64_t>(passes, INT32_MAX)) : 0;
+  range.passes =
+      passes > 0 ? static_cast<std::int32_t>(std::min<std::int64_t>(passes, INT32_MAX)) : 0;
   return range;
 }
 
@@ -24,11 +25,12 @@ std::string runLimitViolation(const RunParameters& p, std::int32_t patternCount)
   }
   const ClusterCountRange range = clusterCountRange(p);
   for (std::int32_t pass = 0; pass < range.passes; ++pass) {
-    const std::int64_t nc = static_cast<std::int64_t>(p.NC1) + static_cast<std::int64_t>(pass) * p.NCS;
+    const std::int64_t nc =
+        static_cast<std::int64_t>(p.NC1) + static_cast<std::int64_t>(pass) * p.NCS;
     if (nc < 1 || nc > kMaxClusters) {
-      return "korveld.in line 1: cluster count " + std::to_string(nc) + " of NC1 = " +
-             std::to_string(p.NC1) + ", NC2 = " + std::to_string(p.NC2) + ", NCS = " +
-             std::to_string(p.NCS) + " is outside 1.." + std::to_string(kMaxClusters);
+      return "korveld.in line 1: cluster count " + std::to_string(nc) +
+             " of NC1 = " + std::to_string(p.NC1) + ", NC2 = " + std::to_string(p.NC2) +
+             ", NCS = " + std::to_string(p.NCS) + " is outside 1.." + std::to_string(kMaxClusters);
     }
   }
   if (p.NMAX > kMaxRepetitions) {

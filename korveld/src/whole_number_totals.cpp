@@ -65,8 +65,8 @@ bool WholeNumberTotals::linkSums(const PackedPattern& row, float* linkSum, bool*
   for (int k = 1; k <= clusterCount_; ++k) {
     const std::int64_t inner = row.codeSum * cases_[k] + weighted_[k] - 2 * codeOnes[k];
     std::int64_t total;
-    exact[k] = !__builtin_mul_overflow(inner, std::int64_t{row.caseCount}, &total) &&
-               total <= kExactLimit;
+    exact[k] =
+        !__builtin_mul_overflow(inner, std::int64_t{row.caseCount}, &total) && total <= kExactLimit;
     if (exact[k]) {
       linkSum[k] = static_cast<float>(total);
     } else {

@@ -44,15 +44,19 @@ class WholeNumberTotals {
 
  private:
   void add(const PackedPattern& row, int k, std::int64_t sign);
-  std::int64_t& codeTotal(int v, int k) { return codeTotals_[static_cast<std::size_t>(v) * stride_ + k]; }
-  std::int64_t codeTotal(int v, int k) const { return codeTotals_[static_cast<std::size_t>(v) * stride_ + k]; }
+  std::int64_t& codeTotal(int v, int k) {
+    return codeTotals_[static_cast<std::size_t>(v) * stride_ + k];
+  }
+  std::int64_t codeTotal(int v, int k) const {
+    return codeTotals_[static_cast<std::size_t>(v) * stride_ + k];
+  }
 
   int clusterCount_ = 0;
   int variableCount_ = 0;
-  std::size_t stride_ = 0;               // NC + 1
-  std::vector<std::int64_t> cases_;      // C per cluster
-  std::vector<std::int64_t> weighted_;   // S per cluster
-  std::vector<std::int64_t> codeTotals_; // T[v] of cluster k at v * stride_ + k
+  std::size_t stride_ = 0;                // NC + 1
+  std::vector<std::int64_t> cases_;       // C per cluster
+  std::vector<std::int64_t> weighted_;    // S per cluster
+  std::vector<std::int64_t> codeTotals_;  // T[v] of cluster k at v * stride_ + k
   mutable std::vector<std::int64_t> scratch_;
 };
 

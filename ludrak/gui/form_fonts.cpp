@@ -32,12 +32,9 @@ struct WidestCaption {
   bool bold;
 };
 constexpr WidestCaption widestCaptions[] = {
-    {caption::korveldAbridged, 2650, true},
-    {caption::distances[4], 2820, true},
-    {caption::korveldWrite, 2100, true},
-    {caption::tessamWrite, 2000, true},
-    {caption::korveldRepetitions, 3132, false},
-    {caption::korveldFormat, 2895, false},
+    {caption::korveldAbridged, 2650, true},     {caption::distances[4], 2820, true},
+    {caption::korveldWrite, 2100, true},        {caption::tessamWrite, 2000, true},
+    {caption::korveldRepetitions, 3132, false}, {caption::korveldFormat, 2895, false},
     {caption::tessamMissing, 3252, false},
 };
 

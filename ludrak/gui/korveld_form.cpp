@@ -85,14 +85,13 @@ KorveldForm::KorveldForm(ParameterFolder folder, QWidget* parent)
   saveSolution_->setObjectName(QStringLiteral("Check3D1"));
   placeInTwips(saveSolution_, 1080, 3960, 2652, 252);
 
-  addButtons(caption::korveldWrite, QRect(960, 4320, 2295, 375),
-             QRect(4440, 4320, 2172, 372));
+  addButtons(caption::korveldWrite, QRect(960, 4320, 2295, 375), QRect(4440, 4320, 2172, 372));
 
   // Tab order follows the boxes from top to bottom, then the choices.
   setTabChain({casesBox_, variablesBox_, lowerClustersBox_, upperClustersBox_, stepBox_,
                repetitionsBox_, startCallBox_, fullOutput_, abridgedOutput_, formatBox_,
-               distanceButtons_[0], distanceButtons_[1], distanceButtons_[2],
-               distanceButtons_[3], distanceButtons_[4], saveSolution_});
+               distanceButtons_[0], distanceButtons_[1], distanceButtons_[2], distanceButtons_[3],
+               distanceButtons_[4], saveSolution_});
 
   setEntries(KorveldEntries{});
 }

@@ -41,7 +41,7 @@ class KorveldForm : public ParameterForm {
   QButtonGroup* outputGroup_;
   std::array<Option3D*, distanceCount> distanceButtons_;  // Option3D4(0..4), index = IDIST
   QButtonGroup* distanceGroup_;
-  Check3D* saveSolution_;        // Check3D1
+  Check3D* saveSolution_;  // Check3D1
 };
 
 }  // namespace ludrak

@@ -48,8 +48,8 @@ void ParameterForm::writeFile() {
   }
 }
 
-QLabel* ParameterForm::addLabel(QWidget* parent, const char* name, const char* text, int x,
-                                int y, int width, int height) {
+QLabel* ParameterForm::addLabel(QWidget* parent, const char* name, const char* text, int x, int y,
+                                int width, int height) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
@@ -81,8 +81,7 @@ void ParameterForm::addButtons(const char* writeCaption, QRect writeTwips, QRect
   doneButton_->setObjectName(QStringLiteral("Command2"));
   // Enter on a focused Done presses Done, as on any focused button.
   doneButton_->setAutoDefault(true);
-  placeInTwips(doneButton_, doneTwips.x(), doneTwips.y(), doneTwips.width(),
-               doneTwips.height());
+  placeInTwips(doneButton_, doneTwips.x(), doneTwips.y(), doneTwips.width(), doneTwips.height());
   connect(doneButton_, &QPushButton::clicked, this, &ParameterForm::done);
 }
 

@@ -97,8 +97,7 @@ bool ReportPicture::isEmpty() const {
 
 QString ReportPicture::title() const {
   switch (kind_) {
-    case Kind::Homogeneity:
-      return QStringLiteral("Lowest homogeneity per number of clusters");
+    case Kind::Homogeneity: return QStringLiteral("Lowest homogeneity per number of clusters");
     case Kind::Profiles:
       return QStringLiteral("Code 1 (%) per variable and cluster: ") +
              (data_.solution ? solutionTitle(*data_.solution) : QString());
@@ -174,15 +173,9 @@ void ReportPicture::draw(QPainter& painter, const QRectF& area) const {
   }
   const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
   switch (kind_) {
-    case Kind::Homogeneity:
-      drawCurve(painter, inner);
-      break;
-    case Kind::Profiles:
-      drawProfiles(painter, inner);
-      break;
-    case Kind::Cases:
-      drawCases(painter, inner);
-      break;
+    case Kind::Homogeneity: drawCurve(painter, inner); break;
+    case Kind::Profiles: drawProfiles(painter, inner); break;
+    case Kind::Cases: drawCases(painter, inner); break;
   }
 }
 

@@ -22,10 +22,10 @@ QString qtext(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 TessamForm::TessamForm(ParameterFolder folder, QWidget* parent)
-    : ParameterForm(std::move(folder),
-                    {tessamFileName, status::tessamWriting, status::tessamWritten,
-                     status::tessamWriteError},
-                    QString::fromLatin1(caption::tessamForm), 7455, 3510, parent) {
+    : ParameterForm(
+          std::move(folder),
+          {tessamFileName, status::tessamWriting, status::tessamWritten, status::tessamWriteError},
+          QString::fromLatin1(caption::tessamForm), 7455, 3510, parent) {
   setObjectName(QStringLiteral("Form1"));
 
   auto* counts = new Panel3D(this);

@@ -13,9 +13,7 @@ namespace {
 
 constexpr std::size_t valueCount = 10;
 
-bool isSeparator(char c) {
-  return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
-}
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
 
 // The first ten values of the file and where the last of them ends.
 struct LeadingValues {

@@ -14,17 +14,17 @@ inline constexpr int distanceCount = 5;
 
 // What the KORVELD form shows; the member initialisers are its design values.
 struct KorveldEntries {
-  std::string variables = "0";      // L
-  std::string cases = "0";          // MAPN
-  std::string lowerClusters = "2";  // NC1
-  std::string upperClusters = "2";  // NC2
-  std::string clusterStep = "1";    // NCS
-  std::string repetitions = "1";    // NMAX
-  std::string startCall = "1";      // START
+  std::string variables = "0";            // L
+  std::string cases = "0";                // MAPN
+  std::string lowerClusters = "2";        // NC1
+  std::string upperClusters = "2";        // NC2
+  std::string clusterStep = "1";          // NCS
+  std::string repetitions = "1";          // NMAX
+  std::string startCall = "1";            // START
   std::string recordFormat = "(I3,nI1)";  // line 2
-  std::optional<int> distance = 3;  // IDIST, 0..4; empty when no button is selected
-  bool abridged = true;             // KURZ
-  bool saveSolution = true;         // IFIX
+  std::optional<int> distance = 3;        // IDIST, 0..4; empty when no button is selected
+  bool abridged = true;                   // KURZ
+  bool saveSolution = true;               // IFIX
 
   bool operator==(const KorveldEntries&) const = default;
 };

@@ -31,10 +31,16 @@ NumberPrefix scanNumber(std::string_view text) {
   }
   const std::size_t mantissaStart = pos;
   std::size_t digits = 0;
-  while (pos < text.size() && isDigit(text[pos])) { ++pos; ++digits; }
+  while (pos < text.size() && isDigit(text[pos])) {
+    ++pos;
+    ++digits;
+  }
   if (pos < text.size() && text[pos] == '.') {
     ++pos;
-    while (pos < text.size() && isDigit(text[pos])) { ++pos; ++digits; }
+    while (pos < text.size() && isDigit(text[pos])) {
+      ++pos;
+      ++digits;
+    }
   }
   if (digits == 0) return {};
   std::size_t end = pos;
@@ -65,7 +71,7 @@ std::optional<double> convert(const NumberPrefix& number) {
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     if (!number.negativeExponent) return std::nullopt;  // too large
-    value = 0.0;                                         // too small: zero
+    value = 0.0;                                        // too small: zero
   } else if (result.ec != std::errc()) {
     return std::nullopt;
   }
@@ -115,8 +121,8 @@ std::optional<std::string> zeroPadded(double value, int minDigits) {
   if (whole == 0.0) whole = 0.0;  // no "-00" for -0.4
   // A finite double has at most 309 integer digits.
   char buffer[320];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(whole),
-                                    std::chars_format::fixed, 0);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(whole), std::chars_format::fixed, 0);
   std::string digits(buffer, result.ptr);
   if (static_cast<int>(digits.size()) < minDigits) {
     digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');

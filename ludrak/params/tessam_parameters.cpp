@@ -58,8 +58,7 @@ std::vector<std::string> tessamLabelLines(std::string_view fileText) {
 bool loadTessamFile(std::string_view fileText, TessamEntries& entries) {
   const auto lines = splitLines(fileText);
   std::array<std::string*, 4> numberBoxes = {&entries.cases, &entries.variables,
-                                             &entries.missingTolerated,
-                                             &entries.minimumCount};
+                                             &entries.missingTolerated, &entries.minimumCount};
   std::size_t lineIndex = 0;
   for (std::string* box : numberBoxes) {
     if (lineIndex >= lines.size()) return false;

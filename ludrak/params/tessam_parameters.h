@@ -14,12 +14,12 @@ namespace ludrak {
 
 // What the TESSAM form shows; the member initialisers are its design values.
 struct TessamEntries {
-  std::string cases = "0";             // line 1, NCASES
-  std::string variables = "0";         // line 2, L; also the number of label lines
-  std::string missingTolerated = "0";  // line 3, NMISS
-  std::string minimumCount = "1";      // line 4, MINCNT
+  std::string cases = "0";                // line 1, NCASES
+  std::string variables = "0";            // line 2, L; also the number of label lines
+  std::string missingTolerated = "0";     // line 3, NMISS
+  std::string minimumCount = "1";         // line 4, MINCNT
   std::string dataFormat = "(nI2,F5.2)";  // line 5
-  bool abridged = true;                // line 6, KURZ: 01 abridged, 00 full
+  bool abridged = true;                   // line 6, KURZ: 01 abridged, 00 full
   // The label lines of variables 1, 2, ... as read from the file (lines 7
   // on) or edited; a variable beyond them is labelled with its number.
   std::vector<std::string> labels;

@@ -21,10 +21,11 @@ ArgumentAnswer answerArguments(std::span<const std::string_view> args, const Pro
   } else if (args.size() == 1 && args[0] == "--version") {
     answer.standardOutput = std::string(program.name) + " " + std::string(suiteVersion()) + "\n";
   } else {
-    const std::string_view wrong = args[0] == "--help" || args[0] == "--version" ? args[1] : args[0];
+    const std::string_view wrong =
+        args[0] == "--help" || args[0] == "--version" ? args[1] : args[0];
     answer.exitStatus = 2;
-    answer.standardError = std::string(program.name) + ": unexpected argument '" + std::string(wrong) +
-                           "'; nothing was run\n" + std::string(program.usage);
+    answer.standardError = std::string(program.name) + ": unexpected argument '" +
+                           std::string(wrong) + "'; nothing was run\n" + std::string(program.usage);
   }
   return answer;
 }

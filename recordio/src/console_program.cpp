@@ -12,14 +12,14 @@ int runConsoleProgram(int argc, char** argv, const ConsoleProgram& program) {
   int exitStatus = 0;
   if (!acceptArguments(argc, argv, program.text, exitStatus)) return exitStatus;
   WarningSink warnings;
-  exitStatus = runWithErrorStop([&](UnitTable& units) { program.run(units, warnings); },
-                                [&](const RecordError& error) {
-                                  // What was seen before the error explains it
-                                  // best, so the warnings come first.
-                                  warnings.flush(stderr);
-                                  writeHintIfAny(program.hintFor(
-                                      error, lookAtFile(fileNamedIn(error))));
-                                });
+  exitStatus =
+      runWithErrorStop([&](UnitTable& units) { program.run(units, warnings); },
+                       [&](const RecordError& error) {
+                         // What was seen before the error explains it
+                         // best, so the warnings come first.
+                         warnings.flush(stderr);
+                         writeHintIfAny(program.hintFor(error, lookAtFile(fileNamedIn(error))));
+                       });
   warnings.flush(stderr);
   return exitStatus;
 }

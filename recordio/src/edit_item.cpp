@@ -33,10 +33,8 @@ bool isDataEdit(EditKind kind) {
     case EditKind::General:
     case EditKind::Logical:
     case EditKind::Characters:
-    case EditKind::Hex:
-      return true;
-    default:
-      return false;
+    case EditKind::Hex: return true;
+    default: return false;
   }
 }
 

@@ -6,7 +6,9 @@ namespace recordio {
 std::string describeEdit(const DataEdit& item) {
   const std::string w = std::to_string(item.width);
   const std::string d = std::to_string(item.digits);
-  const std::string e = item.exponentWidth ? std::string(1, item.exponentLetter) + std::to_string(item.exponentWidth) : "";
+  const std::string e =
+      item.exponentWidth ? std::string(1, item.exponentLetter) + std::to_string(item.exponentWidth)
+                         : "";
   switch (item.kind) {
     case EditKind::Integer: return "I" + w + (item.digits != 1 ? "." + d : "");
     case EditKind::Fixed: return "F" + w + "." + d;

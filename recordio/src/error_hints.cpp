@@ -9,7 +9,9 @@ namespace recordio {
 
 namespace {
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 bool isEndOfFile(const RecordError& error) {
   return error.code() == errors::kFileOperationFailed && error.message().starts_with("end of file");
@@ -54,22 +56,26 @@ std::string fixedColumnHint(const RecordError& error, const FileLook& look) {
   const std::string& message = error.message();
   if (look.byteOrderMark && (contains(message, "code 239") || contains(message, "code 187") ||
                              contains(message, "code 191") || contains(message, "record 1,"))) {
-    return file + " starts with a byte-order mark (the bytes 239 187 191 that some editors put before "
-                  "UTF-8 text), which its first record reads as characters: save the file as plain text "
-                  "without a byte-order mark";
+    return file +
+           " starts with a byte-order mark (the bytes 239 187 191 that some editors put before "
+           "UTF-8 text), which its first record reads as characters: save the file as plain text "
+           "without a byte-order mark";
   }
   if (contains(message, "code 13 ") || (look.loneCarriageReturn && isEndOfFile(error))) {
-    return file + " ends its lines with a carriage return alone (old Mac line ends), so its lines run "
-                  "together: save it with LF or CR LF line ends";
+    return file +
+           " ends its lines with a carriage return alone (old Mac line ends), so its lines run "
+           "together: save it with LF or CR LF line ends";
   }
   if (contains(message, "\",\" cannot belong")) {
-    return file + " holds commas: its records are read in fixed columns, not as comma-separated values; "
-                  "write each value in the columns its format gives it, without commas";
+    return file +
+           " holds commas: its records are read in fixed columns, not as comma-separated values; "
+           "write each value in the columns its format gives it, without commas";
   }
   if (contains(message, "a tab character cannot belong")) {
-    return file + " holds tab characters: its records are read in fixed columns, where a tab counts as one "
-                  "character, not as blanks up to a stop; replace the tabs by blanks so that every value "
-                  "stands in its columns";
+    return file +
+           " holds tab characters: its records are read in fixed columns, where a tab counts as one "
+           "character, not as blanks up to a stop; replace the tabs by blanks so that every value "
+           "stands in its columns";
   }
   return {};
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "recordio/format_spec.h"
 #include "edit_text.h"
+#include "recordio/format_spec.h"
 #include "recordio/record_error.h"
 
 namespace recordio {
@@ -51,7 +51,9 @@ class FormatCompiler {
     return shown;
   }
   // The column a message names for column at of the text.
-  std::size_t shownColumn(std::size_t at) const { return layout_ != nullptr ? layout_->lineColumn(at) : at; }
+  std::size_t shownColumn(std::size_t at) const {
+    return layout_ != nullptr ? layout_->lineColumn(at) : at;
+  }
 
   CompiledParts run();
 
@@ -89,20 +91,23 @@ class FormatCompiler {
     Number number;
     skipBlanks();
     number.column = column();
-    while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == ' ')) {
+    while (pos_ < text_.size() &&
+           (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == ' ')) {
       if (text_[pos_] != ' ') {
         number.present = true;
-        number.value = std::min<std::int64_t>(number.value * 10 + (text_[pos_] - '0'), kInt32Max + 1);
+        number.value =
+            std::min<std::int64_t>(number.value * 10 + (text_[pos_] - '0'), kInt32Max + 1);
       }
       ++pos_;
     }
-    if (number.value > kInt32Max) fail(errors::kNumberTooLarge, number.column, "number larger than 2147483647");
+    if (number.value > kInt32Max)
+      fail(errors::kNumberTooLarge, number.column, "number larger than 2147483647");
     return number;
   }
 
   [[noreturn]] void fail(const ErrorCode& code, std::size_t at, const std::string& what) const {
-    throw RecordError(code, "bad format \"" + shownText() + "\" at column " + std::to_string(shownColumn(at)) +
-                                ": " + what);
+    throw RecordError(code, "bad format \"" + shownText() + "\" at column " +
+                                std::to_string(shownColumn(at)) + ": " + what);
   }
 
   // --- items --------------------------------------------------------------
@@ -113,19 +118,23 @@ class FormatCompiler {
   }
   // A width, d, e or m that is stored in one byte.
   std::int32_t byteValue(const Number& n, const char* what) {
-    if (n.value > kByteMax) fail(errors::kNumberTooLarge, n.column, std::string(what) + " greater than 255");
+    if (n.value > kByteMax)
+      fail(errors::kNumberTooLarge, n.column, std::string(what) + " greater than 255");
     return static_cast<std::int32_t>(n.value);
   }
   std::int32_t requiredWidth(const char* descriptor) {
     const Number w = readNumber();
     if (!w.present || w.value == 0)
-      fail(errors::kMissingWidthOrCount, w.column, std::string("width of ") + descriptor + " missing or 0");
+      fail(errors::kMissingWidthOrCount, w.column,
+           std::string("width of ") + descriptor + " missing or 0");
     return byteValue(w, "width");
   }
   // ".d" of the F, E, D, G and Q forms.
   std::int32_t fractionDigits(const char* descriptor, std::int32_t width) {
     skipBlanks();
-    if (!accept('.')) fail(errors::kMissingPoint, column(), std::string("point missing after the width of ") + descriptor);
+    if (!accept('.'))
+      fail(errors::kMissingPoint, column(),
+           std::string("point missing after the width of ") + descriptor);
     const Number d = readNumber();
     if (!d.present) fail(errors::kBadDigitCount, d.column, "no digit after the point");
     const std::int32_t digits = byteValue(d, "d");
@@ -135,11 +144,13 @@ class FormatCompiler {
   std::int32_t positiveCount(const char* descriptor) {
     const Number n = readNumber();
     if (!n.present || n.value == 0)
-      fail(errors::kMissingWidthOrCount, n.column, std::string("count of ") + descriptor + " missing or 0");
+      fail(errors::kMissingWidthOrCount, n.column,
+           std::string("count of ") + descriptor + " missing or 0");
     return static_cast<std::int32_t>(n.value);
   }
   void noCountBefore(const Number& count, const char* what) {
-    if (count.present) fail(errors::kCountNotAllowed, count.column, std::string("a count before ") + what);
+    if (count.present)
+      fail(errors::kCountNotAllowed, count.column, std::string("a count before ") + what);
   }
 
   EditItem& add(EditKind kind, std::size_t at) {
@@ -183,13 +194,15 @@ class FormatCompiler {
 
 CompiledParts FormatCompiler::run() {
   if (atEnd() || text_[pos_] != '(')
-    fail(errors::kNoOpeningParenthesis, atEnd() ? endColumn() : column(), "the format does not begin with \"(\"");
+    fail(errors::kNoOpeningParenthesis, atEnd() ? endColumn() : column(),
+         "the format does not begin with \"(\"");
   add(EditKind::GroupStart, column());
   ++pos_;
   openGroups_.push_back(0);
   while (!openGroups_.empty()) {
     if (atEnd()) {
-      if (previous_ == Previous::Comma) fail(errors::kMisplacedComma, endColumn(), "the text ends after a comma");
+      if (previous_ == Previous::Comma)
+        fail(errors::kMisplacedComma, endColumn(), "the text ends after a comma");
       fail(errors::kGroupLeftOpen, endColumn(), "the text ends while a group is open");
     }
     compileItem();
@@ -218,29 +231,19 @@ void FormatCompiler::compileItem() {
 
   switch (c) {
     case '\'':
-    case 'H':
-      compileLiteralItem(c, count, at);
-      return;
+    case 'H': compileLiteralItem(c, count, at); return;
     case ',':
     case '/':
-    case ':':
-      compileSeparator(c, count, at);
-      return;
+    case ':': compileSeparator(c, count, at); return;
     case 'X':
-    case 'T':
-      compilePositioning(c, count, at);
-      return;
+    case 'T': compilePositioning(c, count, at); return;
     case 'S':
     case 'B':
     case 'P':
     case '$':
-    case '\\':
-      compileModeItem(c, lead, count, at);
-      return;
+    case '\\': compileModeItem(c, lead, count, at); return;
     case '(':
-    case ')':
-      compileParenthesis(c, count, at);
-      return;
+    case ')': compileParenthesis(c, count, at); return;
     case 'I':
     case 'F':
     case 'E':
@@ -249,11 +252,10 @@ void FormatCompiler::compileItem() {
     case 'Q':
     case 'L':
     case 'A':
-    case 'Z':
-      compileDataItem(c, dataRepeat(count, count.present ? count.column : at), at);
-      return;
+    case 'Z': compileDataItem(c, dataRepeat(count, count.present ? count.column : at), at); return;
     default:
-      fail(errors::kNoSuchItem, at, "\"" + printable(text_.substr(pos_ - 1, 1)) + "\" starts no item");
+      fail(errors::kNoSuchItem, at,
+           "\"" + printable(text_.substr(pos_ - 1, 1)) + "\" starts no item");
   }
 }
 
@@ -281,9 +283,11 @@ void FormatCompiler::compileLiteralItem(char c, const Number& count, std::size_t
     compileLiteral(at);
     return;
   }
-  if (!count.present || count.value == 0) fail(errors::kBadCharacterLength, at, "nH without a length");
+  if (!count.present || count.value == 0)
+    fail(errors::kBadCharacterLength, at, "nH without a length");
   if (text_.size() - pos_ < static_cast<std::size_t>(count.value))
-    fail(errors::kBadCharacterLength, at, "fewer than " + std::to_string(count.value) + " characters after H");
+    fail(errors::kBadCharacterLength, at,
+         "fewer than " + std::to_string(count.value) + " characters after H");
   add(EditKind::Literal, count.column).literal = std::string(text_.substr(pos_, count.value));
   pos_ += count.value;
 }
@@ -292,7 +296,9 @@ void FormatCompiler::compileLiteralItem(char c, const Number& count, std::size_t
 void FormatCompiler::compileSeparator(char c, const Number& count, std::size_t at) {
   if (c == ',') {
     noCountBefore(count, "a comma");
-    if (previous_ != Previous::Item) fail(errors::kMisplacedComma, at, previous_ == Previous::Comma ? "a comma after a comma" : "a comma after \"(\"");
+    if (previous_ != Previous::Item)
+      fail(errors::kMisplacedComma, at,
+           previous_ == Previous::Comma ? "a comma after a comma" : "a comma after \"(\"");
     previous_ = Previous::Comma;
     return;
   }
@@ -303,7 +309,8 @@ void FormatCompiler::compileSeparator(char c, const Number& count, std::size_t a
   }
   std::int32_t records = 1;
   if (count.present) {
-    if (origin_ == FormatOrigin::RunTime || count.value == 0) fail(errors::kCountNotAllowed, count.column, "a count before a slash");
+    if (origin_ == FormatOrigin::RunTime || count.value == 0)
+      fail(errors::kCountNotAllowed, count.column, "a count before a slash");
     records = static_cast<std::int32_t>(count.value);
   }
   while (accept('/')) records = records == kInt32Max ? records : records + 1;
@@ -313,7 +320,8 @@ void FormatCompiler::compileSeparator(char c, const Number& count, std::size_t a
 // nX, Tc, TLn and TRn.
 void FormatCompiler::compilePositioning(char c, const Number& count, std::size_t at) {
   if (c == 'X') {
-    if (count.present && count.value == 0) fail(errors::kMissingWidthOrCount, count.column, "count of X not positive");
+    if (count.present && count.value == 0)
+      fail(errors::kMissingWidthOrCount, count.column, "count of X not positive");
     add(EditKind::Skip, at).count = count.present ? static_cast<std::int32_t>(count.value) : 1;
     return;
   }
@@ -337,7 +345,8 @@ void FormatCompiler::compileModeItem(char c, const LeadingNumber& lead, const Nu
   switch (c) {
     case 'S':
       noCountBefore(count, "S");
-      if (accept('P')) add(EditKind::SignPlusOn, at);
+      if (accept('P'))
+        add(EditKind::SignPlusOn, at);
       else {
         accept('S');
         add(EditKind::SignPlusOff, at);
@@ -345,14 +354,19 @@ void FormatCompiler::compileModeItem(char c, const LeadingNumber& lead, const Nu
       return;
     case 'B':
       noCountBefore(count, "B");
-      if (accept('N')) add(EditKind::BlankNull, at);
-      else if (accept('Z')) add(EditKind::BlankZero, at);
-      else fail(errors::kNoSuchItem, column(), "B not followed by N or Z");
+      if (accept('N'))
+        add(EditKind::BlankNull, at);
+      else if (accept('Z'))
+        add(EditKind::BlankZero, at);
+      else
+        fail(errors::kNoSuchItem, column(), "B not followed by N or Z");
       return;
     case 'P':
       if (!count.present) fail(errors::kMissingWidthOrCount, at, "P without a scale factor");
-      if (lead.signedNumber && count.value == 0) fail(errors::kMissingWidthOrCount, count.column, "a signed scale factor of 0");
-      add(EditKind::Scale, at).count = static_cast<std::int32_t>(lead.negative ? -count.value : count.value);
+      if (lead.signedNumber && count.value == 0)
+        fail(errors::kMissingWidthOrCount, count.column, "a signed scale factor of 0");
+      add(EditKind::Scale, at).count =
+          static_cast<std::int32_t>(lead.negative ? -count.value : count.value);
       return;
     default:
       noCountBefore(count, c == '$' ? "$" : "\\");
@@ -404,7 +418,8 @@ void FormatCompiler::compileDataItem(char c, std::int32_t repeat, std::size_t at
     case 'A':
     case 'Z': {
       const Number w = readNumber();
-      if (w.present && w.value == 0) fail(errors::kBadCharacterLength, w.column, c == 'A' ? "A0" : "Z0");
+      if (w.present && w.value == 0)
+        fail(errors::kBadCharacterLength, w.column, c == 'A' ? "A0" : "Z0");
       std::int32_t width = static_cast<std::int32_t>(w.value);
       if (c == 'Z') width = byteValue(w, "width");
       EditItem& item = add(c == 'A' ? EditKind::Characters : EditKind::Hex, at);
@@ -412,9 +427,7 @@ void FormatCompiler::compileDataItem(char c, std::int32_t repeat, std::size_t at
       item.width = width;
       return;
     }
-    default:
-      compileNumeric(c, repeat, at);
-      return;
+    default: compileNumeric(c, repeat, at); return;
   }
 }
 
@@ -434,12 +447,14 @@ void FormatCompiler::compileNumeric(char letter, std::int32_t repeat, std::size_
   char exponentLetter = 'E';
   if (kind == EditKind::Exponent || kind == EditKind::General) {
     const char next = peek();
-    const bool allowed = next == 'E' || (kind == EditKind::Exponent && (next == 'D' || next == 'Q'));
+    const bool allowed =
+        next == 'E' || (kind == EditKind::Exponent && (next == 'D' || next == 'Q'));
     if (allowed) {
       ++pos_;
       exponentLetter = next;
       const Number e = readNumber();
-      if (!e.present || e.value == 0) fail(errors::kMissingWidthOrCount, e.column, "exponent width missing or 0");
+      if (!e.present || e.value == 0)
+        fail(errors::kMissingWidthOrCount, e.column, "exponent width missing or 0");
       exponentWidth = byteValue(e, "e");
     } else if (kind == EditKind::Exponent && std::isalpha(static_cast<unsigned char>(next))) {
       fail(errors::kNoSuchItem, column(), "a letter other than E, D or Q after Ew.d");
@@ -456,7 +471,8 @@ void FormatCompiler::compileNumeric(char letter, std::int32_t repeat, std::size_
 void FormatCompiler::compileLiteral(std::size_t at) {
   std::string chars;
   for (;;) {
-    if (pos_ >= text_.size()) fail(errors::kUnclosedLiteral, at, "literal without its closing apostrophe");
+    if (pos_ >= text_.size())
+      fail(errors::kUnclosedLiteral, at, "literal without its closing apostrophe");
     const char c = text_[pos_++];
     if (c != '\'') {
       chars += c;
@@ -537,7 +553,8 @@ void FormatCompiler::describeGroup(std::size_t start) {
 
 }  // namespace
 
-FormatSpec FormatSpec::compile(std::string_view text, FormatOrigin origin, const TextLayout* layout) {
+FormatSpec FormatSpec::compile(std::string_view text, FormatOrigin origin,
+                               const TextLayout* layout) {
   FormatCompiler compiler(text, origin, layout);
   CompiledParts parts = compiler.run();
   // The walk and the transfers name an item by its column: the user's.

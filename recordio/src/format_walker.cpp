@@ -60,7 +60,8 @@ void FormatWalker::leaveGroup() {
     // A pass that starts where an earlier one started writes the same
     // characters at the same columns as the passes in between did, and
     // rewriting a cycle already written changes nothing: skip whole cycles.
-    const auto seen = std::find(frame.passStarts.begin(), frame.passStarts.end(), context_.position);
+    const auto seen =
+        std::find(frame.passStarts.begin(), frame.passStarts.end(), context_.position);
     if (seen != frame.passStarts.end()) {
       const std::int64_t period = frame.passStarts.end() - seen;
       frame.remaining -= (frame.remaining / period) * period;
@@ -96,8 +97,10 @@ const EditItem* FormatWalker::advance(bool itemWaiting) {
     }
     switch (item.kind) {
       case EditKind::GroupStart:
-        if (index_ == 0) ++index_;  // the outer parentheses: their end is the format's end
-        else enterGroup(item, itemWaiting);
+        if (index_ == 0)
+          ++index_;  // the outer parentheses: their end is the format's end
+        else
+          enterGroup(item, itemWaiting);
         break;
       case EditKind::GroupEnd:
         if (item.partner != 0) {
@@ -141,12 +144,30 @@ const EditItem* FormatWalker::advance(bool itemWaiting) {
         if (!itemWaiting) return nullptr;
         ++index_;
         break;
-      case EditKind::SignPlusOff: context_.modes.plusOn = false; ++index_; break;
-      case EditKind::SignPlusOn: context_.modes.plusOn = true; ++index_; break;
-      case EditKind::BlankNull: context_.modes.blankZero = false; ++index_; break;
-      case EditKind::BlankZero: context_.modes.blankZero = true; ++index_; break;
-      case EditKind::Scale: context_.modes.scale = item.count; ++index_; break;
-      case EditKind::NoAdvance: context_.modes.noAdvance = true; ++index_; break;
+      case EditKind::SignPlusOff:
+        context_.modes.plusOn = false;
+        ++index_;
+        break;
+      case EditKind::SignPlusOn:
+        context_.modes.plusOn = true;
+        ++index_;
+        break;
+      case EditKind::BlankNull:
+        context_.modes.blankZero = false;
+        ++index_;
+        break;
+      case EditKind::BlankZero:
+        context_.modes.blankZero = true;
+        ++index_;
+        break;
+      case EditKind::Scale:
+        context_.modes.scale = item.count;
+        ++index_;
+        break;
+      case EditKind::NoAdvance:
+        context_.modes.noAdvance = true;
+        ++index_;
+        break;
       default: ++index_; break;
     }
   }

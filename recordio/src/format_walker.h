@@ -55,8 +55,8 @@ class FormatWalker {
 
  private:
   struct Frame {
-    std::size_t start;          // index of the group start
-    std::int64_t remaining;     // passes still to make after this one
+    std::size_t start;                     // index of the group start
+    std::int64_t remaining;                // passes still to make after this one
     std::vector<std::int64_t> passStarts;  // positions, for groups of literals
   };
 

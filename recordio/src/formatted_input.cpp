@@ -20,12 +20,14 @@ constexpr std::int64_t kRecordLength = 1024;
 
 class InputTransfer final : public TransferContext {
  public:
-  InputTransfer(RecordSource& source, ReadObserver* observer) : source_(source), observer_(observer) {}
+  InputTransfer(RecordSource& source, ReadObserver* observer)
+      : source_(source), observer_(observer) {}
 
   void literal(const LiteralEdit& edit) override {
-    throw RecordError(errors::kLiteralInRead, source_.describeRecord() + ": literal " + describeEdit(edit) +
-                                              " (format column " + std::to_string(edit.column) +
-                                              ") in the format of a READ");
+    throw RecordError(errors::kLiteralInRead, source_.describeRecord() + ": literal " +
+                                                  describeEdit(edit) + " (format column " +
+                                                  std::to_string(edit.column) +
+                                                  ") in the format of a READ");
   }
 
   void recordEnd() override {
@@ -48,7 +50,8 @@ class InputTransfer final : public TransferContext {
  private:
   // The w characters at the position, blanks past the record's end.
   std::string_view takeField(const DataEdit& edit, std::int64_t width);
-  [[noreturn]] void fieldError(const DataEdit& edit, const ErrorCode& code, std::int64_t column, const std::string& what) const;
+  [[noreturn]] void fieldError(const DataEdit& edit, const ErrorCode& code, std::int64_t column,
+                               const std::string& what) const;
   [[noreturn]] void unsuited(const DataEdit& edit, const InputItem& item) const;
   void check(const DataEdit& edit, const std::optional<FieldFault>& fault) const;
 
@@ -75,14 +78,16 @@ FieldKind fieldKind(EditKind kind) {
   }
 }
 
-void InputTransfer::fieldError(const DataEdit& edit, const ErrorCode& code, std::int64_t column, const std::string& what) const {
-  throw RecordError(code,
-                    source_.describeRecord() + ", column " + std::to_string(column) + ": " + what + " (field " +
-                        describeEdit(edit) + " at format column " + std::to_string(edit.column) + ")");
+void InputTransfer::fieldError(const DataEdit& edit, const ErrorCode& code, std::int64_t column,
+                               const std::string& what) const {
+  throw RecordError(code, source_.describeRecord() + ", column " + std::to_string(column) + ": " +
+                              what + " (field " + describeEdit(edit) + " at format column " +
+                              std::to_string(edit.column) + ")");
 }
 
 void InputTransfer::unsuited(const DataEdit& edit, const InputItem& item) const {
-  fieldError(edit, errors::kFieldUnsuited, position, "field " + describeEdit(edit) + " cannot be read into " + itemName(item.kind()));
+  fieldError(edit, errors::kFieldUnsuited, position,
+             "field " + describeEdit(edit) + " cannot be read into " + itemName(item.kind()));
 }
 
 void InputTransfer::check(const DataEdit& edit, const std::optional<FieldFault>& fault) const {
@@ -96,11 +101,13 @@ std::string_view InputTransfer::takeField(const DataEdit& edit, std::int64_t wid
   const std::int64_t last = position + width - 1;
   if (last > kRecordLength)
     fieldError(edit, errors::kBeyondRecordEnd, position,
-               "field " + describeEdit(edit) + " would end at column " + std::to_string(last) + ", after column 1024");
+               "field " + describeEdit(edit) + " would end at column " + std::to_string(last) +
+                   ", after column 1024");
   field_.assign(static_cast<std::size_t>(width), ' ');
   const std::int64_t available = static_cast<std::int64_t>(record_.size()) - (position - 1);
   if (available > 0)
-    std::memcpy(field_.data(), record_.data() + (position - 1), static_cast<std::size_t>(std::min(available, width)));
+    std::memcpy(field_.data(), record_.data() + (position - 1),
+                static_cast<std::size_t>(std::min(available, width)));
   fieldStart_ = position;
   position += width;
   lastColumn_ = std::max(lastColumn_, last);
@@ -160,7 +167,8 @@ void InputTransfer::apply(const DataEdit& edit, const InputItem& item) {
       return;
     }
     case EditKind::Hex: {
-      const std::string_view field = takeField(edit, edit.width ? edit.width : 2 * static_cast<std::int64_t>(item.length()));
+      const std::string_view field =
+          takeField(edit, edit.width ? edit.width : 2 * static_cast<std::int64_t>(item.length()));
       if (item.kind() == ItemKind::Characters) {
         position = fieldStart_;
         unsuited(edit, item);
@@ -170,8 +178,7 @@ void InputTransfer::apply(const DataEdit& edit, const InputItem& item) {
       std::memcpy(item.bytes(), &bits, sizeof bits);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -29,7 +29,8 @@ class OutputTransfer final : public TransferContext {
   std::string describeRecord() const override { return sink_.describeRecord(); }
 
   void send(bool lineEnd) {
-    sink_.putRecord(std::string_view(record_).substr(0, static_cast<std::size_t>(length_)), lineEnd);
+    sink_.putRecord(std::string_view(record_).substr(0, static_cast<std::size_t>(length_)),
+                    lineEnd);
     std::fill(record_.begin(), record_.begin() + length_, ' ');
     length_ = 0;
     position = 1;
@@ -56,8 +57,9 @@ void OutputTransfer::checkFits(const Edit& edit, std::int64_t width) const {
   if (last > kRecordLength)
     throw RecordError(errors::kBeyondRecordEnd,
                       sink_.describeRecord() + ", column " + std::to_string(position) + ": " +
-                          describeEdit(edit).substr(0, 40) + " (format column " + std::to_string(edit.column) +
-                          ") would end at column " + std::to_string(last) + ", after column 1024");
+                          describeEdit(edit).substr(0, 40) + " (format column " +
+                          std::to_string(edit.column) + ") would end at column " +
+                          std::to_string(last) + ", after column 1024");
 }
 
 template <class Edit>
@@ -86,25 +88,28 @@ void OutputTransfer::apply(const DataEdit& edit, const OutputItem& item) {
     case EditKind::Fixed:
       checkFits(edit, edit.width);
       if (item.kind() != ItemKind::Real) unsuited(edit, item);
-      place(edit, formatFixedField(item.real(), edit.width, edit.digits, modes.scale, modes.plusOn));
+      place(edit,
+            formatFixedField(item.real(), edit.width, edit.digits, modes.scale, modes.plusOn));
       return;
     case EditKind::Exponent:
     case EditKind::Double:
     case EditKind::Extended: {
       checkFits(edit, edit.width);
       if (item.kind() != ItemKind::Real) unsuited(edit, item);
-      const char letter = edit.kind == EditKind::Double ? 'D' : edit.kind == EditKind::Extended ? 'Q' : edit.exponentLetter;
-      place(edit, formatExponentField(item.real(), edit.width, edit.digits, edit.exponentWidth, letter, modes.plusOn));
+      const char letter = edit.kind == EditKind::Double     ? 'D'
+                          : edit.kind == EditKind::Extended ? 'Q'
+                                                            : edit.exponentLetter;
+      place(edit, formatExponentField(item.real(), edit.width, edit.digits, edit.exponentWidth,
+                                      letter, modes.plusOn));
       return;
     }
     case EditKind::General:
       checkFits(edit, edit.width);
       if (item.kind() != ItemKind::Real) unsuited(edit, item);
-      place(edit, formatGeneralField(item.real(), edit.width, edit.digits, edit.exponentWidth, modes.plusOn));
+      place(edit, formatGeneralField(item.real(), edit.width, edit.digits, edit.exponentWidth,
+                                     modes.plusOn));
       return;
-    case EditKind::Logical:
-      checkFits(edit, edit.width);
-      unsuited(edit, item);
+    case EditKind::Logical: checkFits(edit, edit.width); unsuited(edit, item);
     case EditKind::Characters: {
       const std::string_view chars = item.chars();
       const std::int64_t length = static_cast<std::int64_t>(chars.size());
@@ -121,13 +126,13 @@ void OutputTransfer::apply(const DataEdit& edit, const OutputItem& item) {
     }
     case EditKind::Hex: {
       const std::string_view chars = item.chars();
-      const std::int64_t width = edit.width ? edit.width : 2 * static_cast<std::int64_t>(chars.size());
+      const std::int64_t width =
+          edit.width ? edit.width : 2 * static_cast<std::int64_t>(chars.size());
       checkFits(edit, width);
       place(edit, formatHexField(chars, item.kind() != ItemKind::Characters, edit.width));
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

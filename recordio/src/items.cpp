@@ -7,12 +7,9 @@ namespace recordio {
 // is how a program that stored text in integer cells expects to see it.
 std::string_view OutputItem::chars() const {
   switch (kind_) {
-    case ItemKind::Integer:
-      return {reinterpret_cast<const char*>(&integer_), sizeof integer_};
-    case ItemKind::Real:
-      return {reinterpret_cast<const char*>(&real_), sizeof real_};
-    case ItemKind::Characters:
-      return chars_;
+    case ItemKind::Integer: return {reinterpret_cast<const char*>(&integer_), sizeof integer_};
+    case ItemKind::Real: return {reinterpret_cast<const char*>(&real_), sizeof real_};
+    case ItemKind::Characters: return chars_;
   }
   return chars_;
 }

@@ -44,7 +44,9 @@ CleanField clean(std::string_view field, bool blankZero) {
   return out;
 }
 
-FieldFault fault(const ErrorCode& code, std::size_t offset, std::string what) { return {code, offset, std::move(what)}; }
+FieldFault fault(const ErrorCode& code, std::size_t offset, std::string what) {
+  return {code, offset, std::move(what)};
+}
 
 std::string quoted(char c) {
   if (c == '\t') return "a tab character";
@@ -56,7 +58,8 @@ std::string quoted(char c) {
 
 }  // namespace
 
-std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZero, std::int32_t& value) {
+std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZero,
+                                           std::int32_t& value) {
   const CleanField f = clean(field, blankZero);
   std::size_t i = 0;
   bool negative = false;
@@ -69,7 +72,9 @@ std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZer
   std::int64_t magnitude = 0;
   for (; i < f.chars.size(); ++i) {
     const char c = f.chars[i];
-    if (!isDigit(c)) return fault(errors::kBadNumberCharacter, f.offsetOf(i), quoted(c) + " cannot belong to an integer");
+    if (!isDigit(c))
+      return fault(errors::kBadNumberCharacter, f.offsetOf(i),
+                   quoted(c) + " cannot belong to an integer");
     magnitude = std::min(magnitude * 10 + (c - '0'), kBeyond);
   }
   if (firstDigit > 0 && firstDigit == f.chars.size())
@@ -77,7 +82,8 @@ std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZer
   const std::int64_t signedValue = negative ? -magnitude : magnitude;
   if (signedValue > std::numeric_limits<std::int32_t>::max() ||
       signedValue < std::numeric_limits<std::int32_t>::min())
-    return fault(errors::kIntegerOutOfRange, f.offsetOf(firstDigit), "integer outside the 32-bit range");
+    return fault(errors::kIntegerOutOfRange, f.offsetOf(firstDigit),
+                 "integer outside the 32-bit range");
   value = static_cast<std::int32_t>(signedValue);
   return std::nullopt;
 }
@@ -111,10 +117,12 @@ std::optional<FieldFault> readRealField(std::string_view field, int fractionDigi
     }
   }
   if (digits.empty()) {
-    if (i < s.size() && !(s[i] == '+' || s[i] == '-' || std::toupper(static_cast<unsigned char>(s[i])) == 'E' ||
-                          std::toupper(static_cast<unsigned char>(s[i])) == 'D' ||
-                          std::toupper(static_cast<unsigned char>(s[i])) == 'Q'))
-      return fault(errors::kBadNumberCharacter, f.offsetOf(i), quoted(s[i]) + " cannot belong to a real");
+    if (i < s.size() &&
+        !(s[i] == '+' || s[i] == '-' || std::toupper(static_cast<unsigned char>(s[i])) == 'E' ||
+          std::toupper(static_cast<unsigned char>(s[i])) == 'D' ||
+          std::toupper(static_cast<unsigned char>(s[i])) == 'Q'))
+      return fault(errors::kBadNumberCharacter, f.offsetOf(i),
+                   quoted(s[i]) + " cannot belong to a real");
     return fault(errors::kBadNumberCharacter, f.offsetOf(0), "no digit in the number");
   }
   bool hasExponent = false;
@@ -122,20 +130,29 @@ std::optional<FieldFault> readRealField(std::string_view field, int fractionDigi
   if (i < s.size()) {
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
     const std::size_t exponentStart = i;
-    if (letter == 'E' || letter == 'D' || letter == 'Q') ++i;
-    else if (letter != '+' && letter != '-') return fault(errors::kBadNumberCharacter, f.offsetOf(i), quoted(s[i]) + " cannot belong to a real");
+    if (letter == 'E' || letter == 'D' || letter == 'Q')
+      ++i;
+    else if (letter != '+' && letter != '-')
+      return fault(errors::kBadNumberCharacter, f.offsetOf(i),
+                   quoted(s[i]) + " cannot belong to a real");
     bool exponentNegative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
       exponentNegative = s[i] == '-';
       ++i;
     }
     const std::size_t exponentDigits = i;
-    for (; i < s.size() && isDigit(s[i]); ++i) exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), 1000000);
+    for (; i < s.size() && isDigit(s[i]); ++i)
+      exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), 1000000);
     if (i == exponentDigits) {
-      if (i < s.size()) return fault(errors::kBadNumberCharacter, f.offsetOf(i), quoted(s[i]) + " cannot belong to a real");
-      return fault(errors::kBadNumberCharacter, f.offsetOf(exponentStart), "an exponent without a digit");
+      if (i < s.size())
+        return fault(errors::kBadNumberCharacter, f.offsetOf(i),
+                     quoted(s[i]) + " cannot belong to a real");
+      return fault(errors::kBadNumberCharacter, f.offsetOf(exponentStart),
+                   "an exponent without a digit");
     }
-    if (i < s.size()) return fault(errors::kBadNumberCharacter, f.offsetOf(i), quoted(s[i]) + " cannot belong to a real");
+    if (i < s.size())
+      return fault(errors::kBadNumberCharacter, f.offsetOf(i),
+                   quoted(s[i]) + " cannot belong to a real");
     if (exponentNegative) exponent = -exponent;
     hasExponent = true;
   }
@@ -151,18 +168,24 @@ std::optional<FieldFault> readRealField(std::string_view field, int fractionDigi
   // The value is digits * 10^power; its decimal magnitude is about
   // 10^(digits + power), which settles far-out cases before converting.
   const std::int64_t magnitude = static_cast<std::int64_t>(digits.size()) + power;
-  if (magnitude > 400) return fault(errors::kRealOutOfRange, f.offsetOf(numberStart), "real too large for single precision");
+  if (magnitude > 400)
+    return fault(errors::kRealOutOfRange, f.offsetOf(numberStart),
+                 "real too large for single precision");
   double converted = 0.0;
   if (magnitude >= -400) {
     const std::string text = digits + "e" + std::to_string(power);
     const auto result = std::from_chars(text.data(), text.data() + text.size(), converted);
     if (result.ec == std::errc::result_out_of_range) {
-      if (magnitude > 0) return fault(errors::kRealOutOfRange, f.offsetOf(numberStart), "real too large for single precision");
+      if (magnitude > 0)
+        return fault(errors::kRealOutOfRange, f.offsetOf(numberStart),
+                     "real too large for single precision");
       converted = 0.0;
     }
   }
   const float rounded = static_cast<float>(converted);
-  if (std::isinf(rounded)) return fault(errors::kRealOutOfRange, f.offsetOf(numberStart), "real too large for single precision");
+  if (std::isinf(rounded))
+    return fault(errors::kRealOutOfRange, f.offsetOf(numberStart),
+                 "real too large for single precision");
   value = negative ? -rounded : rounded;
   return std::nullopt;
 }
@@ -173,12 +196,17 @@ std::optional<FieldFault> readHexField(std::string_view field, std::uint32_t& bi
     const char c = field[i];
     if (c == ' ') continue;
     int digit = 0;
-    if (isDigit(c)) digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else return fault(errors::kBadNumberCharacter, i, quoted(c) + " is not a hexadecimal digit");
+    if (isDigit(c))
+      digit = c - '0';
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else
+      return fault(errors::kBadNumberCharacter, i, quoted(c) + " is not a hexadecimal digit");
     pattern = pattern * 16 + static_cast<std::uint64_t>(digit);
-    if (pattern > 0xFFFFFFFFu) return fault(errors::kIntegerOutOfRange, i, "value wider than 32 bits");
+    if (pattern > 0xFFFFFFFFu)
+      return fault(errors::kIntegerOutOfRange, i, "value wider than 32 bits");
   }
   bits = static_cast<std::uint32_t>(pattern);
   return std::nullopt;

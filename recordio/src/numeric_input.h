@@ -23,7 +23,8 @@ struct FieldFault {
 
 // Leading blanks are skipped; later blanks are ignored, or count as zeros
 // when blankZero is set. value is only set when the field reads.
-std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZero, std::int32_t& value);
+std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZero,
+                                           std::int32_t& value);
 
 // fractionDigits is d: without a point in the field the rightmost d digits
 // are the fraction. Without an exponent the value is divided by 10^scale.

@@ -45,14 +45,17 @@ Expansion exactExpansion(float value, int scale) {
   std::string text(1600, '\0');
   std::to_chars_result result{};
   if (scale == 0) {
-    result = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::fixed, 150);
+    result = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
+                           std::chars_format::fixed, 150);
   } else {
     const double scaled = std::fabs(static_cast<double>(value)) * std::pow(10.0, scale);
-    result = std::to_chars(text.data(), text.data() + text.size(), scaled, std::chars_format::fixed, 1100);
+    result = std::to_chars(text.data(), text.data() + text.size(), scaled, std::chars_format::fixed,
+                           1100);
   }
   text.resize(static_cast<std::size_t>(result.ptr - text.data()));
   const std::size_t point = text.find('.');
-  return {text.substr(0, point), point == std::string::npos ? std::string() : text.substr(point + 1)};
+  return {text.substr(0, point),
+          point == std::string::npos ? std::string() : text.substr(point + 1)};
 }
 
 // Rounds digits (integer part + fraction) to keep places after the point,
@@ -67,7 +70,9 @@ Expansion roundHalfAway(Expansion e, int keep) {
   return {digits.substr(0, integerLength), digits.substr(integerLength)};
 }
 
-bool allZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+bool allZero(const std::string& digits) {
+  return digits.find_first_not_of('0') == std::string::npos;
+}
 
 }  // namespace
 
@@ -77,14 +82,17 @@ std::string formatIntegerField(std::int32_t value, int width, int minimumDigits,
   std::string digits = std::to_string(magnitude);
   if (static_cast<int>(digits.size()) < minimumDigits)
     digits.insert(0, static_cast<std::size_t>(minimumDigits) - digits.size(), '0');
-  if (value < 0) digits.insert(digits.begin(), '-');
-  else if (plusOn) digits.insert(digits.begin(), '+');
+  if (value < 0)
+    digits.insert(digits.begin(), '-');
+  else if (plusOn)
+    digits.insert(digits.begin(), '+');
   return rightJustified(digits, width);
 }
 
 std::string formatFixedField(float value, int width, int fractionDigits, int scale, bool plusOn) {
   if (!std::isfinite(value)) return stars(width);
-  if (scale != 0 && !std::isfinite(static_cast<double>(value) * std::pow(10.0, scale))) return stars(width);
+  if (scale != 0 && !std::isfinite(static_cast<double>(value) * std::pow(10.0, scale)))
+    return stars(width);
   const Expansion rounded = roundHalfAway(exactExpansion(value, scale), fractionDigits);
   std::string integer = rounded.integer;
   integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
@@ -92,10 +100,13 @@ std::string formatFixedField(float value, int width, int fractionDigits, int sca
   // A negative value that rounds to zero is written without a sign; a plus
   // goes only to values of 0 or more.
   std::string sign;
-  if (value < 0) sign = zero ? "" : "-";
-  else if (plusOn) sign = "+";
+  if (value < 0)
+    sign = zero ? "" : "-";
+  else if (plusOn)
+    sign = "+";
   std::string text = sign + (integer.empty() ? "0" : integer) + "." + rounded.fraction;
-  if (static_cast<int>(text.size()) > width && integer.empty()) text = sign + "." + rounded.fraction;
+  if (static_cast<int>(text.size()) > width && integer.empty())
+    text = sign + "." + rounded.fraction;
   return rightJustified(text, width);
 }
 
@@ -104,7 +115,8 @@ std::string formatExponentField(float value, int width, int fractionDigits, int 
   if (!std::isfinite(value) || fractionDigits == 0) return stars(width);
   // Scientific digits d.ddd...e+x, exact for a binary32 with 120 places.
   char buffer[256];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 120);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, 120);
   const std::string text(buffer, result.ptr);
   const std::size_t e = text.find('e');
   std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);
@@ -124,29 +136,35 @@ std::string formatExponentField(float value, int width, int fractionDigits, int 
   std::string exponentDigits = std::to_string(magnitude);
   std::string exponentText;
   if (exponentWidth == 0) {
-    if (magnitude <= 99) exponentText = std::string(1, exponentLetter) + (exponent < 0 ? "-" : "+") +
-                                        (magnitude < 10 ? "0" : "") + exponentDigits;
-    else exponentText = (exponent < 0 ? "-" : "+") + exponentDigits;
+    if (magnitude <= 99)
+      exponentText = std::string(1, exponentLetter) + (exponent < 0 ? "-" : "+") +
+                     (magnitude < 10 ? "0" : "") + exponentDigits;
+    else
+      exponentText = (exponent < 0 ? "-" : "+") + exponentDigits;
   } else {
     if (static_cast<int>(exponentDigits.size()) > exponentWidth) return stars(width);
     exponentDigits.insert(0, static_cast<std::size_t>(exponentWidth) - exponentDigits.size(), '0');
     exponentText = std::string(1, exponentLetter) + (exponent < 0 ? "-" : "+") + exponentDigits;
   }
   std::string sign;
-  if (value < 0) sign = zero ? "" : "-";
-  else if (plusOn) sign = "+";
+  if (value < 0)
+    sign = zero ? "" : "-";
+  else if (plusOn)
+    sign = "+";
   std::string out = sign + "0." + mantissa + exponentText;
   if (static_cast<int>(out.size()) > width) out = sign + "." + mantissa + exponentText;
   return rightJustified(out, width);
 }
 
-std::string formatGeneralField(float value, int width, int fractionDigits, int exponentWidth, bool plusOn) {
+std::string formatGeneralField(float value, int width, int fractionDigits, int exponentWidth,
+                               bool plusOn) {
   const float magnitude = std::fabs(value);
   const int tail = exponentWidth == 0 ? 4 : exponentWidth + 2;
   if (std::isfinite(value) && magnitude >= 0.1f && fractionDigits > 0 && width > tail &&
       magnitude < std::pow(10.0f, static_cast<float>(fractionDigits))) {
     int integerDigits = 1;
-    while (integerDigits < fractionDigits && magnitude >= std::pow(10.0f, static_cast<float>(integerDigits)))
+    while (integerDigits < fractionDigits &&
+           magnitude >= std::pow(10.0f, static_cast<float>(integerDigits)))
       ++integerDigits;
     return formatFixedField(value, width - tail, fractionDigits - integerDigits, 0, plusOn) +
            std::string(static_cast<std::size_t>(tail), ' ');
@@ -162,7 +180,8 @@ std::string formatHexField(std::string_view bytes, bool isNumber, int width) {
     digits += kDigits[b & 15];
   };
   if (isNumber) {
-    for (auto it = bytes.rbegin(); it != bytes.rend(); ++it) appendByte(static_cast<unsigned char>(*it));
+    for (auto it = bytes.rbegin(); it != bytes.rend(); ++it)
+      appendByte(static_cast<unsigned char>(*it));
   } else {
     for (char c : bytes) appendByte(static_cast<unsigned char>(c));
   }

@@ -21,7 +21,8 @@ std::string formatExponentField(float value, int width, int fractionDigits, int 
 
 // F when 0.1 <= |value| < 10^d (followed by blanks where the exponent would
 // stand), else E.
-std::string formatGeneralField(float value, int width, int fractionDigits, int exponentWidth, bool plusOn);
+std::string formatGeneralField(float value, int width, int fractionDigits, int exponentWidth,
+                               bool plusOn);
 
 // The bytes, most significant first for a number, as hexadecimal digits;
 // width 0 means two digits per byte.

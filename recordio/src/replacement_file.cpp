@@ -13,7 +13,8 @@
 
 namespace recordio {
 
-std::optional<ReplacementFile> ReplacementFile::create(const std::filesystem::path& target, int& error) {
+std::optional<ReplacementFile> ReplacementFile::create(const std::filesystem::path& target,
+                                                       int& error) {
   std::error_code failure;
   const std::filesystem::path resolved = std::filesystem::canonical(target, failure);
   if (failure) {
@@ -26,7 +27,8 @@ std::optional<ReplacementFile> ReplacementFile::create(const std::filesystem::pa
     return std::nullopt;
   }
   // Hidden and in the same folder, so the rename stays inside one file system.
-  std::string pattern = (resolved.parent_path() / ("." + resolved.filename().string() + ".XXXXXX")).string();
+  std::string pattern =
+      (resolved.parent_path() / ("." + resolved.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     error = errno;

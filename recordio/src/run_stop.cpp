@@ -48,8 +48,8 @@ int runWithErrorStop(const std::function<void(UnitTable&)>& body, const ErrorHin
 
 void reportErrorStop(const RecordError& error) {
   const std::string line = error.errorLine() + "\r\n";
-  const bool written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size() &&
-                       std::fflush(stdout) == 0;
+  const bool written =
+      std::fwrite(line.data(), 1, line.size(), stdout) == line.size() && std::fflush(stdout) == 0;
   if (!written) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);

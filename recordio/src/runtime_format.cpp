@@ -18,7 +18,8 @@ std::size_t TextLayout::lineColumn(std::size_t textColumn) const {
   if (textColumn >= 1 && textColumn <= lineColumns.size() && lineColumns[textColumn - 1] != 0) {
     return lineColumns[textColumn - 1];
   }
-  for (std::size_t before = std::min(textColumn, lineColumns.size() + 1) - 1; before >= 1; --before) {
+  for (std::size_t before = std::min(textColumn, lineColumns.size() + 1) - 1; before >= 1;
+       --before) {
     if (lineColumns[before - 1] != 0) return lineColumns[before - 1] + 1;
   }
   return 1;

@@ -53,7 +53,8 @@ RecordSplitter::Result RecordSplitter::next() {
   for (;;) {
     const char* from = buffer_.data() + begin_;
     const char* to = buffer_.data() + end_;
-    const char* stop = std::find_if(from, to, [](char c) { return c == '\n' || c == kEndOfFileMark; });
+    const char* stop =
+        std::find_if(from, to, [](char c) { return c == '\n' || c == kEndOfFileMark; });
     const std::size_t taken = static_cast<std::size_t>(stop - from);
     if (record_.size() <= kMaxRecordLength) {
       record_.append(from, std::min(taken, kMaxRecordLength + 1 - record_.size()));

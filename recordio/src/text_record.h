@@ -21,12 +21,12 @@ namespace recordio {
 
 inline constexpr std::size_t kMaxRecordLength = 1024;
 inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;  // 1 MiB
-inline constexpr char kEndOfFileMark = 26;  // Ctrl-Z
+inline constexpr char kEndOfFileMark = 26;                          // Ctrl-Z
 
 struct ScannedRecord {
-  bool found = false;         // false: no record left at offset
-  std::string_view chars;     // at most 1024 characters, no line end
-  std::size_t next = 0;       // offset of the following record
+  bool found = false;           // false: no record left at offset
+  std::string_view chars;       // at most 1024 characters, no line end
+  std::size_t next = 0;         // offset of the following record
   bool endMarkFollows = false;  // a Ctrl-Z ended this record: no further record
 };
 

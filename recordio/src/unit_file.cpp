@@ -34,9 +34,9 @@ UnitFile::UnitFile(int number, std::string name, std::filesystem::path path, Fil
 UnitFile::~UnitFile() { close(); }
 
 void UnitFile::fail(const std::string& condition) const {
-  throw RecordError(errors::kFileOperationFailed,
-                    condition + " on file " + name_ + " (unit " + std::to_string(number_) + ", record " +
-                        std::to_string(recordCounter_) + ")");
+  throw RecordError(errors::kFileOperationFailed, condition + " on file " + name_ + " (unit " +
+                                                      std::to_string(number_) + ", record " +
+                                                      std::to_string(recordCounter_) + ")");
 }
 
 void UnitFile::failWith(int error, const std::string& during) const {
@@ -47,7 +47,8 @@ void UnitFile::open(bool forWriting) {
   if (fd_ >= 0) {
     // A FIFO is opened for the direction of its first transfer only: opened
     // for both, the program would be its own reader and wait for itself.
-    if (fifo_ && forWriting != fifoForWriting_) fail("bad operation: a FIFO is either read or written");
+    if (fifo_ && forWriting != fifoForWriting_)
+      fail("bad operation: a FIFO is either read or written");
     return;
   }
   struct stat status {};
@@ -57,7 +58,8 @@ void UnitFile::open(bool forWriting) {
     // write fails at once instead of waiting for one.
     const int flags = (forWriting ? O_WRONLY : O_RDONLY) | O_CLOEXEC;
     fd_ = ::open(path_.c_str(), flags | O_NONBLOCK);
-    if (fd_ < 0) fail(errno == ENXIO ? std::string("no process reads the FIFO") : conditionText(errno));
+    if (fd_ < 0)
+      fail(errno == ENXIO ? std::string("no process reads the FIFO") : conditionText(errno));
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     fifo_ = true;
     fifoForWriting_ = forWriting;
@@ -105,15 +107,17 @@ std::string_view UnitFile::readRecord() {
     readerStart_ = readAt_ = offset_;
     reader_.emplace([this](char* buffer, std::size_t size) { return readBytes(buffer, size); });
   }
-  const RecordSplitter::Result result = endOfFile_ ? RecordSplitter::Result::noRecord : reader_->next();
+  const RecordSplitter::Result result =
+      endOfFile_ ? RecordSplitter::Result::noRecord : reader_->next();
   if (result == RecordSplitter::Result::lineTooLong) {
-    fail("invalid record: no line end within its first " + std::to_string(kMaxLineBytes) + " characters");
+    fail("invalid record: no line end within its first " + std::to_string(kMaxLineBytes) +
+         " characters");
   }
   if (result == RecordSplitter::Result::noRecord) {
     endOfFile_ = true;
     throw RecordError(errors::kFileOperationFailed,
-                      "end of file: file " + name_ + " (unit " + std::to_string(number_) + ") has no record " +
-                          std::to_string(recordCounter_));
+                      "end of file: file " + name_ + " (unit " + std::to_string(number_) +
+                          ") has no record " + std::to_string(recordCounter_));
   }
   offset_ = readerStart_ + reader_->consumed();
   ++recordCounter_;
@@ -148,13 +152,15 @@ void UnitFile::startReplacement() {
   // Records read before this first write stay in front of it.
   std::vector<char> buffer(std::min<std::uint64_t>(offset_, std::uint64_t{1} << 16));
   for (std::uint64_t at = 0; at < offset_;) {
-    const ssize_t got = ::pread(fd_, buffer.data(), std::min<std::uint64_t>(buffer.size(), offset_ - at),
-                                static_cast<off_t>(at));
+    const ssize_t got =
+        ::pread(fd_, buffer.data(), std::min<std::uint64_t>(buffer.size(), offset_ - at),
+                static_cast<off_t>(at));
     if (got <= 0) {
       if (got < 0 && errno == EINTR) continue;
       failWith(got < 0 ? errno : EIO, "copying the records read before the first write");
     }
-    if (::pwrite(created->fd(), buffer.data(), static_cast<std::size_t>(got), static_cast<off_t>(at)) != got) {
+    if (::pwrite(created->fd(), buffer.data(), static_cast<std::size_t>(got),
+                 static_cast<off_t>(at)) != got) {
       failWith(errno, "copying the records read before the first write");
     }
     at += static_cast<std::uint64_t>(got);
@@ -196,7 +202,8 @@ void UnitFile::rewind() {
 
 void UnitFile::flushToDisk() {
   if (replacement_) {
-    if (const int error = replacement_->flushToDisk(); error != 0) failWith(error, "flushing it to disk");
+    if (const int error = replacement_->flushToDisk(); error != 0)
+      failWith(error, "flushing it to disk");
   } else if (written_ && regular_ && ::fsync(fd_) != 0) {
     failWith(errno, "flushing it to disk");
   }

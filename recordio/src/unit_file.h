@@ -84,7 +84,7 @@ class UnitFile {
 
   std::optional<RecordSplitter> reader_;  // reads from readerStart_ onwards
   std::uint64_t readerStart_ = 0;
-  std::uint64_t readAt_ = 0;              // next byte the reader takes
+  std::uint64_t readAt_ = 0;  // next byte the reader takes
 
   std::uint64_t offset_ = 0;  // byte offset of the next record
   std::int64_t recordCounter_ = 1;

@@ -28,7 +28,9 @@ class UnitSource final : public RecordSource {
 class UnitSink final : public RecordSink {
  public:
   explicit UnitSink(UnitFile& file) : file_(file) {}
-  void putRecord(std::string_view chars, bool lineEnd) override { file_.writeRecord(chars, lineEnd); }
+  void putRecord(std::string_view chars, bool lineEnd) override {
+    file_.writeRecord(chars, lineEnd);
+  }
   std::string describeRecord() const override {
     return "file " + file_.name() + ", record " + std::to_string(file_.recordCounter());
   }
@@ -38,7 +40,8 @@ class UnitSink final : public RecordSink {
 };
 
 [[noreturn]] void badUnit(int number, const std::string& why) {
-  throw RecordError(errors::kFileOperationFailed, "bad operation: unit " + std::to_string(number) + " " + why);
+  throw RecordError(errors::kFileOperationFailed,
+                    "bad operation: unit " + std::to_string(number) + " " + why);
 }
 
 }  // namespace
@@ -51,7 +54,8 @@ void UnitTable::connect(int unit, const std::string& fileName, FileUpdate update
   if (unit < 0 || unit >= kUnitCount) badUnit(unit, "is outside 0..999");
   const ResolvedName resolved = resolveFileName(fileName);
   if (!resolved.path) {
-    std::string message = "file " + fileName + " does not exist (unit " + std::to_string(unit) + ")";
+    std::string message =
+        "file " + fileName + " does not exist (unit " + std::to_string(unit) + ")";
     if (resolved.caseMatches > 1)
       message += "; " + std::to_string(resolved.caseMatches) + " files match it ignoring case";
     throw RecordError(errors::kFileMissing, message);
@@ -109,9 +113,9 @@ void UnitTable::closeAll() {
     }
   }
   if (failure != 0) {
-    throw RecordError(errors::kFileOperationFailed,
-                      conditionText(failure) + " on closing file " + failedName + " (unit " +
-                          std::to_string(failedNumber) + ")");
+    throw RecordError(errors::kFileOperationFailed, conditionText(failure) + " on closing file " +
+                                                        failedName + " (unit " +
+                                                        std::to_string(failedNumber) + ")");
   }
 }
 

@@ -6,7 +6,8 @@
 namespace recordio {
 
 std::string warningLine(const Warning& warning) {
-  return "warning: " + warning.file + ", " + warning.where + ": " + warning.seen + "; " + warning.meaning;
+  return "warning: " + warning.file + ", " + warning.where + ": " + warning.seen + "; " +
+         warning.meaning;
 }
 
 void WarningSink::flush(std::FILE* stream) {
@@ -32,8 +33,8 @@ void RepeatedFinding::add(std::int64_t number, const std::string& seen) {
 
 std::string RepeatedFinding::where() const {
   if (count_ == 1) return unit_ + " " + std::to_string(first_);
-  return unit_ + "s " + std::to_string(first_) + " to " + std::to_string(last_) + " (" + std::to_string(count_) +
-         " " + unit_ + "s)";
+  return unit_ + "s " + std::to_string(first_) + " to " + std::to_string(last_) + " (" +
+         std::to_string(count_) + " " + unit_ + "s)";
 }
 
 }  // namespace recordio

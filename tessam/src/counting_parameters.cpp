@@ -10,10 +10,10 @@ namespace tessam {
 
 void checkCaseCapacity(const CountingParameters& parameters) {
   if (parameters.caseCount > kCaseCapacity) {
-    throw recordio::RecordError(recordio::errors::kRunOutsideLimits,
-                                "tessam.in line 1: NCASES = " +
-                                    std::to_string(parameters.caseCount) + " exceeds " +
-                                    std::to_string(kCaseCapacity) + " cases");
+    throw recordio::RecordError(
+        recordio::errors::kRunOutsideLimits,
+        "tessam.in line 1: NCASES = " + std::to_string(parameters.caseCount) + " exceeds " +
+            std::to_string(kCaseCapacity) + " cases");
   }
 }
 

@@ -9,8 +9,8 @@
 #include "run_input.h"
 #include "tessam/case_table.h"
 #include "tessam/count_ranking.h"
-#include "tessam/input_checks.h"
 #include "tessam/counting_parameters.h"
+#include "tessam/input_checks.h"
 #include "tessam/pattern_counting.h"
 #include "units.h"
 

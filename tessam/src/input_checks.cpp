@@ -59,8 +59,8 @@ void DataRecordCheck::fieldRead(const recordio::FieldRead& field) {
   if (blank || field.text.find('.') != std::string_view::npos) return;
   std::string seen = "the weight \"" + std::string(field.text) + "\" in " +
                      columnSpan(field.column, field.column + field.width - 1) +
-                     " has no decimal point, so the format reads it with " + std::to_string(field.digits) +
-                     " implied decimals";
+                     " has no decimal point, so the format reads it with " +
+                     std::to_string(field.digits) + " implied decimals";
   const std::string value = impliedValue(field.text, field.digits);
   if (!value.empty()) seen += " as " + value;
   weightWithoutPoint_.add(recordCount_ + 1, seen);
@@ -74,27 +74,31 @@ void DataRecordCheck::recordRead(std::size_t, std::string_view chars, std::int64
   if (lastText == std::string_view::npos) return;
   const std::int64_t lastTextColumn = static_cast<std::int64_t>(lastText) + 1;
   if (lastTextColumn <= lastColumn) return;
-  const std::size_t firstBeyond = chars.find_first_not_of(' ', static_cast<std::size_t>(lastColumn));
-  textBeyondFormat_.add(recordCount_, "text in " + columnSpan(static_cast<std::int64_t>(firstBeyond) + 1,
-                                                              lastTextColumn) +
-                                          ", beyond column " + std::to_string(lastColumn) +
-                                          ", the last one the format " + formatLine_ + " reads");
+  const std::size_t firstBeyond =
+      chars.find_first_not_of(' ', static_cast<std::size_t>(lastColumn));
+  textBeyondFormat_.add(recordCount_,
+                        "text in " +
+                            columnSpan(static_cast<std::int64_t>(firstBeyond) + 1, lastTextColumn) +
+                            ", beyond column " + std::to_string(lastColumn) +
+                            ", the last one the format " + formatLine_ + " reads");
 }
 
 std::vector<recordio::Warning> DataRecordCheck::findings() const {
   std::vector<recordio::Warning> warnings;
   if (!textBeyondFormat_.empty()) {
-    warnings.push_back({"tessam.dat", textBeyondFormat_.where(), textBeyondFormat_.firstSeen(),
-                        "the records are wider than the format (tessam.in line 5), so part of each record "
-                        "is never read: usually a code takes more columns than its field (codes written "
-                        "two columns apart need I2 fields) or L is too small; make the format read every "
-                        "column that holds a code or the weight"});
+    warnings.push_back(
+        {"tessam.dat", textBeyondFormat_.where(), textBeyondFormat_.firstSeen(),
+         "the records are wider than the format (tessam.in line 5), so part of each record "
+         "is never read: usually a code takes more columns than its field (codes written "
+         "two columns apart need I2 fields) or L is too small; make the format read every "
+         "column that holds a code or the weight"});
   }
   if (!weightWithoutPoint_.empty()) {
-    warnings.push_back({"tessam.dat", weightWithoutPoint_.where(), weightWithoutPoint_.firstSeen(),
-                        "an F field with decimals divides a number written without a point, so the "
-                        "weights and every count built on them are too small: write the weights with a "
-                        "decimal point (1.00) or read them with no decimals (F5.0)"});
+    warnings.push_back(
+        {"tessam.dat", weightWithoutPoint_.where(), weightWithoutPoint_.firstSeen(),
+         "an F field with decimals divides a number written without a point, so the "
+         "weights and every count built on them are too small: write the weights with a "
+         "decimal point (1.00) or read them with no decimals (F5.0)"});
   }
   return warnings;
 }
@@ -111,16 +115,18 @@ std::optional<recordio::Warning> checkCaseCodes(const CaseTable& cases) {
       if (c != 1 && c != 0 && c != -1 && values.size() < 8) values.insert(c);
     }
     odd.add(i + 1, "code " + std::to_string(*found) + " for variable " +
-                       std::to_string(found - codes.begin() + 1) + " of case " + std::to_string(i + 1));
+                       std::to_string(found - codes.begin() + 1) + " of case " +
+                       std::to_string(i + 1));
   }
   if (odd.empty()) return std::nullopt;
   std::string list;
   for (std::int32_t value : values) list += (list.empty() ? "" : ", ") + std::to_string(value);
-  return recordio::Warning{"tessam.dat", odd.where(),
-                           "codes other than 1, 0 and -1 (" + list + "), the first " + odd.firstSeen(),
-                           "the suite expects 1 = yes, 0 = no and -1 = missing, and korveld counts every "
-                           "code but 1 as 0, so a coding such as 1 = no, 2 = yes inverts the analysis: "
-                           "recode the data to 1, 0 and -1"};
+  return recordio::Warning{
+      "tessam.dat", odd.where(),
+      "codes other than 1, 0 and -1 (" + list + "), the first " + odd.firstSeen(),
+      "the suite expects 1 = yes, 0 = no and -1 = missing, and korveld counts every "
+      "code but 1 as 0, so a coding such as 1 = no, 2 = yes inverts the analysis: "
+      "recode the data to 1, 0 and -1"};
 }
 
 std::optional<recordio::Warning> checkKeptPatterns(const CountingParameters& parameters,
@@ -128,9 +134,9 @@ std::optional<recordio::Warning> checkKeptPatterns(const CountingParameters& par
   if (parameters.caseCount <= 0 || result.patternTotal > 0) return std::nullopt;
   return recordio::Warning{
       "numpats.txt", "record 1",
-      "M = 0: no pattern was kept of " + std::to_string(parameters.caseCount) + " cases (NMISS = " +
-          std::to_string(parameters.missingTolerated) + ", MINCNT = " +
-          std::to_string(parameters.minimumCount) + ")",
+      "M = 0: no pattern was kept of " + std::to_string(parameters.caseCount) +
+          " cases (NMISS = " + std::to_string(parameters.missingTolerated) +
+          ", MINCNT = " + std::to_string(parameters.minimumCount) + ")",
       "korveld has nothing to cluster: a pattern is kept when its cases have at most NMISS missing codes "
       "and their weights add up to MINCNT or more; lower MINCNT (tessam.in line 4), raise NMISS (line 3), "
       "or check the weights (a blank weight field reads as 0)"};

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "tessam/pattern_counting.h"
 #include "recordio/recordio.h"
+#include "tessam/pattern_counting.h"
 
 namespace tessam {
 

@@ -9,8 +9,8 @@ namespace tessam {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kOutputFiles = {"tessam.out", "patterns.txt", "patnums.txt",
-                                                          "numpats.txt"};
+constexpr std::array<std::string_view, 4> kOutputFiles = {"tessam.out", "patterns.txt",
+                                                          "patnums.txt", "numpats.txt"};
 
 bool isMissingFile(const recordio::RecordError& error) {
   return error.code() == recordio::errors::kFileMissing;
@@ -23,8 +23,8 @@ std::string runHint(const recordio::RecordError& error, const recordio::FileLook
   if (isMissingFile(error)) {
     for (std::string_view output : kOutputFiles) {
       if (file == output) {
-        return "every file of a run must exist before it starts, the output files too: create " + file +
-               " empty (for example with: touch " + file + ") and run tessam again";
+        return "every file of a run must exist before it starts, the output files too: create " +
+               file + " empty (for example with: touch " + file + ") and run tessam again";
       }
     }
     return "tessam reads tessam.in and tessam.dat in the current folder: run it in the folder that holds them";

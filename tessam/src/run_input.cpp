@@ -41,7 +41,8 @@ namespace {
 // The data format text holds two blanks after every two characters of
 // line 5 (its cells); messages name line 5 as the user wrote it.
 recordio::TextLayout dataFormatLayout(const CountingParameters& parameters) {
-  recordio::TextLayout layout{dataFormatLine(parameters), std::vector<std::size_t>(kDataFormatLength, 0)};
+  recordio::TextLayout layout{dataFormatLine(parameters),
+                              std::vector<std::size_t>(kDataFormatLength, 0)};
   for (std::size_t cell = 0; cell < kDataFormatLength / 4; ++cell) {
     layout.lineColumns[4 * cell] = 2 * cell + 1;
     layout.lineColumns[4 * cell + 1] = 2 * cell + 2;
@@ -51,8 +52,8 @@ recordio::TextLayout dataFormatLayout(const CountingParameters& parameters) {
 
 }  // namespace
 
-void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
-               CaseTable& cases, recordio::ReadObserver* observer) {
+void readCases(recordio::UnitTable& units, const CountingParameters& parameters, CaseTable& cases,
+               recordio::ReadObserver* observer) {
   recordio::RuntimeFormat dataFormat({"tessam.in", 5, "the format of the tessam.dat records"});
   const recordio::TextLayout layout = dataFormatLayout(parameters);
   std::vector<InputItem> items;
@@ -61,7 +62,8 @@ void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
     items.clear();
     for (std::int32_t& code : cases.codes(i)) items.emplace_back(code);
     items.emplace_back(cases.weight(i));
-    units.read(kDataUnit, dataFormat.compiled(parameters.dataFormatText(), &layout), items, observer);
+    units.read(kDataUnit, dataFormat.compiled(parameters.dataFormatText(), &layout), items,
+               observer);
   }
 }
 

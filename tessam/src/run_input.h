@@ -8,9 +8,9 @@
 #include <array>
 #include <vector>
 
+#include "recordio/recordio.h"
 #include "tessam/case_table.h"
 #include "tessam/counting_parameters.h"
-#include "recordio/recordio.h"
 
 namespace tessam {
 
@@ -21,8 +21,8 @@ CountingParameters readCountingParameters(recordio::UnitTable& units);
 
 // One READ per case with the data format: the case's codes, then its weight.
 // The observer, if given, sees what every READ takes from tessam.dat.
-void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
-               CaseTable& cases, recordio::ReadObserver* observer = nullptr);
+void readCases(recordio::UnitTable& units, const CountingParameters& parameters, CaseTable& cases,
+               recordio::ReadObserver* observer = nullptr);
 
 // Lines 7 to 6 + L of tessam.in, one label of eight characters each.
 std::vector<ItemLabel> readItemLabels(recordio::UnitTable& units, int variableCount);

@@ -75,7 +75,9 @@ TEST_P(ConversionGoodInput, GivesTheThreeFiles) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ConversionGoodInput,
     testing::Values(
-        GoodInput{"answers_and_missing_answers", "a,b\r\n1,0\r\n0,\r\nNA,1\r\n", {},
+        GoodInput{"answers_and_missing_answers",
+                  "a,b\r\n1,0\r\n0,\r\nNA,1\r\n",
+                  {},
                   "00003\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
                   " 1 0 1.00\r\n 0-1 1.00\r\n-1 1 1.00\r\n",
                   "002 00003 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
@@ -85,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "00001\r\n03\r\n01\r\n00002\r\n(3I2,F5.2)\r\n01\r\nq, one\r\nsay \"yes\r\nx\r\n",
                   " 1-1 0 1.00\r\n", "003 00001 03 07 02 05 4 0 0 12\r\n(I4,3I1)\r\n"},
         GoodInput{"weight_column_between_items",
-                  "a,weight,b\n1,1,0\n0,0.5,1\n1,2.5e-1,\n0,+12.75,0\n", {},
+                  "a,weight,b\n1,1,0\n0,0.5,1\n1,2.5e-1,\n0,+12.75,0\n",
+                  {},
                   "00004\r\n02\r\n00\r\n00001\r\n(2I2,F7.0)\r\n00\r\na\r\nb\r\n",
                   " 1 0      1\r\n 0 1    0.5\r\n 1-1 2.5e-1\r\n 0 0 +12.75\r\n",
                   "002 00004 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
@@ -94,14 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "00001\r\n02\r\n00\r\n00001\r\n(2I2,F2.0)\r\n00\r\nvote one\r\nweight\r\n",
                   " 1 0 3\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
         GoodInput{"skipped_columns_not_read", "id,a,group,b\n17,1,\"x, y\",0\nA-3,,7,1\n",
-                  skipIdAndGroup(),
-                  "00002\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
+                  skipIdAndGroup(), "00002\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
                   " 1 0 1.00\r\n-1 1 1.00\r\n", "002 00002 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
-        GoodInput{"names_cut_to_eight_characters", "handicapped-infants,crime\r1,1\r", {},
+        GoodInput{"names_cut_to_eight_characters",
+                  "handicapped-infants,crime\r1,1\r",
+                  {},
                   "00001\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\nhandicap\r\ncrime\r\n",
-                  " 1 1 1.00\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
-        GoodInput{"numbered_labels_for_any_names", "Gr\xC3\xB6\xC3\x9F" "e,crime\n0,1\n", numbered(),
-                  "00001\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\n1\r\n2\r\n",
+                  " 1 1 1.00\r\n",
+                  "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
+        GoodInput{"numbered_labels_for_any_names",
+                  "Gr\xC3\xB6\xC3\x9F"
+                  "e,crime\n0,1\n",
+                  numbered(), "00001\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\n1\r\n2\r\n",
                   " 0 1 1.00\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"}));
 
 // Fifty-one items: tessam continues each pattern on a second record, which
@@ -113,7 +120,8 @@ TEST(ConversionWideInput, ReadsPatternsOfMoreThanFiftyItemsOverTwoRecords) {
   for (int item = 1; item <= 51; ++item) csv += item > 1 ? ",1" : "1";
   const csvprep::Conversion conversion = convertCsv(csv + "\n", {});
   EXPECT_EQ(conversion.files.korveldIn, "051 00001 02 05 01 10 0 1 1 01\r\n(I4,50I1)\r\n");
-  EXPECT_TRUE(conversion.files.tessamIn.starts_with("00001\r\n51\r\n00\r\n00001\r\n(51I2,F5.2)\r\n"));
+  EXPECT_TRUE(
+      conversion.files.tessamIn.starts_with("00001\r\n51\r\n00\r\n00001\r\n(51I2,F5.2)\r\n"));
 }
 
 struct BadInput {
@@ -154,55 +162,100 @@ const std::string notAWeight =
 INSTANTIATE_TEST_SUITE_P(
     Table, ConversionBadInput,
     testing::Values(
-        BadInput{"code_two", "a,b\n1,2\n", {},
-                 "error: answers.csv, line 2, column 2: \"2\" is not an answer to item \"b\"" + answers},
-        BadInput{"word_answer", "a,b\n1,0\r\nyes,0\r\n", {},
+        BadInput{
+            "code_two",
+            "a,b\n1,2\n",
+            {},
+            "error: answers.csv, line 2, column 2: \"2\" is not an answer to item \"b\"" + answers},
+        BadInput{"word_answer",
+                 "a,b\n1,0\r\nyes,0\r\n",
+                 {},
                  "error: answers.csv, line 3, column 1: \"yes\" is not an answer to item \"a\"" +
                      answers},
-        BadInput{"decimal_answer", "a,b\n1.0,0\n", {},
+        BadInput{"decimal_answer",
+                 "a,b\n1.0,0\n",
+                 {},
                  "error: answers.csv, line 2, column 1: \"1.0\" is not an answer to item \"a\"" +
                      answers},
-        BadInput{"logical_answer", "a,b\nTRUE,0\n", {},
+        BadInput{"logical_answer",
+                 "a,b\nTRUE,0\n",
+                 {},
                  "error: answers.csv, line 2, column 1: \"TRUE\" is not an answer to item \"a\"" +
                      answers},
-        BadInput{"minus_one_is_no_csv_answer", "a,b\n-1,0\n", {},
+        BadInput{"minus_one_is_no_csv_answer",
+                 "a,b\n-1,0\n",
+                 {},
                  "error: answers.csv, line 2, column 1: \"-1\" is not an answer to item \"a\"" +
                      answers},
-        BadInput{"row_too_short", "a,b\n1\n", {},
-                 "error: answers.csv, line 2, column 2: this row has 1 field where the header has 2"},
-        BadInput{"row_too_long", "a,b\n1,0,1\n", {},
-                 "error: answers.csv, line 2, column 3: this row has 3 fields where the header has 2"},
-        BadInput{"blank_line_between_rows", "a,b\n1,0\n\n0,1\n", {},
-                 "error: answers.csv, line 3, column 2: this row has 1 field where the header has 2"},
-        BadInput{"quote_never_closed", "a,b\n1,\"0\n", {},
+        BadInput{
+            "row_too_short",
+            "a,b\n1\n",
+            {},
+            "error: answers.csv, line 2, column 2: this row has 1 field where the header has 2"},
+        BadInput{
+            "row_too_long",
+            "a,b\n1,0,1\n",
+            {},
+            "error: answers.csv, line 2, column 3: this row has 3 fields where the header has 2"},
+        BadInput{
+            "blank_line_between_rows",
+            "a,b\n1,0\n\n0,1\n",
+            {},
+            "error: answers.csv, line 3, column 2: this row has 1 field where the header has 2"},
+        BadInput{"quote_never_closed",
+                 "a,b\n1,\"0\n",
+                 {},
                  "error: answers.csv, line 2, column 2: the quote that opens this field is never "
                  "closed"},
-        BadInput{"unnamed_column", "a,,b\n1,0,1\n", {},
+        BadInput{"unnamed_column",
+                 "a,,b\n1,0,1\n",
+                 {},
                  "error: answers.csv, line 1, column 2: this column has no name in the header row"},
-        BadInput{"empty_file", "", {}, "error: answers.csv, line 1: no header row; the file is empty"},
-        BadInput{"header_only", "a,b\r\n\r\n", {},
+        BadInput{
+            "empty_file", "", {}, "error: answers.csv, line 1: no header row; the file is empty"},
+        BadInput{"header_only",
+                 "a,b\r\n\r\n",
+                 {},
                  "error: answers.csv: no case: the file holds only the header row"},
-        BadInput{"weight_only", "weight\n1\n", {},
+        BadInput{"weight_only",
+                 "weight\n1\n",
+                 {},
                  "error: answers.csv, line 1: the header row names no item"},
-        BadInput{"weight_missing", "a,weight\n1,\n", {},
-                 "error: answers.csv, line 2, column 2: the weight is missing; every case needs one"},
-        BadInput{"weight_negative", "a,weight\n1,-1\n", {},
+        BadInput{
+            "weight_missing",
+            "a,weight\n1,\n",
+            {},
+            "error: answers.csv, line 2, column 2: the weight is missing; every case needs one"},
+        BadInput{"weight_negative",
+                 "a,weight\n1,-1\n",
+                 {},
                  "error: answers.csv, line 2, column 2: the weight \"-1\" is negative"},
-        BadInput{"weight_with_decimal_comma", "a,weight\n1,\"1,5\"\n", {},
+        BadInput{"weight_with_decimal_comma",
+                 "a,weight\n1,\"1,5\"\n",
+                 {},
                  "error: answers.csv, line 2, column 2: \"1,5\"" + notAWeight},
-        BadInput{"weight_beyond_single_precision", "a,weight\n1,1e99\n", {},
-                 "error: answers.csv, line 2, column 2: the weight \"1e99\" is too large for tessam "
-                 "(single precision)"},
+        BadInput{
+            "weight_beyond_single_precision",
+            "a,weight\n1,1e99\n",
+            {},
+            "error: answers.csv, line 2, column 2: the weight \"1e99\" is too large for tessam "
+            "(single precision)"},
         BadInput{"named_weight_column_absent", "a,b\n1,0\n", weightW(),
                  "error: answers.csv, line 1: no column named \"w\" for the weights"},
         BadInput{"skipped_column_absent", "a,b\n1,0\n", skipIdAndGroup(),
                  "error: answers.csv, line 1: no column named \"id\" to skip"},
-        BadInput{"skipped_columns_still_counted", "id,a,group\n1,0\n", skipIdAndGroup(),
-                 "error: answers.csv, line 2, column 3: this row has 2 fields where the header has 3"},
-        BadInput{"two_weight_columns", "a,weight,weight\n1,1,1\n", {},
+        BadInput{
+            "skipped_columns_still_counted", "id,a,group\n1,0\n", skipIdAndGroup(),
+            "error: answers.csv, line 2, column 3: this row has 2 fields where the header has 3"},
+        BadInput{"two_weight_columns",
+                 "a,weight,weight\n1,1,1\n",
+                 {},
                  "error: answers.csv, line 1, column 3: a second column named \"weight\" for the "
                  "weights"},
-        BadInput{"label_not_ascii", "a,Gr\xC3\xB6\xC3\x9F" "e\n1,0\n", {},
+        BadInput{"label_not_ascii",
+                 "a,Gr\xC3\xB6\xC3\x9F"
+                 "e\n1,0\n",
+                 {},
                  "error: answers.csv, line 1, column 2: the item name holds a character other than "
                  "printable ASCII in its first 8 characters, which tessam.out prints as its label; "
                  "rename the item or take the labels 1..L with --numbered-labels"}));

@@ -1,12 +1,13 @@
 // Command lines against the settings they give, and those refused with the
 // reason printed above the usage line.
+#include "command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
 #include "conversion_error.h"
 
 namespace {
@@ -40,11 +41,37 @@ TEST(CommandLineDefaults, AreTheSettingsOfTheExampleAnalysis) {
 }
 
 TEST(CommandLineOptions, SetTheirSettingsInEitherSpelling) {
-  const CommandLine line = parseCommandLine(
-      {"--nmiss", "2", "--mincnt=3", "--tessam-kurz", "1", "--nc1", "4", "--nc2=9", "--ncs", "-1",
-       "--nc2", "1", "--nmax", "99", "--idist=4", "--korveld-kurz", "2", "--ifix", "0",
-       "--start", "0", "--weight", "w", "--skip", "id", "--skip=group", "--separator", "tab", "--numbered-labels",
-       "--folder=out", "in.csv"});
+  const CommandLine line = parseCommandLine({"--nmiss",
+                                             "2",
+                                             "--mincnt=3",
+                                             "--tessam-kurz",
+                                             "1",
+                                             "--nc1",
+                                             "4",
+                                             "--nc2=9",
+                                             "--ncs",
+                                             "-1",
+                                             "--nc2",
+                                             "1",
+                                             "--nmax",
+                                             "99",
+                                             "--idist=4",
+                                             "--korveld-kurz",
+                                             "2",
+                                             "--ifix",
+                                             "0",
+                                             "--start",
+                                             "0",
+                                             "--weight",
+                                             "w",
+                                             "--skip",
+                                             "id",
+                                             "--skip=group",
+                                             "--separator",
+                                             "tab",
+                                             "--numbered-labels",
+                                             "--folder=out",
+                                             "in.csv"});
   RunSettings expected;
   expected.nmiss = 2;
   expected.mincnt = 3;
@@ -99,30 +126,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"two_files", {"a.csv", "b.csv"}, "a second CSV file \"b.csv\""},
         BadLine{"unknown_option", {"--kurz", "1", "a.csv"}, "unknown option --kurz"},
         BadLine{"value_missing", {"a.csv", "--nmax"}, "--nmax needs a value"},
-        BadLine{"value_not_a_number", {"--nmax", "ten", "a.csv"},
+        BadLine{"value_not_a_number",
+                {"--nmax", "ten", "a.csv"},
                 "--nmax takes a whole number, not \"ten\""},
-        BadLine{"value_with_trailing_text", {"--nmax=10x", "a.csv"},
+        BadLine{"value_with_trailing_text",
+                {"--nmax=10x", "a.csv"},
                 "--nmax takes a whole number, not \"10x\""},
-        BadLine{"nmiss_beyond_two_columns", {"--nmiss", "100", "a.csv"},
+        BadLine{"nmiss_beyond_two_columns",
+                {"--nmiss", "100", "a.csv"},
                 "--nmiss 100 is outside 0 to 99 (two columns in tessam.in)"},
-        BadLine{"mincnt_negative", {"--mincnt", "-1", "a.csv"},
+        BadLine{"mincnt_negative",
+                {"--mincnt", "-1", "a.csv"},
                 "--mincnt -1 is outside 0 to 99999 (five columns in tessam.in)"},
-        BadLine{"tessam_kurz_two", {"--tessam-kurz", "2", "a.csv"},
+        BadLine{"tessam_kurz_two",
+                {"--tessam-kurz", "2", "a.csv"},
                 "--tessam-kurz 2 is outside 0 to 1 (0 full report, 1 abridged)"},
-        BadLine{"no_cluster", {"--nc1", "0", "a.csv"},
+        BadLine{"no_cluster",
+                {"--nc1", "0", "a.csv"},
                 "--nc1 0 is outside 1 to 99 (two columns in korveld.in)"},
         BadLine{"step_zero", {"--ncs", "0", "a.csv"}, "--ncs 0 is no step; use 1 or more"},
-        BadLine{"empty_range", {"--nc1", "6", "a.csv"},
+        BadLine{"empty_range",
+                {"--nc1", "6", "a.csv"},
                 "--nc1 6 --nc2 5 --ncs 1 gives no cluster count; a positive step needs NC1 <= NC2"},
-        BadLine{"no_repetition", {"--nmax", "0", "a.csv"},
+        BadLine{"no_repetition",
+                {"--nmax", "0", "a.csv"},
                 "--nmax 0 is outside 1 to 99 (two columns in korveld.in)"},
-        BadLine{"sixth_coefficient", {"--idist", "5", "a.csv"},
+        BadLine{"sixth_coefficient",
+                {"--idist", "5", "a.csv"},
                 "--idist 5 is outside 0 to 4 (the five coefficients)"},
-        BadLine{"start_beyond_two_columns", {"--start", "100", "a.csv"},
+        BadLine{"start_beyond_two_columns",
+                {"--start", "100", "a.csv"},
                 "--start 100 is outside 0 to 99 (two columns in korveld.in)"},
-        BadLine{"separator_quote", {"--separator", "\"", "a.csv"},
+        BadLine{"separator_quote",
+                {"--separator", "\"", "a.csv"},
                 "--separator cannot be a quote or a line end"},
-        BadLine{"separator_word", {"--separator", "comma", "a.csv"},
+        BadLine{"separator_word",
+                {"--separator", "comma", "a.csv"},
                 "--separator takes one character (or the word tab), not \"comma\""},
         BadLine{"weight_without_name", {"--weight=", "a.csv"}, "--weight needs a column name"},
         BadLine{"skip_without_name", {"--skip=", "a.csv"}, "--skip needs a column name"}));

@@ -21,9 +21,9 @@ const fs::path kCsvprep = CSVPREP_PROGRAM;
 const fs::path kExample = CSVPREP_EXAMPLE_DIR;
 
 using test_support::ProgramOutcome;
-using test_support::ScratchFolder;
 using test_support::readFile;
 using test_support::runProgram;
+using test_support::ScratchFolder;
 using test_support::writeFile;
 
 struct CsvprepRun {
@@ -37,16 +37,16 @@ CsvprepRun runCsvprep(const fs::path& folder, const std::string& arguments) {
   const std::string command = "cd '" + folder.string() + "' && '" + kCsvprep.string() + "' " +
                               arguments + " > csvprep.stdout 2> csvprep.stderr";
   const int status = std::system(command.c_str());
-  CsvprepRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-          readFile(folder / "csvprep.stdout"), readFile(folder / "csvprep.stderr")};
+  CsvprepRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "csvprep.stdout"),
+                 readFile(folder / "csvprep.stderr")};
   fs::remove(folder / "csvprep.stdout");
   fs::remove(folder / "csvprep.stderr");
   return run;
 }
 
 void runBothPrograms(const ScratchFolder& folder) {
-  folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
-                           "korveld.out", "clunum.txt"});
+  folder.createEmptyFiles(
+      {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "korveld.out", "clunum.txt"});
   // The files csvprep writes fit each other: neither program finds a slip
   // to warn about.
   const ProgramOutcome counting = runProgram(TESSAM_PROGRAM, folder);
@@ -87,13 +87,14 @@ TEST(CsvprepExample, GivesTheSameClusteringAsTheExamplesOwnInputFiles) {
 
   const ScratchFolder converted("csvprep-example-converted");
   const CsvprepRun run = runCsvprep(converted,
-                             "--nmiss 0 --mincnt 1 --tessam-kurz 0 --nc1 2 --nc2 5 --ncs 1 "
-                             "--nmax 10 --idist 0 --korveld-kurz 1 --ifix 1 --start 1 '" +
-                                 (kExample / "housevotes84.csv").string() + "'");
+                                    "--nmiss 0 --mincnt 1 --tessam-kurz 0 --nc1 2 --nc2 5 --ncs 1 "
+                                    "--nmax 10 --idist 0 --korveld-kurz 1 --ifix 1 --start 1 '" +
+                                        (kExample / "housevotes84.csv").string() + "'");
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   EXPECT_EQ(run.standardError, "");
-  EXPECT_EQ(run.standardOutput,
-            "wrote tessam.in, tessam.dat and korveld.in: 435 cases, 16 items, every case weighing 1\n");
+  EXPECT_EQ(
+      run.standardOutput,
+      "wrote tessam.in, tessam.dat and korveld.in: 435 cases, 16 items, every case weighing 1\n");
 
   // The data records and korveld.in are the example's own; tessam.in differs
   // only in its labels, the vote names.
@@ -163,7 +164,8 @@ TEST(CsvprepRefusal, PrintsOneErrorLineAndWritesNothing) {
   EXPECT_EQ(run.standardError,
             "error: answers.csv, line 3, column 1: \"2\" is not an answer to item \"yes\"; write 1 "
             "or 0, and an empty field or NA for a missing answer\n");
-  EXPECT_EQ(fileNames(folder), (std::vector<std::string>{"answers.csv", "korveld.in", "tessam.in"}));
+  EXPECT_EQ(fileNames(folder),
+            (std::vector<std::string>{"answers.csv", "korveld.in", "tessam.in"}));
   EXPECT_EQ(readFile(folder / "tessam.in"), "old tessam.in");
   EXPECT_EQ(readFile(folder / "korveld.in"), "old korveld.in");
 }
@@ -178,7 +180,8 @@ TEST(CsvprepRefusal, WritesNoFileWhenOneCannotBeReplaced) {
   const CsvprepRun run = runCsvprep(folder, "answers.csv");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardError, "error: ./tessam.dat: is not a file and cannot be replaced\n");
-  EXPECT_EQ(fileNames(folder), (std::vector<std::string>{"answers.csv", "tessam.dat", "tessam.in"}));
+  EXPECT_EQ(fileNames(folder),
+            (std::vector<std::string>{"answers.csv", "tessam.dat", "tessam.in"}));
   EXPECT_EQ(readFile(folder / "tessam.in"), "old tessam.in");
 }
 
@@ -186,7 +189,8 @@ TEST(CsvprepRefusal, NamesAFileItCannotRead) {
   const ScratchFolder folder("csvprep-unreadable");
   const CsvprepRun missing = runCsvprep(folder, "absent.csv");
   EXPECT_EQ(missing.exitStatus, 1);
-  EXPECT_EQ(missing.standardError, "error: absent.csv: cannot be read: No such file or directory\n");
+  EXPECT_EQ(missing.standardError,
+            "error: absent.csv: cannot be read: No such file or directory\n");
   const CsvprepRun folderGiven = runCsvprep(folder, ".");
   EXPECT_EQ(folderGiven.exitStatus, 1);
   EXPECT_EQ(folderGiven.standardError, "error: .: is a folder, not a CSV file\n");
@@ -225,7 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"bad_setting", "--idist 7 a.csv", 2, "",
                     "error: --idist 7 is outside 0 to 4 (the five coefficients)\n" + usage}));
 
-
 // The programs need every output file to exist: csvprep creates those that
 // are missing, empty, and leaves an existing one (an earlier report) as it
 // is. A folder named that does not exist yet is made.
@@ -237,13 +240,14 @@ TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
   ASSERT_EQ(runCsvprep(folder, "--folder analysis answers.csv").exitStatus, 0);
   ASSERT_EQ(runCsvprep(folder, "--folder=new/deeper answers.csv").exitStatus, 0);
 
-  const std::vector<std::string> expected = {"clunum.txt",   "korveld.in",   "korveld.out",
-                                             "numpats.txt",  "patnums.txt",  "patterns.txt",
-                                             "tessam.dat",   "tessam.in",    "tessam.out"};
+  const std::vector<std::string> expected = {"clunum.txt",  "korveld.in",  "korveld.out",
+                                             "numpats.txt", "patnums.txt", "patterns.txt",
+                                             "tessam.dat",  "tessam.in",   "tessam.out"};
   for (const fs::path& written : {folder / "analysis", folder / "new" / "deeper"}) {
     EXPECT_EQ(fileNames(written), expected);
     EXPECT_EQ(readFile(written / "tessam.dat"), " 1 1.00\r\n");
-    for (const char* output : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "clunum.txt"}) {
+    for (const char* output :
+         {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "clunum.txt"}) {
       EXPECT_EQ(fs::file_size(written / output), 0u) << output;
     }
   }

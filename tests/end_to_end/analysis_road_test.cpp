@@ -26,8 +26,8 @@ using test_support::readFile;
 TEST(AnalysisRoad, CountsClustersAndAssignsEveryCase) {
   const test_support::ScratchFolder folder("road");
   folder.copyFilesFrom(kFixture / "input");
-  folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
-                           "korveld.out", "clunum.txt"});
+  folder.createEmptyFiles(
+      {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "korveld.out", "clunum.txt"});
 
   const test_support::ProgramOutcome counting =
       test_support::runProgram(TESSAM_PROGRAM, folder.path());

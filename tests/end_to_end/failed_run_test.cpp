@@ -48,15 +48,18 @@ class FailedRun : public ::testing::Test {
     folder_ = fs::path(SCRATCH_DIR) / (std::string("failed-") + info->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"}) fs::copy_file(kExample / name, folder_ / name);
-    for (const char* name : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "korveld.out", "clunum.txt"}) {
+    for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"})
+      fs::copy_file(kExample / name, folder_ / name);
+    for (const char* name : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
+                             "korveld.out", "clunum.txt"}) {
       write(name, "");
     }
   }
   void TearDown() override {
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
       std::error_code ignored;
-      if (!entry.is_symlink()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+      if (!entry.is_symlink())
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
     fs::remove_all(folder_);
   }
@@ -71,10 +74,12 @@ class FailedRun : public ::testing::Test {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
   void protect(const std::string& name) const {
-    fs::permissions(folder_ / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder_ / name,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   }
   Files patternFiles() const {
-    return {{"numpats.txt", read("numpats.txt")}, {"patterns.txt", read("patterns.txt")},
+    return {{"numpats.txt", read("numpats.txt")},
+            {"patterns.txt", read("patterns.txt")},
             {"patnums.txt", read("patnums.txt")}};
   }
   // New contents never renamed onto their files.
@@ -96,7 +101,9 @@ class FailedRun : public ::testing::Test {
     const std::string cases = read("tessam.dat");
     write("tessam.dat", cases + cases + cases);
   }
-  limited::Outcome tessam(const limited::Limits& limits = {}) const { return limited::run(folder_, kTessam, limits); }
+  limited::Outcome tessam(const limited::Limits& limits = {}) const {
+    return limited::run(folder_, kTessam, limits);
+  }
   limited::Outcome korveld(const limited::Limits& limits = {}) const {
     limited::Limits withOneThread = limits;
     withOneThread.environment.push_back("KORVELD_THREADS=1");
@@ -107,8 +114,9 @@ class FailedRun : public ::testing::Test {
   static limited::Limits failing(const std::string& setting) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     limited::Limits limits;
-    limits.environment = {"LD_PRELOAD=" + kFailingCalls, setting,
-                          "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0"};
+    limits.environment = {
+        "LD_PRELOAD=" + kFailingCalls, setting,
+        "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0"};
     return limits;
   }
   static limited::Limits fileSizeLimit(rlim_t bytes) {
@@ -141,7 +149,8 @@ TEST_F(FailedRun, WriteStoppedAtEachOutputFileLeavesThePreviousSet) {
     rlim_t fileSize;
     const char* file;  // the first file to pass the limit
   };
-  for (const Stop& stop : {Stop{5, "tessam.out"}, Stop{1000, "patterns.txt"}, Stop{5000, "patnums.txt"}}) {
+  for (const Stop& stop :
+       {Stop{5, "tessam.out"}, Stop{1000, "patterns.txt"}, Stop{5000, "patnums.txt"}}) {
     SCOPED_TRACE(stop.file);
     // The limit's signal would end the program without a word; it must end
     // with its error line instead.
@@ -187,10 +196,13 @@ TEST_F(FailedRun, FailedRenameEmptiesTheCountSoKorveldRefusesTheSet) {
   for (const char* file : {"patterns.txt", "patnums.txt", "numpats.txt"}) {
     SCOPED_TRACE(file);
     const limited::Outcome outcome = tessam(failing(std::string("FAIL_RENAME_ONTO=") + file));
-    expectErrorStop(outcome,
-                    std::string("*ERR* IO-09 Input/output error, replacing it with its new content on file ") + file);
+    expectErrorStop(
+        outcome,
+        std::string("*ERR* IO-09 Input/output error, replacing it with its new content on file ") +
+            file);
     EXPECT_EQ(read("numpats.txt"), "");
-    EXPECT_EQ(read("patnums.txt") == previous.at("patnums.txt"), std::string(file) != "numpats.txt");
+    EXPECT_EQ(read("patnums.txt") == previous.at("patnums.txt"),
+              std::string(file) != "numpats.txt");
     EXPECT_TRUE(leftovers().empty());
     expectErrorStop(korveld(), "*ERR* IO-09 end of file: file numpats.txt");
     for (const auto& [name, bytes] : previous) write(name, bytes);
@@ -215,13 +227,15 @@ TEST_F(FailedRun, FailedCloseOfAWrittenFileIsAnError) {
 TEST_F(FailedRun, WriteProtectedFilesAreReadAndNeverWritten) {
   ASSERT_EQ(tessam().exitStatus, 0);
   const Files expected = patternFiles();
-  for (const char* name : {"tessam.in", "tessam.dat", "korveld.in", "patnums.txt", "patterns.txt", "numpats.txt"}) {
+  for (const char* name :
+       {"tessam.in", "tessam.dat", "korveld.in", "patnums.txt", "patterns.txt", "numpats.txt"}) {
     protect(name);
   }
   limited::Limits bound;
   bound.fileModesBindRoot = true;
   const limited::Outcome inputsProtected = korveld(bound);
-  if (inputsProtected.exitStatus == limited::kSetUpFailed) GTEST_SKIP() << "root may not give up overriding file modes";
+  if (inputsProtected.exitStatus == limited::kSetUpFailed)
+    GTEST_SKIP() << "root may not give up overriding file modes";
   EXPECT_EQ(inputsProtected.exitStatus, 0) << inputsProtected.standardOutput;
   EXPECT_NE(read("clunum.txt"), "");
 
@@ -253,7 +267,8 @@ TEST_F(FailedRun, DevicesInPlaceOfFiles) {
   // numpats.txt is rewound after its one record, which a device cannot do.
   fs::remove(folder_ / "numpats.txt");
   fs::create_symlink("/dev/null", folder_ / "numpats.txt");
-  expectErrorStop(tessam(), "*ERR* IO-09 bad operation: REWIND of a device or FIFO on file numpats.txt");
+  expectErrorStop(tessam(),
+                  "*ERR* IO-09 bad operation: REWIND of a device or FIFO on file numpats.txt");
   EXPECT_EQ(read("patterns.txt"), expected.at("patterns.txt"));
 }
 
@@ -272,8 +287,9 @@ TEST_F(FailedRun, InputWithoutEndTakesNeitherTheMemoryNorTheTime) {
   // Bytes without a line end, without end: one record's limit, then IO 09.
   fs::remove(folder_ / "tessam.dat");
   fs::create_symlink("/dev/zero", folder_ / "tessam.dat");
-  expectErrorStop(tessam(oneGigabyte),
-                  "*ERR* IO-09 invalid record: no line end within its first 1048576 characters on file tessam.dat");
+  expectErrorStop(
+      tessam(oneGigabyte),
+      "*ERR* IO-09 invalid record: no line end within its first 1048576 characters on file tessam.dat");
   EXPECT_EQ(patternFiles(), expected);
 }
 

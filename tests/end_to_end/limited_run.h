@@ -6,12 +6,12 @@
 #pragma once
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <linux/capability.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,8 +44,9 @@ inline constexpr int kSetUpFailed = 125;
 
 namespace detail {
 
-[[noreturn]] inline void childRun(const std::filesystem::path& folder, const std::filesystem::path& program,
-                                  const Limits& limits, int out, int err) {
+[[noreturn]] inline void childRun(const std::filesystem::path& folder,
+                                  const std::filesystem::path& program, const Limits& limits,
+                                  int out, int err) {
   if (::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(kSetUpFailed);
   if (::chdir(folder.c_str()) != 0) ::_exit(kSetUpFailed);
   if (limits.fileSize) {

@@ -1,5 +1,7 @@
 // The driver: the worked run, the report and file rules, the cluster-count
 // loop, and the same output for any number of relocation threads.
+#include "korveld/clustering_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "korveld/clustering_driver.h"
 #include "test_patterns.h"
 
 namespace korveld {

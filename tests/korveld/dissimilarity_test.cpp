@@ -1,11 +1,12 @@
 // Dissimilarity coefficients: the worked pairs, the edge pairs, and the
 // table-driven popcount version against the per-variable formula.
+#include "korveld/dissimilarity.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 
-#include "korveld/dissimilarity.h"
 #include "test_patterns.h"
 
 namespace korveld {
@@ -23,16 +24,15 @@ struct PairCase {
 TEST(Dissimilarity, WorkedPairOfFourVariables) {
   // 1,1,0,0 against 1,0,1,0: both 1, either 3, differ 2.
   const PairCase cases[] = {
-      {0, 1, 1, 0.5f},       {1, 1, 1, 0.6666667f}, {2, 1, 1, 0.5f},
-      {3, 1, 1, 1.4142135f}, {4, 1, 1, 2.0f},       {7, 1, 1, 2.0f},
-      {0, 3, 5, 7.5f},       {1, 3, 5, 10.0f},      {2, 3, 5, 7.5f},
-      {3, 3, 5, 21.213203f}, {4, 3, 5, 30.0f},      {9, 3, 5, 30.0f},
+      {0, 1, 1, 0.5f}, {1, 1, 1, 0.6666667f}, {2, 1, 1, 0.5f},  {3, 1, 1, 1.4142135f},
+      {4, 1, 1, 2.0f}, {7, 1, 1, 2.0f},       {0, 3, 5, 7.5f},  {1, 3, 5, 10.0f},
+      {2, 3, 5, 7.5f}, {3, 3, 5, 21.213203f}, {4, 3, 5, 30.0f}, {9, 3, 5, 30.0f},
   };
   for (const PairCase& c : cases) {
     const auto t = makePatterns(4, {{c.caseCountI, 1, 1, 0, 0}, {c.caseCountJ, 1, 0, 1, 0}});
     const CoefficientTable coefficients(4, c.idist);
-    SCOPED_TRACE(::testing::Message() << "IDIST " << c.idist << " counts " << c.caseCountI << ","
-                                      << c.caseCountJ);
+    SCOPED_TRACE(::testing::Message()
+                 << "IDIST " << c.idist << " counts " << c.caseCountI << "," << c.caseCountJ);
     EXPECT_EQ(dissimilarity(t.table, coefficients, 1, 2), c.expected);
     EXPECT_EQ(dissimilarity(t.table, coefficients, 2, 1), c.expected);
   }
@@ -41,21 +41,20 @@ TEST(Dissimilarity, WorkedPairOfFourVariables) {
 TEST(Dissimilarity, EdgePairs) {
   // Opposite patterns, an all-zero pattern against three codes 1, two
   // all-zero rows; case counts 2 and 3.
-  const auto t = makePatterns(5, {{2, 1, 0, 1, 0, 1},
-                                  {3, 0, 1, 0, 1, 0},
-                                  {2, 0, 0, 0, 0, 0},
-                                  {3, 0, 0, 0, 0, 0}});
+  const auto t = makePatterns(
+      5, {{2, 1, 0, 1, 0, 1}, {3, 0, 1, 0, 1, 0}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}});
   struct Expectation {
     int i, j, idist;
     float expected;
   };
   const Expectation cases[] = {
-      {1, 2, 0, 6.0f}, {1, 2, 1, 6.0f}, {1, 2, 2, 6.0f},
-      {1, 2, 3, static_cast<float>(6.0 * static_cast<float>(std::sqrt(5.0)))},
-      {1, 2, 4, 30.0f},
-      {1, 3, 0, static_cast<float>(4.0 * static_cast<float>(3.0 / 5.0))},
-      {1, 3, 1, 4.0f}, {1, 3, 2, 4.0f},
-      {3, 4, 0, 0.0f}, {3, 4, 1, 6.0f}, {3, 4, 2, 6.0f}, {3, 4, 3, 0.0f}, {3, 4, 4, 0.0f},
+      {1, 2, 0, 6.0f},  {1, 2, 1, 6.0f},
+      {1, 2, 2, 6.0f},  {1, 2, 3, static_cast<float>(6.0 * static_cast<float>(std::sqrt(5.0)))},
+      {1, 2, 4, 30.0f}, {1, 3, 0, static_cast<float>(4.0 * static_cast<float>(3.0 / 5.0))},
+      {1, 3, 1, 4.0f},  {1, 3, 2, 4.0f},
+      {3, 4, 0, 0.0f},  {3, 4, 1, 6.0f},
+      {3, 4, 2, 6.0f},  {3, 4, 3, 0.0f},
+      {3, 4, 4, 0.0f},
   };
   for (const Expectation& c : cases) {
     const CoefficientTable coefficients(5, c.idist);

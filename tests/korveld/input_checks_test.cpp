@@ -1,5 +1,7 @@
 // The slip checks of korveld, the watch over binary32 drift and the hints,
 // fed as the run would feed them, without files.
+#include "korveld/input_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "korveld/input_checks.h"
 #include "korveld/progress.h"
 #include "korveld/run_hints.h"
 
@@ -41,15 +42,17 @@ TEST(ParameterLine, NumbersMustStandWithinTheirColumns) {
   const RunParameters read = parameters(21, 2182, 6, 1, 1, 1, 0);
   const LineCase cases[] = {
       {"006 01250 02 06 01 10 0 1 1 05", "", ""},
-      {"  6  1250  2  6  1 10 0 1 1  5", "", ""},   // right-justified with blanks
-      {"6   1250  2  6  1  10 0 1 1 5", "", ""},    // left-justified within the fields
-      {"006 01250 02 06 01 10 0 1 1", "", ""},      // ends early: START reads 0
+      {"  6  1250  2  6  1 10 0 1 1  5", "", ""},  // right-justified with blanks
+      {"6   1250  2  6  1  10 0 1 1 5", "", ""},   // left-justified within the fields
+      {"006 01250 02 06 01 10 0 1 1", "", ""},     // ends early: START reads 0
       {"21 2218 2 6 1 10 1 1 1 1", "line 1, columns 4-7",
        "\"2218\" in columns 4-7 does not stand within the columns of one number (nor do 4 more), so the line "
        "reads as L = 21, MAPN = 2182, NC1 = 6, NC2 = 1, NCS = 1, NMAX = 1, IDIST = 0, KURZ = 0, IFIX = 0, "
        "START = 1"},
-      {"006 01250 02 06 01 10 0 1 1 05 note", "line 1, columns 32-35", "\"note\" in columns 32-35 does not"},
-      {"0006 1250 02 06 01 10 0 1 1 05", "line 1, columns 1-4", "\"0006\" in columns 1-4 does not stand"},
+      {"006 01250 02 06 01 10 0 1 1 05 note", "line 1, columns 32-35",
+       "\"note\" in columns 32-35 does not"},
+      {"0006 1250 02 06 01 10 0 1 1 05", "line 1, columns 1-4",
+       "\"0006\" in columns 1-4 does not stand"},
   };
   for (const LineCase& c : cases) {
     const auto warning = checkParameterLine(c.line, read);
@@ -67,7 +70,8 @@ TEST(ParameterLine, NumbersMustStandWithinTheirColumns) {
 TEST(ClusteringRange, NothingToClusterOrNoRecordForClunum) {
   EXPECT_TRUE(checkClusteringRange(parameters(2, 7, 2, 5, 1, 10, 1), 4).empty());
   EXPECT_TRUE(checkClusteringRange(parameters(2, 7, 5, 2, -1, 10, 1), 4).empty());  // counting down
-  EXPECT_TRUE(checkClusteringRange(parameters(2, 0, 2, 5, 1, 10, 0), 4).empty());   // no clunum.txt asked
+  EXPECT_TRUE(
+      checkClusteringRange(parameters(2, 0, 2, 5, 1, 10, 0), 4).empty());  // no clunum.txt asked
 
   auto warnings = checkClusteringRange(parameters(2, 7, 6, 1, 1, 10, 1), 4);
   ASSERT_EQ(warnings.size(), 1u);
@@ -88,8 +92,9 @@ TEST(ClusteringRange, NothingToClusterOrNoRecordForClunum) {
 TEST(PatternFiles, RecordsAreCountedAsTheRecordLayerSplitsThem) {
   EXPECT_EQ(nonBlankRecords(""), 0);
   EXPECT_EQ(nonBlankRecords("   1\r\n   2\r\n"), 2);
-  EXPECT_EQ(nonBlankRecords("   1\n\n    \r\n   2"), 2);  // blank records and a last one without its end
-  EXPECT_EQ(nonBlankRecords("   1\r   2\r"), 1);           // a lone CR is an ordinary character
+  EXPECT_EQ(nonBlankRecords("   1\n\n    \r\n   2"),
+            2);                                   // blank records and a last one without its end
+  EXPECT_EQ(nonBlankRecords("   1\r   2\r"), 1);  // a lone CR is an ordinary character
   EXPECT_EQ(nonBlankRecords("   1\r\n\x1A   2\r\n"), 1);  // Ctrl-Z ends the file
 }
 
@@ -100,15 +105,18 @@ TEST(PatternFiles, TotalsAgainstTheRecordsOfTheFiles) {
   EXPECT_EQ(extra->seen, "M = 160, but patterns.txt holds 14 more records after the patterns read");
 
   EXPECT_FALSE(checkCaseTotal(parameters(2, 7, 2, 2, 1, 1, 1), 4, 7));
-  EXPECT_FALSE(checkCaseTotal(parameters(2, 484, 2, 2, 1, 1, 0), 484, 2218));  // clunum.txt not written
+  EXPECT_FALSE(
+      checkCaseTotal(parameters(2, 484, 2, 2, 1, 1, 0), 484, 2218));  // clunum.txt not written
   const auto patternsForCases = checkCaseTotal(parameters(2, 484, 2, 2, 1, 1, 1), 484, 2218);
   ASSERT_TRUE(patternsForCases);
   EXPECT_EQ(patternsForCases->where, "line 1, columns 5-9");
-  EXPECT_EQ(patternsForCases->seen,
-            "MAPN = 484, but patnums.txt holds 2218 records, one per case (484 is M, the number of patterns)");
+  EXPECT_EQ(
+      patternsForCases->seen,
+      "MAPN = 484, but patnums.txt holds 2218 records, one per case (484 is M, the number of patterns)");
   const auto tooMany = checkCaseTotal(parameters(2, 3000, 2, 2, 1, 1, 1), 484, 2218);
   ASSERT_TRUE(tooMany);
-  EXPECT_EQ(tooMany->meaning.substr(0, 57), "the run stops at the end of patnums.txt when it writes cl");
+  EXPECT_EQ(tooMany->meaning.substr(0, 57),
+            "the run stops at the end of patnums.txt when it writes cl");
 }
 
 FieldRead field(std::size_t record, std::int64_t column, std::int64_t width) {
@@ -153,8 +161,10 @@ TEST(PatternRecordCheck, LAgainstTheCodesOfTheRecords) {
   const auto warnings = check.findings();
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].where, "records 1 to 2 (2 records)");
-  EXPECT_EQ(warnings[0].seen, "the record holds 3 codes after its 4-column case count, but L = 2 in korveld.in");
-  EXPECT_NE(warnings[0].meaning.find("set L (korveld.in line 1, columns 1-3) to 3 and the format to (I4,3I1)"),
+  EXPECT_EQ(warnings[0].seen,
+            "the record holds 3 codes after its 4-column case count, but L = 2 in korveld.in");
+  EXPECT_NE(warnings[0].meaning.find(
+                "set L (korveld.in line 1, columns 1-3) to 3 and the format to (I4,3I1)"),
             std::string::npos);
 }
 
@@ -167,12 +177,16 @@ TEST(PatternRecordCheck, AFormatThatMisreadsTheLayout) {
   readPattern(check, tessamLayout(2, 3), {"   211"}, 1, {2, 1});
   const auto warnings = check.findings();
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].seen, "the format (I3,2I1) reads the case count from columns 1-3 and the codes from columns 4-5");
+  EXPECT_EQ(
+      warnings[0].seen,
+      "the format (I3,2I1) reads the case count from columns 1-3 and the codes from columns 4-5");
 
   PatternRecordCheck twoRecords(p);
-  readPattern(twoRecords, {field(0, 1, 4), field(1, 1, 1), field(1, 2, 1)}, {"   2", "11"}, 1, {1, 1});
+  readPattern(twoRecords, {field(0, 1, 4), field(1, 1, 1), field(1, 2, 1)}, {"   2", "11"}, 1,
+              {1, 1});
   ASSERT_EQ(twoRecords.findings().size(), 1u);
-  EXPECT_EQ(twoRecords.findings()[0].seen, "the format (I3,2I1) reads one pattern from more than one record");
+  EXPECT_EQ(twoRecords.findings()[0].seen,
+            "the format (I3,2I1) reads one pattern from more than one record");
 }
 
 TEST(PatternRecordCheck, CodesOtherThanOneAndZero) {
@@ -184,7 +198,8 @@ TEST(PatternRecordCheck, CodesOtherThanOneAndZero) {
   const auto warnings = check.findings();
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].where, "pattern 2");
-  EXPECT_EQ(warnings[0].seen, "codes other than 1 and 0, the first code 2 for variable 2 of pattern 2");
+  EXPECT_EQ(warnings[0].seen,
+            "codes other than 1 and 0, the first code 2 for variable 2 of pattern 2");
 }
 
 Partition partition(std::vector<float> diameters, std::vector<std::int32_t> cases) {
@@ -277,25 +292,31 @@ TEST(RunHints, PatternFilesMissingCodesAndOutputs) {
                                 "end of file: file numpats.txt (unit 15) has no record 1"),
                     plain),
             runTessamFirst);
-  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file patterns.txt does not exist (unit 7)"), plain),
+  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file patterns.txt does not exist (unit 7)"),
+                    plain),
             runTessamFirst);
   EXPECT_EQ(runHint(RecordError(errors::kFileOperationFailed,
                                 "end of file: file patterns.txt (unit 7) has no record 5"),
                     plain),
             "");
-  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file clunum.txt does not exist (unit 9)"), plain),
-            "every file of a run must exist before it starts, the output files too: create clunum.txt empty "
-            "(for example with: touch clunum.txt) and run korveld again");
-  EXPECT_EQ(runHint(RecordError(errors::kBadNumberCharacter,
-                                "file patterns.txt, record 3, column 6: \"*\" cannot belong to an integer"),
+  EXPECT_EQ(
+      runHint(RecordError(errors::kFileMissing, "file clunum.txt does not exist (unit 9)"), plain),
+      "every file of a run must exist before it starts, the output files too: create clunum.txt empty "
+      "(for example with: touch clunum.txt) and run korveld again");
+  EXPECT_EQ(runHint(RecordError(
+                        errors::kBadNumberCharacter,
+                        "file patterns.txt, record 3, column 6: \"*\" cannot belong to an integer"),
                     plain)
                 .substr(0, 41),
             "a pattern with a missing answer (code -1,");
-  EXPECT_EQ(runHint(RecordError(errors::kBadNumberCharacter,
-                                "file korveld.in, record 1, column 4: a tab character cannot belong to an integer"),
-                    plain)
-                .substr(0, 34),
-            "korveld.in holds tab characters: i");
+  EXPECT_EQ(
+      runHint(
+          RecordError(
+              errors::kBadNumberCharacter,
+              "file korveld.in, record 1, column 4: a tab character cannot belong to an integer"),
+          plain)
+          .substr(0, 34),
+      "korveld.in holds tab characters: i");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // clunum.txt: which cases get a record, and that every write replaces the
 // file's earlier content from its first record.
+#include "korveld/membership_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "korveld/membership_file.h"
 #include "test_support/scratch_folder.h"
 
 namespace korveld {
@@ -17,8 +18,8 @@ struct MembershipCase {
   const char* name;
   std::vector<std::string> patternNumbers;  // patnums.txt
   std::int32_t mapn;
-  int writes;                               // successive writes of the same partition
-  std::vector<std::string> expected;        // clunum.txt afterwards
+  int writes;                         // successive writes of the same partition
+  std::vector<std::string> expected;  // clunum.txt afterwards
 };
 
 TEST(MembershipFile, RecordsPerCaseAndReplacedContent) {
@@ -26,10 +27,16 @@ TEST(MembershipFile, RecordsPerCaseAndReplacedContent) {
   // older records before every case.
   const std::vector<std::string> older(8, "old");
   const MembershipCase cases[] = {
-      {"a -1 case gets -1", {"   3", "   1", "  -1", "   2", "   3"}, 5, 1,
+      {"a -1 case gets -1",
+       {"   3", "   1", "  -1", "   2", "   3"},
+       5,
+       1,
        {"   2", "   2", "  -1", "   1", "   2"}},
       {"pattern 0, above M and below -1 give no record",
-       {"   0", "   2", "   4", "  -2", "   1"}, 5, 1, {"   1", "   2"}},
+       {"   0", "   2", "   4", "  -2", "   1"},
+       5,
+       1,
+       {"   1", "   2"}},
       {"MAPN below the record count", {"   3", "   1", "  -1", "   2"}, 2, 1, {"   2", "   2"}},
       {"a second write replaces the first", {"   1", "   2"}, 2, 2, {"   2", "   1"}},
       {"MAPN 0 keeps the older content", {"   1"}, 0, 1, older},

@@ -31,7 +31,8 @@ inline float plainDissimilarity(const PlainPatterns& p, int idist, int i, int j)
   for (int k = 0; k < p.L; ++k) {
     both = static_cast<float>(static_cast<double>(both) + std::min(p.codes[i][k], p.codes[j][k]));
   }
-  const float either = static_cast<float>(static_cast<double>(p.codeSums[i]) + p.codeSums[j] - both);
+  const float either =
+      static_cast<float>(static_cast<double>(p.codeSums[i]) + p.codeSums[j] - both);
   const float differ = static_cast<float>(static_cast<double>(either) - both);
   float coefficient;
   switch (idist) {
@@ -40,10 +41,9 @@ inline float plainDissimilarity(const PlainPatterns& p, int idist, int i, int j)
       coefficient = either > 0.0f ? static_cast<float>(static_cast<double>(differ) / either) : 1.0f;
       break;
     case 2:
-      coefficient = either > 0.0f
-                        ? static_cast<float>(static_cast<double>(differ) /
-                                             (static_cast<double>(either) + both))
-                        : 1.0f;
+      coefficient = either > 0.0f ? static_cast<float>(static_cast<double>(differ) /
+                                                       (static_cast<double>(either) + both))
+                                  : 1.0f;
       break;
     case 3: coefficient = static_cast<float>(std::sqrt(static_cast<double>(differ))); break;
     default: coefficient = differ;
@@ -65,10 +65,13 @@ inline void plainRelocate(PlainPartition& s, const PlainPatterns& p, int idist, 
   std::vector<float> pairs(static_cast<std::size_t>(m + 1) * (m + 1), 0.0f);
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= m; ++j) {
-      if (i != j) pairs[static_cast<std::size_t>(i) * (m + 1) + j] = plainDissimilarity(p, idist, i, j);
+      if (i != j)
+        pairs[static_cast<std::size_t>(i) * (m + 1) + j] = plainDissimilarity(p, idist, i, j);
     }
   }
-  auto dissimilarity = [&](int i, int j) { return pairs[static_cast<std::size_t>(i) * (m + 1) + j]; };
+  auto dissimilarity = [&](int i, int j) {
+    return pairs[static_cast<std::size_t>(i) * (m + 1) + j];
+  };
   s.clusterCases.assign(nc + 1, 0);
   s.diameter.assign(nc + 1, 0.0f);
   s.homogeneity = 0.0f;
@@ -111,8 +114,8 @@ inline void plainRelocate(PlainPartition& s, const PlainPatterns& p, int idist, 
       sum = static_cast<float>(static_cast<double>(sum) + dissimilarity(i, j));
     }
     const double ccFrom = static_cast<float>(s.clusterCases[from]);
-    const float reduced = static_cast<float>((ccFrom * s.diameter[from] - link[from]) /
-                                             (ccFrom - p.caseCounts[i]));
+    const float reduced =
+        static_cast<float>((ccFrom * s.diameter[from] - link[from]) / (ccFrom - p.caseCounts[i]));
     const float gain = static_cast<float>(static_cast<double>(s.diameter[from]) - reduced);
     float best = 1.0e30f;
     float bestGrown = 0.0f;

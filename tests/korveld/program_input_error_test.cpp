@@ -54,26 +54,37 @@ TEST(ProgramInputError, StopsWithOneErrorLineAndKeepsWhatWasWritten) {
       {"missing file", [](const RunFolder& f) { f.remove("patnums.txt"); }, "*ERR* IO-21 ",
        kOlderReport},
       {"unreadable field in line 1",
-       [](const RunFolder& f) { f.write("korveld.in", records({"0A2 00007 02 02 01 02 4 0 1 01", "(I4,2I1)"})); },
+       [](const RunFolder& f) {
+         f.write("korveld.in", records({"0A2 00007 02 02 01 02 4 0 1 01", "(I4,2I1)"}));
+       },
        "*ERR* IO-07 ", kOlderReport},
       {"empty numpats.txt", [](const RunFolder& f) { f.write("numpats.txt", ""); },
        "*ERR* IO-09 end of file", kOlderReport},
       {"missing line 2",
-       [](const RunFolder& f) { f.write("korveld.in", records({"002 00007 02 02 01 02 4 0 1 01"})); },
+       [](const RunFolder& f) {
+         f.write("korveld.in", records({"002 00007 02 02 01 02 4 0 1 01"}));
+       },
        "*ERR* IO-09 end of file", records(kEcho)},
       {"bad record format",
-       [](const RunFolder& f) { f.write("korveld.in", records({"002 00007 02 02 01 02 4 0 1 01", "(I4,2J1)"})); },
+       [](const RunFolder& f) {
+         f.write("korveld.in", records({"002 00007 02 02 01 02 4 0 1 01", "(I4,2J1)"}));
+       },
        "*ERR* FM-06 ", records(kEcho)},
       {"unclosed record format, named where it was written",
-       [](const RunFolder& f) { f.write("korveld.in", records({"002 00007 02 02 01 02 4 0 1 01", "(I4,2I1"})); },
+       [](const RunFolder& f) {
+         f.write("korveld.in", records({"002 00007 02 02 01 02 4 0 1 01", "(I4,2I1"}));
+       },
        "*ERR* PC-04 korveld.in line 2, the format of the patterns.txt records: bad format \"(I4,2I1\" at column 8: "
        "the text ends while a group is open\r\n",
        records(kEcho)},
       {"asterisk for a missing code",
-       [](const RunFolder& f) { f.write("patterns.txt", records({"   211", "   1*0", "   100", "   101"})); },
+       [](const RunFolder& f) {
+         f.write("patterns.txt", records({"   211", "   1*0", "   100", "   101"}));
+       },
        "*ERR* IO-07 ", records(joined(kEcho, {kListing[0]}))},
       {"fewer pattern records than M",
-       [](const RunFolder& f) { f.write("numpats.txt", records({"    5"})); }, "*ERR* IO-09 end of file",
+       [](const RunFolder& f) { f.write("numpats.txt", records({"    5"})); },
+       "*ERR* IO-09 end of file",
        records(joined({" L =   2 MAPN =     7 M =    5", kEcho[1], kEcho[2]}, kListing))},
   };
   for (const ErrorCase& c : cases) {
@@ -98,16 +109,20 @@ TEST(ProgramInputError, RunsOutsideTheTablesStopAfterTheEcho) {
     std::vector<std::string> echo;
   };
   const LimitCase cases[] = {
-      {"002 00007 02 02 00 02 4 0 1 01", "    4",
+      {"002 00007 02 02 00 02 4 0 1 01",
+       "    4",
        "*ERR* IO-40 korveld.in line 1: NCS = 0; the step between cluster counts must not be 0",
        {kEcho[0], " NC1 =  2 NC2 =  2 NCS =  0 NMAX =  2", kEcho[2]}},
-      {"002 00007 00 02 01 02 4 0 1 01", "    4",
+      {"002 00007 00 02 01 02 4 0 1 01",
+       "    4",
        "*ERR* IO-40 korveld.in line 1: cluster count 0 of NC1 = 0, NC2 = 2, NCS = 1 is outside 1..100",
        {kEcho[0], " NC1 =  0 NC2 =  2 NCS =  1 NMAX =  2", kEcho[2]}},
-      {"101 00007 02 02 01 02 4 0 1 01", "    4",
+      {"101 00007 02 02 01 02 4 0 1 01",
+       "    4",
        "*ERR* IO-40 korveld.in line 1: L = 101 exceeds 100 variables",
        {" L = 101 MAPN =     7 M =    4", kEcho[1], kEcho[2]}},
-      {"002 00007 02 02 01 02 4 0 1 01", "10001",
+      {"002 00007 02 02 01 02 4 0 1 01",
+       "10001",
        "*ERR* IO-40 numpats.txt: M = 10001 exceeds 10000 patterns",
        {" L =   2 MAPN =     7 M = ****", kEcho[1], kEcho[2]}},
   };

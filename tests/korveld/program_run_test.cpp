@@ -46,7 +46,8 @@ void writeWorkedRun(const RunFolder& folder, const std::string& line1) {
   folder.write("patterns.txt", records({"   211", "   110", "   100", "   101"}));
   // Case 5 has a pattern number above M and gets no record.
   folder.write("patnums.txt", records({"   1", "   1", "   2", "  -1", "   5", "   3", "   4"}));
-  folder.write("clunum.txt", records({"   9", "   9", "   9", "   9", "   9", "   9", "   9", "   9"}));
+  folder.write("clunum.txt",
+               records({"   9", "   9", "   9", "   9", "   9", "   9", "   9", "   9"}));
   folder.write("korveld.out", "an older report\r\n");
 }
 
@@ -63,29 +64,25 @@ TEST(ProgramRun, WorkedPatternsFullOutput) {
   // Repetition 1 starts from 2, 2, 1, 1 and moves nothing.
   append(report, reportHeading(" 1"));
   append(report, {"", "", "CLUSTER  1: DIAMETER=    0.5000", kColumnHeading, "",
-                  member("  3", "  1", " 0 0"), member("  4", "  1", " 0 1"),
-                  kFrequencyText, "    1   2", "   0. 50.",
-                  " NR OF CASES IN CLUSTER  1 =     2",
+                  member("  3", "  1", " 0 0"), member("  4", "  1", " 0 1"), kFrequencyText,
+                  "    1   2", "   0. 50.", " NR OF CASES IN CLUSTER  1 =     2",
                   " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     2"});
   append(report, {"", "", "CLUSTER  2: DIAMETER=    0.6667", kColumnHeading, "",
-                  member("  1", "  2", " 1 1"), member("  2", "  1", " 1 0"),
-                  kFrequencyText, "    1   2", " 100. 67.",
-                  " NR OF CASES IN CLUSTER  2 =     3",
+                  member("  1", "  2", " 1 1"), member("  2", "  1", " 1 0"), kFrequencyText,
+                  "    1   2", " 100. 67.", " NR OF CASES IN CLUSTER  2 =     3",
                   " NR OF RESPONSE PATTERNS IN CLUSTER  2 =     2"});
   // Repetition 2 starts from 1, 2, 2, 1, the same criterion.
   append(report, reportHeading(" 2"));
   append(report, {"", "", "CLUSTER  1: DIAMETER=    0.6667", kColumnHeading, "",
-                  member("  1", "  2", " 1 1"), member("  4", "  1", " 0 1"),
-                  kFrequencyText, "    1   2", "  67.100.",
-                  " NR OF CASES IN CLUSTER  1 =     3",
+                  member("  1", "  2", " 1 1"), member("  4", "  1", " 0 1"), kFrequencyText,
+                  "    1   2", "  67.100.", " NR OF CASES IN CLUSTER  1 =     3",
                   " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     2"});
   append(report, {"", "", "CLUSTER  2: DIAMETER=    0.5000", kColumnHeading, "",
-                  member("  2", "  1", " 1 0"), member("  3", "  1", " 0 0"),
-                  kFrequencyText, "    1   2", "  50.  0.",
-                  " NR OF CASES IN CLUSTER  2 =     2",
+                  member("  2", "  1", " 1 0"), member("  3", "  1", " 0 0"), kFrequencyText,
+                  "    1   2", "  50.  0.", " NR OF CASES IN CLUSTER  2 =     2",
                   " NR OF RESPONSE PATTERNS IN CLUSTER  2 =     2"});
-  append(report, {"", kHomogeneityHeading, "        2       1    1.167", "        2       2    1.167",
-                  "", " CLUSTER NUMBERS ON FILE clunum.txt", ""});
+  append(report, {"", kHomogeneityHeading, "        2       1    1.167",
+                  "        2       2    1.167", "", " CLUSTER NUMBERS ON FILE clunum.txt", ""});
   // clunum.txt keeps repetition 1: repetition 2 is not strictly lower.
   const std::string membership = records({"   2", "   2", "   2", "  -1", "   1", "   1"});
 
@@ -106,7 +103,8 @@ TEST(ProgramRun, TwelveVariablesEmptyClusterAndNoClosingMessage) {
   RunFolder folder;
   folder.write("korveld.in", records({"012 00003 04 04 01 01 0 2 2 01", "(I4,12I1)"}));
   folder.write("numpats.txt", records({"    3"}));
-  folder.write("patterns.txt", records({"   3101100101011", "   1000000000000", "   2111111111101"}));
+  folder.write("patterns.txt",
+               records({"   3101100101011", "   1000000000000", "   2111111111101"}));
   folder.write("patnums.txt", records({"   1", "   2", "   3"}));
   folder.write("clunum.txt", "");
   folder.write("korveld.out", "");
@@ -127,24 +125,21 @@ TEST(ProgramRun, TwelveVariablesEmptyClusterAndNoClosingMessage) {
   };
   const std::string numbers = "    1   2   3   4   5   6   7   8   9  10  11  12";
   append(report, reportHeading(" 1"));
-  append(report, {"", "", "CLUSTER  1: DIAMETER=    0.0000", "",
-                  member("  3", "  2", codes3), memberTail("  0", "  1"),
-                  kFrequencyText, numbers,
-                  " 100.100.100.100.100.100.100.100.100.100.  0.100.",
-                  " NR OF CASES IN CLUSTER  1 =     2",
-                  " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     1"});
-  append(report, {"", "", "CLUSTER  2: DIAMETER=    0.0000", "",
-                  member("  1", "  3", codes1), memberTail("  1", "  1"),
-                  kFrequencyText, numbers,
-                  " 100.  0.100.100.  0.  0.100.  0.100.  0.100.100.",
-                  " NR OF CASES IN CLUSTER  2 =     3",
-                  " NR OF RESPONSE PATTERNS IN CLUSTER  2 =     1"});
-  append(report, {"", "", "CLUSTER  3: DIAMETER=    0.0000", "",
-                  member("  2", "  1", codes2), memberTail("  0", "  0"),
-                  kFrequencyText, numbers,
-                  "   0.  0.  0.  0.  0.  0.  0.  0.  0.  0.  0.  0.",
-                  " NR OF CASES IN CLUSTER  3 =     1",
-                  " NR OF RESPONSE PATTERNS IN CLUSTER  3 =     1"});
+  append(report,
+         {"", "", "CLUSTER  1: DIAMETER=    0.0000", "", member("  3", "  2", codes3),
+          memberTail("  0", "  1"), kFrequencyText, numbers,
+          " 100.100.100.100.100.100.100.100.100.100.  0.100.", " NR OF CASES IN CLUSTER  1 =     2",
+          " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     1"});
+  append(report,
+         {"", "", "CLUSTER  2: DIAMETER=    0.0000", "", member("  1", "  3", codes1),
+          memberTail("  1", "  1"), kFrequencyText, numbers,
+          " 100.  0.100.100.  0.  0.100.  0.100.  0.100.100.", " NR OF CASES IN CLUSTER  2 =     3",
+          " NR OF RESPONSE PATTERNS IN CLUSTER  2 =     1"});
+  append(report,
+         {"", "", "CLUSTER  3: DIAMETER=    0.0000", "", member("  2", "  1", codes2),
+          memberTail("  0", "  0"), kFrequencyText, numbers,
+          "   0.  0.  0.  0.  0.  0.  0.  0.  0.  0.  0.  0.", " NR OF CASES IN CLUSTER  3 =     1",
+          " NR OF RESPONSE PATTERNS IN CLUSTER  3 =     1"});
   append(report, {"", "", "CLUSTER  4: DIAMETER=    0.0000", ""});
   append(report, {"", kHomogeneityHeading, "        4       1    0.000"});
 
@@ -190,25 +185,23 @@ TEST(ProgramRun, AbridgedThirtyFiveVariablesOverTwoClusterCounts) {
       " IDIST = 1 KURZ = 1 IFIX = 1 START =  5",
   };
   append(report, reportHeading(" 1"));
-  append(report, {"", "", "CLUSTER  1: DIAMETER=    0.3643", "",
-                  kFrequencyText, " " + numbers1to30, kFrequencyText, " " + numbers31to35,
-                  " " + mixed1to30, " " + mixed31to35,
-                  " NR OF CASES IN CLUSTER  1 =     4",
-                  " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     2"});
-  append(report, {"", kHomogeneityHeading, "        1       1    0.364", "        1       2    0.364"});
+  append(report,
+         {"", "", "CLUSTER  1: DIAMETER=    0.3643", "", kFrequencyText, " " + numbers1to30,
+          kFrequencyText, " " + numbers31to35, " " + mixed1to30, " " + mixed31to35,
+          " NR OF CASES IN CLUSTER  1 =     4", " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     2"});
+  append(report,
+         {"", kHomogeneityHeading, "        1       1    0.364", "        1       2    0.364"});
   append(report, reportHeading(" 1"));
-  append(report, {"", "", "CLUSTER  1: DIAMETER=    0.0000", "",
-                  kFrequencyText, " " + numbers1to30, kFrequencyText, " " + numbers31to35,
-                  " " + hundreds30, " 100.100.100.100.100.",
-                  " NR OF CASES IN CLUSTER  1 =     3",
-                  " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     1"});
-  append(report, {"", "", "CLUSTER  2: DIAMETER=    0.0000", "",
-                  kFrequencyText, " " + numbers1to30, kFrequencyText, " " + numbers31to35,
-                  " " + oddPercent1to30, " " + oddPercent31to35,
-                  " NR OF CASES IN CLUSTER  2 =     1",
-                  " NR OF RESPONSE PATTERNS IN CLUSTER  2 =     1"});
-  append(report, {"", kHomogeneityHeading, "        2       1    0.000", "        2       2    0.000",
-                  "", " CLUSTER NUMBERS ON FILE clunum.txt", ""});
+  append(report,
+         {"", "", "CLUSTER  1: DIAMETER=    0.0000", "", kFrequencyText, " " + numbers1to30,
+          kFrequencyText, " " + numbers31to35, " " + hundreds30, " 100.100.100.100.100.",
+          " NR OF CASES IN CLUSTER  1 =     3", " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     1"});
+  append(report,
+         {"", "", "CLUSTER  2: DIAMETER=    0.0000", "", kFrequencyText, " " + numbers1to30,
+          kFrequencyText, " " + numbers31to35, " " + oddPercent1to30, " " + oddPercent31to35,
+          " NR OF CASES IN CLUSTER  2 =     1", " NR OF RESPONSE PATTERNS IN CLUSTER  2 =     1"});
+  append(report, {"", kHomogeneityHeading, "        2       1    0.000",
+                  "        2       2    0.000", "", " CLUSTER NUMBERS ON FILE clunum.txt", ""});
 
   for (int threads : {1, 2}) {
     ASSERT_EQ(folder.run(threads), 0) << folder.output();
@@ -224,7 +217,13 @@ TEST(ProgramRun, ThirtyFiveVariablesListedAndReportedInFull) {
   // then 23-24 and 25-34, and code 35 alone in the first number field,
   // where the next number field finds no item and ends the record (the
   // listing after its two literals, the member record after the code).
-  const std::string codes = "1100110011" "10" "0101010101" "01" "1111100000" "1";
+  const std::string codes =
+      "1100110011"
+      "10"
+      "0101010101"
+      "01"
+      "1111100000"
+      "1";
   auto pairs = [&](int from, int to) {  // codes from..to as " 0"/" 1" fields
     std::string text;
     for (int j = from; j <= to; ++j) text += std::string(" ") + codes[j - 1];
@@ -251,13 +250,12 @@ TEST(ProgramRun, ThirtyFiveVariablesListedAndReportedInFull) {
       " RESPONSE PATTERN NR   1 (NR OF CASES = ",
   };
   append(report, reportHeading(" 1"));
-  append(report, {"", "", "CLUSTER  1: DIAMETER=    0.0000", kColumnHeading, "",
-                  member("  1", "  7", pairs(1, 10)), member("  1", "  0", pairs(13, 22)),
-                  member("  0", "  1", pairs(25, 34)), "   1",
-                  kFrequencyText, " " + numbers1to30, kFrequencyText, "   31  32  33  34  35",
-                  percent(1, 30), percent(31, 35),
-                  " NR OF CASES IN CLUSTER  1 =     7",
-                  " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     1"});
+  append(report,
+         {"", "", "CLUSTER  1: DIAMETER=    0.0000", kColumnHeading, "",
+          member("  1", "  7", pairs(1, 10)), member("  1", "  0", pairs(13, 22)),
+          member("  0", "  1", pairs(25, 34)), "   1", kFrequencyText, " " + numbers1to30,
+          kFrequencyText, "   31  32  33  34  35", percent(1, 30), percent(31, 35),
+          " NR OF CASES IN CLUSTER  1 =     7", " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     1"});
   append(report, {"", kHomogeneityHeading, "        1       1    0.000"});
 
   RunFolder folder;
@@ -279,10 +277,10 @@ TEST(ProgramRun, ListingBreaksEveryFiftyPatternsAndRecodes) {
   // case count of 0 or less lists as 1.
   RunFolder folder;
   std::vector<std::string> patterns, report = {
-      " L =   3 MAPN =     0 M =   52",
-      " NC1 =  2 NC2 =  3 NCS =  1 NMAX =  0",
-      " IDIST = 2 KURZ = 0 IFIX = 0 START =  0",
-  };
+                                         " L =   3 MAPN =     0 M =   52",
+                                         " NC1 =  2 NC2 =  3 NCS =  1 NMAX =  0",
+                                         " IDIST = 2 KURZ = 0 IFIX = 0 START =  0",
+                                     };
   const char* codesRead[] = {" 1 0 1", "-1 2 1", " 9 1 0", " 0 0 0"};
   const char* codesListed[] = {" 1 0 1", " 0 0 1", " 0 1 0", " 0 0 0"};
   for (int i = 1; i <= 52; ++i) {
@@ -324,9 +322,10 @@ TEST(ProgramRun, FullTableOfTenThousandPatterns) {
     patterns += std::string(line) + "\r\n";
     if (i > 50 && i % 50 == 1) append(report, {"", kHomogeneityHeading});
     const std::string number = i > 999 ? "***" : (std::snprintf(line, sizeof line, "%3d", i), line);
-    const std::string count = cases > 999 ? "***" : (std::snprintf(line, sizeof line, "%3d", cases), line);
-    report.push_back(" RESPONSE PATTERN NR " + number + " (NR OF CASES = " + count + " ) : " +
-                     ((i % 3 == 0) ? " 1 1 0" : " 0 0 1"));
+    const std::string count =
+        cases > 999 ? "***" : (std::snprintf(line, sizeof line, "%3d", cases), line);
+    report.push_back(" RESPONSE PATTERN NR " + number + " (NR OF CASES = " + count +
+                     " ) : " + ((i % 3 == 0) ? " 1 1 0" : " 0 0 1"));
   }
   append(report, {"", kHomogeneityHeading});
   folder.write("korveld.in", records({"003 00000 02 02 01 00 0 0 0 01", "(I4,3I1)"}));

@@ -1,9 +1,10 @@
 // The uniform generator and the random start partition.
+#include "korveld/random_start.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "korveld/random_start.h"
 #include "korveld/uniform_generator.h"
 
 namespace korveld {
@@ -60,9 +61,9 @@ TEST(RandomStart, SizesAndDrawsOfEdgeCases) {
     std::vector<std::int32_t> clusterSizes;  // patterns per cluster 1..nc
   };
   const Case cases[] = {
-      {1, 3, {1, 0, 0}},          // one pattern: no draw at all
-      {5, 1, {5}},                // one cluster: picks still draw
-      {3, 5, {1, 1, 1, 0, 0}},    // more clusters than patterns
+      {1, 3, {1, 0, 0}},        // one pattern: no draw at all
+      {5, 1, {5}},              // one cluster: picks still draw
+      {3, 5, {1, 1, 1, 0, 0}},  // more clusters than patterns
       {10, 3, {4, 3, 3}},
       {100, 7, {15, 15, 14, 14, 14, 14, 14}},
   };

@@ -1,5 +1,7 @@
 // The relocation: the worked example step by step, the edge partitions,
 // and whole relocations against the plain per-pair reference.
+#include "korveld/relocation.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,7 +10,6 @@
 
 #include "korveld/clustering_driver.h"
 #include "korveld/random_start.h"
-#include "korveld/relocation.h"
 #include "korveld/uniform_generator.h"
 #include "test_patterns.h"
 
@@ -31,9 +32,9 @@ class RecordingObserver : public RelocationObserver {
  public:
   explicit RecordingObserver(int nc) : nc_(nc) {}
   void examined(const Examination& e) override {
-    steps.push_back({e.pattern, e.fromCluster, std::vector<float>(e.linkSum + 1, e.linkSum + 1 + nc_),
-                     e.reducedDiameter, e.gain, e.target, e.cost, e.grownDiameter, e.moved,
-                     e.homogeneity});
+    steps.push_back({e.pattern, e.fromCluster,
+                     std::vector<float>(e.linkSum + 1, e.linkSum + 1 + nc_), e.reducedDiameter,
+                     e.gain, e.target, e.cost, e.grownDiameter, e.moved, e.homogeneity});
   }
   std::vector<Recorded> steps;
 
@@ -56,10 +57,12 @@ testing::TestPatterns fourPatterns() {
 TEST(Relocation, WorkedExampleEveryStep) {
   const auto t = fourPatterns();
   const CoefficientTable coefficients(2, 4);
-  const float expectedPairs[][3] = {{1, 2, 2}, {1, 3, 4}, {1, 4, 2}, {2, 3, 1}, {2, 4, 2}, {3, 4, 1}};
+  const float expectedPairs[][3] = {{1, 2, 2}, {1, 3, 4}, {1, 4, 2},
+                                    {2, 3, 1}, {2, 4, 2}, {3, 4, 1}};
   for (const auto& pair : expectedPairs) {
-    EXPECT_EQ(dissimilarity(t.table, coefficients, static_cast<int>(pair[0]), static_cast<int>(pair[1])),
-              pair[2]);
+    EXPECT_EQ(
+        dissimilarity(t.table, coefficients, static_cast<int>(pair[0]), static_cast<int>(pair[1])),
+        pair[2]);
   }
 
   Partition p = startPartition({1, 2, 1, 2}, 2);
@@ -180,14 +183,24 @@ TEST(Relocation, MatchesThePlainReferenceOnRandomPartitions) {
     double oneShare;
   };
   const Case cases[] = {
-      {40, 6, 3, 0, 5, 0.5},   {60, 12, 4, 1, 9, 0.3},   {80, 20, 5, 2, 3, 0.6},
-      {50, 35, 2, 3, 20, 0.5}, {90, 64, 6, 4, 2, 0.4},   {120, 100, 8, 5, 999, 0.5},
-      {30, 2, 7, 4, 4, 0.5},   {200, 9, 10, 1, 1, 0.2},  {70, 80, 5, 1, 7, 0.5},
-      {60, 100, 3, 2, 4, 0.1}, {50, 1, 2, 0, 3, 0.5},
+      {40, 6, 3, 0, 5, 0.5},
+      {60, 12, 4, 1, 9, 0.3},
+      {80, 20, 5, 2, 3, 0.6},
+      {50, 35, 2, 3, 20, 0.5},
+      {90, 64, 6, 4, 2, 0.4},
+      {120, 100, 8, 5, 999, 0.5},
+      {30, 2, 7, 4, 4, 0.5},
+      {200, 9, 10, 1, 1, 0.2},
+      {70, 80, 5, 1, 7, 0.5},
+      {60, 100, 3, 2, 4, 0.1},
+      {50, 1, 2, 0, 3, 0.5},
       // Clusters longer than the loops' blocks of terms.
-      {280, 8, 2, 1, 3, 0.4},  {140, 70, 1, 3, 4, 0.5},
+      {280, 8, 2, 1, 3, 0.4},
+      {140, 70, 1, 3, 4, 0.5},
       // Case counts of 2^12 and more, whose products need binary64.
-      {60, 30, 4, 1, 9999, 0.5}, {50, 70, 3, 2, 30000, 0.5}, {40, 20, 2, 0, 8000, 0.5},
+      {60, 30, 4, 1, 9999, 0.5},
+      {50, 70, 3, 2, 30000, 0.5},
+      {40, 20, 2, 0, 8000, 0.5},
   };
   for (const Case& c : cases) {
     const auto t = testing::randomPatterns(rng, c.m, c.L, c.oneShare, c.maxCases);
@@ -200,13 +213,14 @@ TEST(Relocation, MatchesThePlainReferenceOnRandomPartitions) {
       testing::PlainPartition reference;
       reference.cluster = start.cluster;
       plainRelocate(reference, t.plain, c.idist, c.nc);
-      for (LoopVariant variant : {LoopVariant::best, LoopVariant::popcount, LoopVariant::portable}) {
+      for (LoopVariant variant :
+           {LoopVariant::best, LoopVariant::popcount, LoopVariant::portable}) {
         chooseLoopVariant(variant);
         Partition p = start;
         relocate(p, t.table, coefficients, workspace);
-        SCOPED_TRACE(::testing::Message() << "M " << c.m << " L " << c.L << " NC " << c.nc << " IDIST "
-                                          << c.idist << " repetition " << repetition << " variant "
-                                          << static_cast<int>(variant));
+        SCOPED_TRACE(::testing::Message()
+                     << "M " << c.m << " L " << c.L << " NC " << c.nc << " IDIST " << c.idist
+                     << " repetition " << repetition << " variant " << static_cast<int>(variant));
         EXPECT_EQ(p.cluster, reference.cluster);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(p.homogeneity),
                   std::bit_cast<std::uint32_t>(reference.homogeneity));
@@ -366,8 +380,8 @@ TEST(Relocation, DriverRunsMatchThePlainReferenceOnAnyNumberOfThreads) {
       runClustering(parameters, t.table, log, threads);
       ASSERT_EQ(log.partitions.size(), expected.size());
       for (std::size_t r = 0; r < expected.size(); ++r) {
-        SCOPED_TRACE(::testing::Message() << "IDIST " << idist << " threads " << threads
-                                          << " repetition " << r);
+        SCOPED_TRACE(::testing::Message()
+                     << "IDIST " << idist << " threads " << threads << " repetition " << r);
         expectSamePartition(log.partitions[r], expected[r], log.partitions[r].clusterCount);
       }
     }

@@ -82,7 +82,7 @@ const std::string abridgedOutput = report({
     "",
     " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:",
     "    1   2",
-     " 100. 25.",
+    " 100. 25.",
     " NR OF CASES IN CLUSTER  1 =     4",
     " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     2",
     "",
@@ -222,8 +222,7 @@ TEST(ClusteringReport, AbridgedOutputGivesTheReportedSolutionsAndEveryRow) {
   EXPECT_EQ(second.clusters[1], (ReportedCluster{2, 0.0, {0, 100}, 2, 1}));
   EXPECT_EQ(second.clusters[2], (ReportedCluster{3, 0.0, {}, 0, 0}));  // empty
   EXPECT_EQ(read.homogeneities.size(), 4u);
-  EXPECT_EQ(read.lowestHomogeneities(),
-            (std::vector<LowestHomogeneity>{{2, 1.5}, {3, 0.5}}));
+  EXPECT_EQ(read.lowestHomogeneities(), (std::vector<LowestHomogeneity>{{2, 1.5}, {3, 0.5}}));
 }
 
 TEST(ClusteringReport, MoreThanTenVariablesAndAListingBreak) {
@@ -266,12 +265,12 @@ TEST(ClusteringReport, ARunStoppedBeforeTheClusteringHasNoResults) {
 }
 
 TEST(ClusteringReport, ADamagedReportNamesItsFirstBadRecord) {
-  const std::string echo = report({" L =   2 MAPN =     5 M =    3",
-                                   " NC1 =  2 NC2 =  3 NCS =  1 NMAX =  2",
-                                   " IDIST = 4 KURZ = 1 IFIX = 0 START =  1"});
-  const std::string cluster1 = report({"NR= 1", "", "", "CLUSTER  1: DIAMETER=    1.5000", "",
-                                       " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:",
-                                       "    1   2"});
+  const std::string echo =
+      report({" L =   2 MAPN =     5 M =    3", " NC1 =  2 NC2 =  3 NCS =  1 NMAX =  2",
+              " IDIST = 4 KURZ = 1 IFIX = 0 START =  1"});
+  const std::string cluster1 =
+      report({"NR= 1", "", "", "CLUSTER  1: DIAMETER=    1.5000", "",
+              " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:", "    1   2"});
   const struct {
     std::string text;
     const char* error;
@@ -287,7 +286,8 @@ TEST(ClusteringReport, ADamagedReportNamesItsFirstBadRecord) {
        "line 5: the diameter expected in columns 22-31"},
       {echo + cluster1, "line 11: the report ends before percentages"},
       {echo + cluster1 + report({" 100. 2x."}), "line 11: a percentage expected in columns 6-9"},
-      {echo + cluster1 + report({" 100."}), "line 11: 2 percentages in fields of 4 columns expected"},
+      {echo + cluster1 + report({" 100."}),
+       "line 11: 2 percentages in fields of 4 columns expected"},
       {echo + cluster1 + report({" 100. 25.", " NR OF CASES IN CLUSTER  2 =     4"}),
        "line 12: cluster 1 expected"},
       {echo + cluster1 + report({" 100. 25.", " NR OF CASES IN CLUSTER  1 =     4"}),

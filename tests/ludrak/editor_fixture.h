@@ -72,8 +72,8 @@ struct Editor {
   QString checkedDistances() const {
     QString marks;
     for (int i = 0; i < 5; ++i) {
-      marks += button(2, QStringLiteral("Option3D4(%1)").arg(i).toLatin1())->isChecked() ? '1'
-                                                                                        : '0';
+      marks +=
+          button(2, QStringLiteral("Option3D4(%1)").arg(i).toLatin1())->isChecked() ? '1' : '0';
     }
     return marks;
   }

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "editor_fixture.h"
 #include "gui/frame_placement.h"
 #include "gui/threed/panel3d.h"
 #include "gui/twips.h"
-#include "editor_fixture.h"
 
 using namespace ludrak_test;
 
@@ -60,8 +60,8 @@ void FrameWindowTest::startUpStatus_data() {
                                    << "Error reading parameterization file KORVELD.IN." << 1;
   QTest::newRow("both missing") << missing << missing << "Error reading parameterization files."
                                 << 2;
-  QTest::newRow("both unreadable") << QByteArray("") << korveldWithDistanceSeven
-                                   << "Error reading parameterization files." << 2;
+  QTest::newRow("both unreadable")
+      << QByteArray("") << korveldWithDistanceSeven << "Error reading parameterization files." << 2;
 }
 
 void FrameWindowTest::startUpStatus() {
@@ -245,20 +245,34 @@ void FrameWindowTest::captionsAndAccessKeys_data() {
   QTest::addColumn<int>("form");
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("Form1 write") << 1 << "Command1" << "&Write Input for TESSAM";
-  QTest::newRow("Form1 done") << 1 << "Command2" << "&Done";
-  QTest::newRow("Form1 full") << 1 << "Option3D1" << "full output";
-  QTest::newRow("Form1 abridged") << 1 << "Option3D2" << "abridged output on file TESSAM.OUT";
-  QTest::newRow("Form1 Label3") << 1 << "Label3" << "# of missing data (= -1) to be ignored:";
-  QTest::newRow("Form1 Label2") << 1 << "Label2" << "Format of data record on file tessam.dat:";
-  QTest::newRow("Form2 write") << 2 << "Command1" << "&Write Input for KORVELD";
-  QTest::newRow("Form2 done") << 2 << "Command2" << "&Done";
-  QTest::newRow("Form2 abridged") << 2 << "Option3D2" << "abridged output on file KORVELD.OUT";
-  QTest::newRow("Form2 Matching") << 2 << "Option3D4(0)" << "Matching";
-  QTest::newRow("Form2 squared") << 2 << "Option3D4(4)" << "Squared binary euclidean distance";
-  QTest::newRow("Form2 check") << 2 << "Check3D1" << "Save last cluster solution";
-  QTest::newRow("Form2 Label5") << 2 << "Label5" << "# of repetitions with random start partition:";
-  QTest::newRow("Form2 Label7") << 2 << "Label7" << "Format of data record on file patterns.txt:";
+  QTest::newRow("Form1 write") << 1 << "Command1"
+                               << "&Write Input for TESSAM";
+  QTest::newRow("Form1 done") << 1 << "Command2"
+                              << "&Done";
+  QTest::newRow("Form1 full") << 1 << "Option3D1"
+                              << "full output";
+  QTest::newRow("Form1 abridged") << 1 << "Option3D2"
+                                  << "abridged output on file TESSAM.OUT";
+  QTest::newRow("Form1 Label3") << 1 << "Label3"
+                                << "# of missing data (= -1) to be ignored:";
+  QTest::newRow("Form1 Label2") << 1 << "Label2"
+                                << "Format of data record on file tessam.dat:";
+  QTest::newRow("Form2 write") << 2 << "Command1"
+                               << "&Write Input for KORVELD";
+  QTest::newRow("Form2 done") << 2 << "Command2"
+                              << "&Done";
+  QTest::newRow("Form2 abridged") << 2 << "Option3D2"
+                                  << "abridged output on file KORVELD.OUT";
+  QTest::newRow("Form2 Matching") << 2 << "Option3D4(0)"
+                                  << "Matching";
+  QTest::newRow("Form2 squared") << 2 << "Option3D4(4)"
+                                 << "Squared binary euclidean distance";
+  QTest::newRow("Form2 check") << 2 << "Check3D1"
+                               << "Save last cluster solution";
+  QTest::newRow("Form2 Label5") << 2 << "Label5"
+                                << "# of repetitions with random start partition:";
+  QTest::newRow("Form2 Label7") << 2 << "Label7"
+                                << "Format of data record on file patterns.txt:";
 }
 
 void FrameWindowTest::captionsAndAccessKeys() {
@@ -274,8 +288,9 @@ void FrameWindowTest::captionsAndAccessKeys() {
     QCOMPARE(qobject_cast<QAbstractButton*>(widget)->text(), caption);
   }
   if (control == "Command1") QVERIFY(qobject_cast<QPushButton*>(widget)->isDefault());
-  QCOMPARE(editor.form(form)->windowTitle(), form == 1 ? QStringLiteral("TESSAM Pattern Counting")
-                                                       : QStringLiteral("KORVELD Binary Clustering"));
+  QCOMPARE(editor.form(form)->windowTitle(), form == 1
+                                                 ? QStringLiteral("TESSAM Pattern Counting")
+                                                 : QStringLiteral("KORVELD Binary Clustering"));
 }
 
 void FrameWindowTest::closingTheFrameEndsAtOnce() {

@@ -85,8 +85,7 @@ TEST(LoadKorveldFile, AMissingFormatLineKeepsEverythingElse) {
 }
 
 TEST(KorveldFileText, WritesTheFieldsWithLeadingZerosAndSingleBlanks) {
-  EXPECT_EQ(korveldFileText(exampleEntries()),
-            "006 01250 02 06 01 10 0 1 1 05\r\n(I4,6I1)\r\n");
+  EXPECT_EQ(korveldFileText(exampleEntries()), "006 01250 02 06 01 10 0 1 1 05\r\n(I4,6I1)\r\n");
   EXPECT_EQ(korveldFileText(KorveldEntries{}), "000 00000 02 02 01 01 3 1 1 01\r\n(I3,nI1)\r\n");
 }
 

@@ -51,8 +51,8 @@ TEST_F(ParameterFilesRoad, BothProgramsReadTheFilesTheEditorWrites) {
 
   // Four cases of the patterns 101, 001, 101, 101, each of weight 1.
   put("tessam.dat", " 1 0 1 1.00\r\n 0 0 1 1.00\r\n 1 0 1 1.00\r\n 1 0 1 1.00\r\n");
-  for (const char* output : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
-                             "korveld.out", "clunum.txt"}) {
+  for (const char* output :
+       {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "korveld.out", "clunum.txt"}) {
     put(output, "");
   }
 

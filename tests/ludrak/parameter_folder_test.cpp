@@ -102,7 +102,7 @@ TEST_F(ParameterFolderTest, ReplacingALinkWritesThroughToItsTarget) {
   fs::permissions(shared / "korveld.in", mode);
   const fs::path analysis = folder_ / "analysis";
   fs::create_directory(analysis);
-  fs::create_symlink("../shared/korveld.in", analysis / "hop");     // relative
+  fs::create_symlink("../shared/korveld.in", analysis / "hop");   // relative
   fs::create_symlink(analysis / "hop", analysis / "KORVELD.IN");  // absolute, to a link
 
   ASSERT_TRUE(ParameterFolder(analysis).replace("KORVELD.IN", "new\r\n"));

@@ -33,20 +33,21 @@ void ParameterFormsTest::writeProducesTheExactBytes_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("status");
   QTest::newRow("TESSAM.IN example")
-      << 1 << QStringList{"Text2", "1250", "Text5", "6", "Text3", "0", "Text4", "1", "Text1",
-                          "(6I2,F5.2)"}
+      << 1 << QStringList{"Text2", "1250",  "Text5", "6",     "Text3",
+                          "0",     "Text4", "1",     "Text1", "(6I2,F5.2)"}
       << QStringList{"Option3D1"} << "TESSAM.IN"
-      << QByteArray("01250\r\n06\r\n00\r\n00001\r\n(6I2,F5.2)\r\n00\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n")
+      << QByteArray(
+             "01250\r\n06\r\n00\r\n00001\r\n(6I2,F5.2)\r\n00\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n")
       << "Parameter file written.";
   QTest::newRow("TESSAM.IN free text")
-      << 1 << QStringList{"Text2", "12abc", "Text5", "abc", "Text3", "-5", "Text4", "1 000",
-                          "Text1", "  (I1,F5.2) "}
+      << 1 << QStringList{"Text2", "12abc", "Text5", "abc",   "Text3",
+                          "-5",    "Text4", "1 000", "Text1", "  (I1,F5.2) "}
       << QStringList{} << "TESSAM.IN"
       << QByteArray("00012\r\n00\r\n-05\r\n01000\r\n(I1,F5.2)\r\n01\r\n")
       << "Parameter file written.";
   QTest::newRow("KORVELD.IN example")
-      << 2 << QStringList{"Text2", "6", "Text8", "1250", "Text1", "2", "Text3", "6", "Text4",
-                          "1", "Text5", "10", "Text6", "5", "Text7", "(I4,6I1)"}
+      << 2 << QStringList{"Text2", "6", "Text8", "1250", "Text1", "2", "Text3", "6",
+                          "Text4", "1", "Text5", "10",   "Text6", "5", "Text7", "(I4,6I1)"}
       << QStringList{"Option3D4(0)", "Option3D2"} << "KORVELD.IN"
       << QByteArray("006 01250 02 06 01 10 0 1 1 05\r\n(I4,6I1)\r\n")
       << "Parameterization file written.";
@@ -84,7 +85,8 @@ void ParameterFormsTest::writingTwiceLeavesOnlyTheSecond() {
   editor.type(1, "Text5", "1");
   editor.type(1, "Text2", "7");
   editor.button(1, "Command1")->click();
-  QCOMPARE(editor.file("TESSAM.IN"), QByteArray("00007\r\n01\r\n02\r\n00003\r\n(6I2,F5.2)\r\n00\r\n1\r\n"));
+  QCOMPARE(editor.file("TESSAM.IN"),
+           QByteArray("00007\r\n01\r\n02\r\n00003\r\n(6I2,F5.2)\r\n00\r\n1\r\n"));
 
   editor.type(2, "Text7", "(I4,6I1,1X)");
   editor.button(2, "Command1")->click();
@@ -136,8 +138,7 @@ void ParameterFormsTest::doneMinimisesTheForm() {
   QFETCH(int, form);
   Editor editor(validTessam, validKorveld);
   editor.frame->startUp();
-  QMdiSubWindow* window =
-      form == 1 ? editor.frame->tessamWindow() : editor.frame->korveldWindow();
+  QMdiSubWindow* window = form == 1 ? editor.frame->tessamWindow() : editor.frame->korveldWindow();
   QMdiSubWindow* other = form == 1 ? editor.frame->korveldWindow() : editor.frame->tessamWindow();
   editor.type(form, "Text2", "42");
   QTest::mouseClick(editor.button(form, "Command2"), Qt::LeftButton);
@@ -156,7 +157,8 @@ void ParameterFormsTest::enterPressesTheDefaultButton() {
   Editor editor{QByteArray(), QByteArray()};
   editor.frame->startUp();
   QTest::keyClick(editor.box(1, "Text2"), Qt::Key_Return);
-  QCOMPARE(editor.file("TESSAM.IN"), QByteArray("00000\r\n00\r\n00\r\n00001\r\n(nI2,F5.2)\r\n01\r\n"));
+  QCOMPARE(editor.file("TESSAM.IN"),
+           QByteArray("00000\r\n00\r\n00\r\n00001\r\n(nI2,F5.2)\r\n01\r\n"));
   QTest::keyClick(editor.button(2, "Check3D1"), Qt::Key_Enter);
   QCOMPARE(editor.file("KORVELD.IN"), QByteArray("000 00000 02 02 01 01 3 1 1 01\r\n(I3,nI1)\r\n"));
   QCOMPARE(editor.frame->statusText(), QStringLiteral("Parameterization file written."));

@@ -25,8 +25,7 @@ using namespace ludrak_test;
 namespace {
 
 const QByteArray tessamHead = "00435\r\n03\r\n00\r\n00001\r\n(3I2,F5.2)\r\n01\r\n";
-const QByteArray labelledTessam =
-    tessamHead + "party\r\n infants \r\nwater-project-cost\r\n";
+const QByteArray labelledTessam = tessamHead + "party\r\n infants \r\nwater-project-cost\r\n";
 
 QByteArray exampleFile(const char* name) {
   QFile file(QStringLiteral(EXAMPLE_FOLDER "/") + QString::fromLatin1(name));
@@ -79,8 +78,8 @@ void RoadWindowsTest::labelsReadAtStartUpAreWrittenBack_data() {
   QTest::newRow("numbers for new variables")
       << labelledTessam << "5"
       << QByteArray("party\r\n infants \r\nwater-project-cost\r\n4\r\n5\r\n");
-  QTest::newRow("fewer variables drop the rest") << labelledTessam << "1"
-                                                  << QByteArray("party\r\n");
+  QTest::newRow("fewer variables drop the rest")
+      << labelledTessam << "1" << QByteArray("party\r\n");
   QTest::newRow("a new file gets numbers") << QByteArray() << "2" << QByteArray("1\r\n2\r\n");
 }
 
@@ -130,8 +129,9 @@ void RoadWindowsTest::labelsWindowEditsTheLabelLines() {
   editor.type(1, "Text5", "3");
   QCOMPARE(table->item(2, 0)->text(), QStringLiteral("3"));
   editor.button(1, "Command1")->click();
-  QCOMPARE(editor.file("TESSAM.IN"),
-           "00435\r\n03\r\n00\r\n00001\r\n(3I2,F5.2)\r\n01\r\nparty\r\nhandicapped-infants\r\n3\r\n");
+  QCOMPARE(
+      editor.file("TESSAM.IN"),
+      "00435\r\n03\r\n00\r\n00001\r\n(3I2,F5.2)\r\n01\r\nparty\r\nhandicapped-infants\r\n3\r\n");
 }
 
 void RoadWindowsTest::iconsStayOnTopAndMenuReachesEveryWindow() {
@@ -266,9 +266,9 @@ void RoadWindowsTest::failedTessamStopsTheRoad() {
   editor.frame->startUp();
   QTemporaryDir programs;
   ludrak::RunWindow* run = editor.frame->runWindow();
-  run->setPrograms(script(programs, "tessam",
-                          "echo '*ERR* IO-07 file tessam.in'\necho 'a hint' >&2\nexit 1\n"),
-                   script(programs, "korveld", "echo korveld ran > korveld.out\n"));
+  run->setPrograms(
+      script(programs, "tessam", "echo '*ERR* IO-07 file tessam.in'\necho 'a hint' >&2\nexit 1\n"),
+      script(programs, "korveld", "echo korveld ran > korveld.out\n"));
   QVERIFY(run->start());
   QTRY_VERIFY(!run->isRunning());
   QCOMPARE(run->exitCodes(), std::vector<int>{1});
@@ -319,8 +319,9 @@ void RoadWindowsTest::resultsShowWhyAReportCannotBeShown_data() {
   QTest::newRow("an error line") << QByteArray("*ERR* IO-09\r\n")
                                  << "korveld.out line 1: the parameter echo (L = ...) expected.";
   QTest::newRow("stopped while loading")
-      << QByteArray(" L =   3 MAPN =     4 M =    2\r\n NC1 =  2 NC2 =  2 NCS =  1 NMAX =  1\r\n"
-                    " IDIST = 0 KURZ = 0 IFIX = 1 START =  1\r\n")
+      << QByteArray(
+             " L =   3 MAPN =     4 M =    2\r\n NC1 =  2 NC2 =  2 NCS =  1 NMAX =  1\r\n"
+             " IDIST = 0 KURZ = 0 IFIX = 1 START =  1\r\n")
       << "korveld.out holds no homogeneity table.";
 }
 

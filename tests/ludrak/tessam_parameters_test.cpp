@@ -29,8 +29,7 @@ TEST(LoadTessamFile, OutputChoiceIsAbridgedForEveryValueButZero) {
     bool abridged;
   } cases[] = {{"01", true}, {"00", false}, {"02", true}, {"", false}, {"-1", true}, {"x", false}};
   for (const auto& c : cases) {
-    const auto entries =
-        loaded(true, std::string("5\n2\n0\n1\n(2I2,F5.2)\n") + c.line6 + "\n");
+    const auto entries = loaded(true, std::string("5\n2\n0\n1\n(2I2,F5.2)\n") + c.line6 + "\n");
     EXPECT_EQ(entries.abridged, c.abridged) << '"' << c.line6 << '"';
   }
 }
@@ -104,11 +103,15 @@ TEST(TessamFileText, LabelCountFollowsTheRoundedVariablesLine) {
     const char* variables;
     const char* expectedTail;
   } cases[] = {
-      {"0", "01\r\n"},          {"-4", "01\r\n"},
-      {"2.6", "01\r\n1\r\n2\r\n3\r\n"}, {"1.4", "01\r\n1\r\n"},
+      {"0", "01\r\n"},
+      {"-4", "01\r\n"},
+      {"2.6", "01\r\n1\r\n2\r\n3\r\n"},
+      {"1.4", "01\r\n1\r\n"},
       // Far beyond the range of any integer count: still no label line.
-      {"-1e300", "01\r\n"},   {"-1.7e308", "01\r\n"},
-      {"-9223372036854775809", "01\r\n"}, {"0.4", "01\r\n"},
+      {"-1e300", "01\r\n"},
+      {"-1.7e308", "01\r\n"},
+      {"-9223372036854775809", "01\r\n"},
+      {"0.4", "01\r\n"},
   };
   for (const auto& c : cases) {
     TessamEntries entries;

@@ -1,11 +1,11 @@
 // The answers of a console program to its arguments.
+#include "recordio/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "recordio/command_line.h"
 
 namespace recordio {
 namespace {
@@ -28,8 +28,16 @@ TEST(CommandLine, AnswersHelpVersionAndEverythingElse) {
       {{"--help"}, false, 0, usage, ""},
       {{"--version"}, false, 0, version, ""},
       {{"-h"}, false, 2, "", "demo: unexpected argument '-h'; nothing was run\n" + usage},
-      {{"--help", "--version"}, false, 2, "", "demo: unexpected argument '--version'; nothing was run\n" + usage},
-      {{"tessam.in"}, false, 2, "", "demo: unexpected argument 'tessam.in'; nothing was run\n" + usage},
+      {{"--help", "--version"},
+       false,
+       2,
+       "",
+       "demo: unexpected argument '--version'; nothing was run\n" + usage},
+      {{"tessam.in"},
+       false,
+       2,
+       "",
+       "demo: unexpected argument 'tessam.in'; nothing was run\n" + usage},
       {{""}, false, 2, "", "demo: unexpected argument ''; nothing was run\n" + usage},
   };
   for (const ArgumentCase& c : cases) {

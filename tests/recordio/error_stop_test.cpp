@@ -23,8 +23,10 @@ TEST(ErrorLine, ClassTwoDigitNumberAndMessage) {
 
 TEST(ErrorStop, WritesOneCrLfLineToStandardOutput) {
   ::testing::internal::CaptureStdout();
-  reportErrorStop(RecordError(errors::kFileOperationFailed, "end of file: file a.dat has no record 3"));
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "*ERR* IO-09 end of file: file a.dat has no record 3\r\n");
+  reportErrorStop(
+      RecordError(errors::kFileOperationFailed, "end of file: file a.dat has no record 3"));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "*ERR* IO-09 end of file: file a.dat has no record 3\r\n");
 }
 
 TEST(ErrorStop, NormalEndGivesStatusZeroAndPrintsNothing) {
@@ -37,7 +39,8 @@ TEST(ErrorStop, NormalEndGivesStatusZeroAndPrintsNothing) {
 
 TEST(ErrorStop, RecordErrorGivesItsLineAndStatusOne) {
   ::testing::internal::CaptureStdout();
-  const int status = runWithErrorStop([](UnitTable& units) { units.connect(5, "no-such-file.in"); });
+  const int status =
+      runWithErrorStop([](UnitTable& units) { units.connect(5, "no-such-file.in"); });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             "*ERR* IO-21 file no-such-file.in does not exist (unit 5)\r\n");

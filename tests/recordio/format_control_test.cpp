@@ -46,30 +46,45 @@ TEST_P(WritesRecords, Records) {
 INSTANTIATE_TEST_SUITE_P(
     Control, WritesRecords,
     ::testing::Values(
-        WriteCase{"RevertsToLastTopLevelGroup", "(1X,'NR=',I2,2(1X,I3))", counting(5),
+        WriteCase{"RevertsToLastTopLevelGroup",
+                  "(1X,'NR=',I2,2(1X,I3))",
+                  counting(5),
                   {" NR= 1   2   3", "   4   5"}},
-        WriteCase{"RepeatedDataItemPerRecord", "(1X,3I4)", counting(7),
+        WriteCase{"RepeatedDataItemPerRecord",
+                  "(1X,3I4)",
+                  counting(7),
                   {"    1   2   3", "    4   5   6", "    7"}},
-        WriteCase{"RevertsToBeginningWithoutInnerGroup", "(2/,'CLUSTER ',I2,': DIAMETER=',F10.4)",
-                  {std::int32_t{1}, 2.5f, std::int32_t{2}, 0.5f},
-                  {"", "", "CLUSTER  1: DIAMETER=    2.5000", "", "", "CLUSTER  2: DIAMETER=    0.5000"}},
+        WriteCase{
+            "RevertsToBeginningWithoutInnerGroup",
+            "(2/,'CLUSTER ',I2,': DIAMETER=',F10.4)",
+            {std::int32_t{1}, 2.5f, std::int32_t{2}, 0.5f},
+            {"", "", "CLUSTER  1: DIAMETER=    2.5000", "", "", "CLUSTER  2: DIAMETER=    0.5000"}},
         WriteCase{"InnerGroupAloneIsReversionPoint", "((I2))", counting(3), {" 1", " 2", " 3"}},
         WriteCase{"ReversionSkipsItemsBeforeGroup", "(I2,(I3))", counting(3), {" 1  2", "  3"}},
-        WriteCase{"ReversionRepeatCountAppliesAgain", "('A',2(I2),'B')", counting(5),
+        WriteCase{"ReversionRepeatCountAppliesAgain",
+                  "('A',2(I2),'B')",
+                  counting(5),
                   {"A 1 2B", " 3 4B", " 5"}},
         WriteCase{"ControlItemsOnlyWithoutValues", "(1X,'TITLE')", {}, {" TITLE"}},
-        WriteCase{"GroupWithoutDataRepeatedInFull", "('1',132('*'))", {}, {"1" + std::string(132, '*')}},
-        WriteCase{"ItemsBeforeNextDataItemStillProcessed", "(1X,54X,A1,50(1X,A1))",
+        WriteCase{
+            "GroupWithoutDataRepeatedInFull", "('1',132('*'))", {}, {"1" + std::string(132, '*')}},
+        WriteCase{"ItemsBeforeNextDataItemStillProcessed",
+                  "(1X,54X,A1,50(1X,A1))",
                   {std::string_view("1"), std::string_view("2"), std::string_view("3")},
                   {spaces(55) + "1 2 3"}},
         WriteCase{"StatementEndsAtDataItemWithoutValue", "(I2,'A',I2,'B')", counting(1), {" 1A"}},
         WriteCase{"ColonEndsWhenNoValueLeft", "(I2,:,'A',I2)", counting(1), {" 1"}},
         WriteCase{"ColonDoesNothingWhileValuesRemain", "(I2,:,'A',I2)", counting(2), {" 1A 2"}},
         WriteCase{"SkipAloneMakesEmptyRecord", "(1X)", {}, {""}},
-        WriteCase{"SlashFirstGivesEmptyRecord", "(/,1X,'HOMOGENEITY ACHIEVED OVER ITERATIONS:')", {},
+        WriteCase{"SlashFirstGivesEmptyRecord",
+                  "(/,1X,'HOMOGENEITY ACHIEVED OVER ITERATIONS:')",
+                  {},
                   {"", " HOMOGENEITY ACHIEVED OVER ITERATIONS:"}},
-        WriteCase{"SkipFillsNothing", "(/,1X,2/,'NR=',I2)", {std::int32_t{7}}, {"", "", "", "NR= 7"}},
-        WriteCase{"RecordLengthIsFurthestFilledColumn", "(1X,50I6)", counting(120),
+        WriteCase{
+            "SkipFillsNothing", "(/,1X,2/,'NR=',I2)", {std::int32_t{7}}, {"", "", "", "NR= 7"}},
+        WriteCase{"RecordLengthIsFurthestFilledColumn",
+                  "(1X,50I6)",
+                  counting(120),
                   {[] {
                      std::string r = " ";
                      for (int i = 1; i <= 50; ++i) r += spaces(5 - (i >= 10)) + std::to_string(i);
@@ -77,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }(),
                    [] {
                      std::string r = " ";
-                     for (int i = 51; i <= 100; ++i) r += spaces(4 - (i >= 100)) + std::to_string(i);
+                     for (int i = 51; i <= 100; ++i)
+                       r += spaces(4 - (i >= 100)) + std::to_string(i);
                      return r;
                    }(),
                    [] {
@@ -95,10 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"TrailingPositioningAddsNothing", "('A',10X,T40)", {}, {"A"}},
         WriteCase{"FieldInColumn1024", "(T1024,I1)", counting(1), {spaces(1023) + "1"}},
         WriteCase{"LiteralFillsToColumn1024", "(1024('*'))", {}, {std::string(1024, '*')}},
-        WriteCase{"HugeGroupOfPositioningInOneStep", "(2000000000(2000000000X),T1,I2)", counting(1), {" 1"}},
-        WriteCase{"NestedHugePositioningSaturates",
-                  "(2(2000000000(2000000000(2000000000X))),2000000000(2000000000(TL2000000000)),T1,I2)", counting(1),
+        WriteCase{"HugeGroupOfPositioningInOneStep",
+                  "(2000000000(2000000000X),T1,I2)",
+                  counting(1),
                   {" 1"}},
+        WriteCase{
+            "NestedHugePositioningSaturates",
+            "(2(2000000000(2000000000(2000000000X))),2000000000(2000000000(TL2000000000)),T1,I2)",
+            counting(1),
+            {" 1"}},
         WriteCase{"HugeRepeatOfLiteralCycle", "(999999999('X',T1,'Y',T3))", {}, {"Y X"}},
         WriteCase{"LiteralGroupAdvancingByOne", "(3(TL1,'AB'))", {}, {"AAAB"}},
         WriteCase{"EmptyGroupsAreHarmless", "((),I1,2000000000())", counting(1), {"1"}},
@@ -142,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlError{"(1020X,I5)", counting(1), ErrorClass::IO, 27},
                       ControlError{"('A',T1025,'B')", {}, ErrorClass::IO, 27},
                       ControlError{"(1025('*'))", {}, ErrorClass::IO, 27},
-                      ControlError{"(999999999(999999999(1X)),I2)", counting(1), ErrorClass::IO, 27},
+                      ControlError{"(999999999(999999999(1X)),I2)", counting(1), ErrorClass::IO,
+                                   27},
                       ControlError{"(999999999(TL1,'AB'))", {}, ErrorClass::IO, 27},
                       ControlError{"(A1025)", {std::string_view("x")}, ErrorClass::IO, 27}));
 

@@ -66,15 +66,17 @@ TEST(FormatLayout, MessageShowsTheLineAsWrittenWithItsColumn) {
 TEST(FormatLayout, ColumnsAreThoseOfTheLineCompiledAsItIs) {
   // Compiled from its cells with the layout, a line gives the errors and the
   // item columns it gives compiled as it stands.
-  for (const std::string line : {"(nI2,F5.2)", "(16I2,F5.2)", "(I4,50I1)", "(2(I1,1X),F3.0)", "( 3I2 , F5.6 )",
-                                 "(I2,,I3)", "(T5,I2,TL3,I1)", "(I2,F5.2))", "(A,I99999999999)", "  (I2"}) {
+  for (const std::string line :
+       {"(nI2,F5.2)", "(16I2,F5.2)", "(I4,50I1)", "(2(I1,1X),F3.0)", "( 3I2 , F5.6 )", "(I2,,I3)",
+        "(T5,I2,TL3,I1)", "(I2,F5.2))", "(A,I99999999999)", "  (I2"}) {
     SCOPED_TRACE(line);
     const CellText cells = inCells(line);
     const std::string plainError = compileError(line, nullptr);
     EXPECT_EQ(compileError(cells.text, &cells.layout), plainError);
     if (!plainError.empty()) continue;
     const FormatSpec plain = FormatSpec::compile(line, FormatOrigin::RunTime);
-    const FormatSpec laidOut = FormatSpec::compile(cells.text, FormatOrigin::RunTime, &cells.layout);
+    const FormatSpec laidOut =
+        FormatSpec::compile(cells.text, FormatOrigin::RunTime, &cells.layout);
     ASSERT_EQ(laidOut.items().size(), plain.items().size());
     for (std::size_t i = 0; i < plain.items().size(); ++i) {
       EXPECT_EQ(laidOut.items()[i].column, plain.items()[i].column) << "item " << i;
@@ -91,9 +93,10 @@ TEST(FormatLayout, AFormatWithoutLayoutStillNamesWhereItWasWritten) {
     format.compiled(line);
     FAIL();
   } catch (const RecordError& e) {
-    EXPECT_EQ(e.errorLine(),
-              "*ERR* PC-04 korveld.in line 2, the format of the patterns.txt records: bad format \"(I4,2I1\" at "
-              "column 8: the text ends while a group is open");
+    EXPECT_EQ(
+        e.errorLine(),
+        "*ERR* PC-04 korveld.in line 2, the format of the patterns.txt records: bad format \"(I4,2I1\" at "
+        "column 8: the text ends while a group is open");
   }
 }
 

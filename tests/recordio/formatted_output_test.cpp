@@ -37,55 +37,62 @@ constexpr std::int32_t kABCD = 0x44434241;  // "ABCD" in memory order
 
 INSTANTIATE_TEST_SUITE_P(
     Integer, WritesField,
-    ::testing::Values(FieldCase{"(I4)", std::int32_t{-1}, "  -1"}, FieldCase{"(I1)", std::int32_t{-1}, "*"},
-                      FieldCase{"(I3)", std::int32_t{1000}, "***"}, FieldCase{"(I2)", std::int32_t{0}, " 0"},
-                      FieldCase{"(I3)", std::int32_t{999}, "999"},
-                      FieldCase{"(I4.0)", std::int32_t{0}, "    "}, FieldCase{"(I4.0)", std::int32_t{5}, "   5"},
-                      FieldCase{"(I5.3)", std::int32_t{7}, "  007"}, FieldCase{"(I5.3)", std::int32_t{-7}, " -007"},
-                      FieldCase{"(I3.3)", std::int32_t{-7}, "***"},
-                      FieldCase{"(SP,I3)", std::int32_t{5}, " +5"}, FieldCase{"(SP,I2)", std::int32_t{10}, "**"},
-                      FieldCase{"(SP,I2)", std::int32_t{0}, "+0"},
-                      FieldCase{"(I11)", std::numeric_limits<std::int32_t>::min(), "-2147483648"},
-                      FieldCase{"(I10)", std::numeric_limits<std::int32_t>::max(), "2147483647"}));
+    ::testing::Values(
+        FieldCase{"(I4)", std::int32_t{-1}, "  -1"}, FieldCase{"(I1)", std::int32_t{-1}, "*"},
+        FieldCase{"(I3)", std::int32_t{1000}, "***"}, FieldCase{"(I2)", std::int32_t{0}, " 0"},
+        FieldCase{"(I3)", std::int32_t{999}, "999"}, FieldCase{"(I4.0)", std::int32_t{0}, "    "},
+        FieldCase{"(I4.0)", std::int32_t{5}, "   5"}, FieldCase{"(I5.3)", std::int32_t{7}, "  007"},
+        FieldCase{"(I5.3)", std::int32_t{-7}, " -007"},
+        FieldCase{"(I3.3)", std::int32_t{-7}, "***"}, FieldCase{"(SP,I3)", std::int32_t{5}, " +5"},
+        FieldCase{"(SP,I2)", std::int32_t{10}, "**"}, FieldCase{"(SP,I2)", std::int32_t{0}, "+0"},
+        FieldCase{"(I11)", std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+        FieldCase{"(I10)", std::numeric_limits<std::int32_t>::max(), "2147483647"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fixed, WritesField,
-    ::testing::Values(FieldCase{"(F4.0)", 12.5f, " 13."}, FieldCase{"(F4.0)", 0.3f, "  0."},
-                      FieldCase{"(F4.0)", 99.5f, "100."}, FieldCase{"(F4.0)", 1000.0f, "****"},
-                      FieldCase{"(F9.3)", 0.5f, "    0.500"}, FieldCase{"(F3.2)", 0.5f, ".50"},
-                      FieldCase{"(F10.4)", -0.00004f, "    0.0000"}, FieldCase{"(F10.4)", -0.00006f, "   -0.0001"},
-                      FieldCase{"(F5.2)", 0.125f, " 0.13"}, FieldCase{"(F3.0)", 2.5f, " 3."},
-                      FieldCase{"(F3.0)", -2.5f, "-3."}, FieldCase{"(F5.3)", 0.0025f, "0.002"},
-                      FieldCase{"(F4.2)", 1.005f, "1.00"}, FieldCase{"(F5.2)", 0.045f, " 0.05"},
-                      FieldCase{"(F4.1)", 0.35f, " 0.3"}, FieldCase{"(F4.1)", 1.45f, " 1.5"},
-                      FieldCase{"(F10.2)", 123456.7f, " 123456.70"}, FieldCase{"(F10.3)", 123456.7f, "123456.703"},
-                      FieldCase{"(F12.10)", 0.1f, "0.1000000015"}, FieldCase{"(F5.2)", 0.0f, " 0.00"},
-                      FieldCase{"(F5.2)", -0.0f, " 0.00"}, FieldCase{"(F5.0)", 1e10f, "*****"},
-                      FieldCase{"(F2.1)", 0.5f, ".5"}, FieldCase{"(F1.1)", 0.5f, "*"},
-                      FieldCase{"(F3.1)", -0.5f, "-.5"}, FieldCase{"(F2.1)", -0.5f, "**"},
-                      FieldCase{"(F1.0)", 0.4f, "."}, FieldCase{"(F11.0)", 16777217.0f, "  16777216."},
-                      FieldCase{"(SP,F5.1)", 1.25f, " +1.3"}, FieldCase{"(SP,F4.1)", 0.0f, "+0.0"},
-                      FieldCase{"(SP,F4.1)", -0.04f, " 0.0"}, FieldCase{"(2P,F6.2)", 1.5f, "150.00"},
-                      FieldCase{"(-1P,F5.2)", 1.5f, " 0.15"},
-                      FieldCase{"(F9.0)", std::numeric_limits<float>::infinity(), "*********"}));
+    ::testing::Values(
+        FieldCase{"(F4.0)", 12.5f, " 13."}, FieldCase{"(F4.0)", 0.3f, "  0."},
+        FieldCase{"(F4.0)", 99.5f, "100."}, FieldCase{"(F4.0)", 1000.0f, "****"},
+        FieldCase{"(F9.3)", 0.5f, "    0.500"}, FieldCase{"(F3.2)", 0.5f, ".50"},
+        FieldCase{"(F10.4)", -0.00004f, "    0.0000"},
+        FieldCase{"(F10.4)", -0.00006f, "   -0.0001"}, FieldCase{"(F5.2)", 0.125f, " 0.13"},
+        FieldCase{"(F3.0)", 2.5f, " 3."}, FieldCase{"(F3.0)", -2.5f, "-3."},
+        FieldCase{"(F5.3)", 0.0025f, "0.002"}, FieldCase{"(F4.2)", 1.005f, "1.00"},
+        FieldCase{"(F5.2)", 0.045f, " 0.05"}, FieldCase{"(F4.1)", 0.35f, " 0.3"},
+        FieldCase{"(F4.1)", 1.45f, " 1.5"}, FieldCase{"(F10.2)", 123456.7f, " 123456.70"},
+        FieldCase{"(F10.3)", 123456.7f, "123456.703"}, FieldCase{"(F12.10)", 0.1f, "0.1000000015"},
+        FieldCase{"(F5.2)", 0.0f, " 0.00"}, FieldCase{"(F5.2)", -0.0f, " 0.00"},
+        FieldCase{"(F5.0)", 1e10f, "*****"}, FieldCase{"(F2.1)", 0.5f, ".5"},
+        FieldCase{"(F1.1)", 0.5f, "*"}, FieldCase{"(F3.1)", -0.5f, "-.5"},
+        FieldCase{"(F2.1)", -0.5f, "**"}, FieldCase{"(F1.0)", 0.4f, "."},
+        FieldCase{"(F11.0)", 16777217.0f, "  16777216."}, FieldCase{"(SP,F5.1)", 1.25f, " +1.3"},
+        FieldCase{"(SP,F4.1)", 0.0f, "+0.0"}, FieldCase{"(SP,F4.1)", -0.04f, " 0.0"},
+        FieldCase{"(2P,F6.2)", 1.5f, "150.00"}, FieldCase{"(-1P,F5.2)", 1.5f, " 0.15"},
+        FieldCase{"(F9.0)", std::numeric_limits<float>::infinity(), "*********"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, WritesField,
-    ::testing::Values(FieldCase{"(A3)", std::string_view("AB"), " AB"}, FieldCase{"(A1)", std::string_view("AB"), "A"},
-                      FieldCase{"(A)", std::string_view("XYZ"), "XYZ"}, FieldCase{"(A4)", kABCD, "ABCD"},
-                      FieldCase{"(A2)", kABCD, "AB"}, FieldCase{"(A6)", kABCD, "  ABCD"},
-                      FieldCase{"(A)", kABCD, "ABCD"}, FieldCase{"('IT''S',A1)", std::string_view("!"), "IT'S!"},
+    ::testing::Values(FieldCase{"(A3)", std::string_view("AB"), " AB"},
+                      FieldCase{"(A1)", std::string_view("AB"), "A"},
+                      FieldCase{"(A)", std::string_view("XYZ"), "XYZ"},
+                      FieldCase{"(A4)", kABCD, "ABCD"}, FieldCase{"(A2)", kABCD, "AB"},
+                      FieldCase{"(A6)", kABCD, "  ABCD"}, FieldCase{"(A)", kABCD, "ABCD"},
+                      FieldCase{"('IT''S',A1)", std::string_view("!"), "IT'S!"},
                       FieldCase{"(3HA B,A1)", std::string_view("!"), "A B!"}));
 
 // The exponent, general and hexadecimal forms are not used by the programs'
 // fixed formats; these rows pin down the layout chosen for them.
-INSTANTIATE_TEST_SUITE_P(
-    OtherForms, WritesField,
-    ::testing::Values(FieldCase{"(E10.3)", 1234.5f, " 0.123E+04"}, FieldCase{"(E9.2)", -0.05f, "-0.50E-01"},
-                      FieldCase{"(E10.3E3)", 1.0f, "0.100E+001"}, FieldCase{"(D10.3)", 1.0f, " 0.100D+01"},
-                      FieldCase{"(E10.3)", 0.0f, " 0.000E+00"}, FieldCase{"(E9.3)", 0.9999f, "0.100E+01"},
-                      FieldCase{"(G10.3)", 1.0f, "  1.00    "}, FieldCase{"(G10.3)", 1234.5f, " 0.123E+04"},
-                      FieldCase{"(Z8)", std::int32_t{255}, "      FF"}, FieldCase{"(Z)", std::int32_t{255}, "000000FF"}));
+INSTANTIATE_TEST_SUITE_P(OtherForms, WritesField,
+                         ::testing::Values(FieldCase{"(E10.3)", 1234.5f, " 0.123E+04"},
+                                           FieldCase{"(E9.2)", -0.05f, "-0.50E-01"},
+                                           FieldCase{"(E10.3E3)", 1.0f, "0.100E+001"},
+                                           FieldCase{"(D10.3)", 1.0f, " 0.100D+01"},
+                                           FieldCase{"(E10.3)", 0.0f, " 0.000E+00"},
+                                           FieldCase{"(E9.3)", 0.9999f, "0.100E+01"},
+                                           FieldCase{"(G10.3)", 1.0f, "  1.00    "},
+                                           FieldCase{"(G10.3)", 1234.5f, " 0.123E+04"},
+                                           FieldCase{"(Z8)", std::int32_t{255}, "      FF"},
+                                           FieldCase{"(Z)", std::int32_t{255}, "000000FF"}));
 
 struct UnsuitedCase {
   const char* format;
@@ -106,7 +113,8 @@ TEST_P(RejectsValue, WithIO10) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, RejectsValue,
-                         ::testing::Values(UnsuitedCase{"(I2)", 1.0f}, UnsuitedCase{"(I2)", std::string_view("1")},
+                         ::testing::Values(UnsuitedCase{"(I2)", 1.0f},
+                                           UnsuitedCase{"(I2)", std::string_view("1")},
                                            UnsuitedCase{"(F5.2)", std::int32_t{1}},
                                            UnsuitedCase{"(F5.2)", std::string_view("1.0")},
                                            UnsuitedCase{"(E10.3)", std::int32_t{1}},

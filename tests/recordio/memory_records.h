@@ -30,7 +30,9 @@ class MemorySink : public RecordSink {
     records.emplace_back(chars);
     lineEnds.push_back(lineEnd);
   }
-  std::string describeRecord() const override { return "record " + std::to_string(records.size() + 1); }
+  std::string describeRecord() const override {
+    return "record " + std::to_string(records.size() + 1);
+  }
 
   std::vector<std::string> records;
   std::vector<bool> lineEnds;

@@ -1,6 +1,8 @@
 // What a READ shows its observer: every field with its record, columns,
 // kind and text, and every record it consumed with the last column its
 // fields reached. The values read are the same with or without observer.
+#include "recordio/read_observer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "memory_records.h"
 #include "recordio/format_spec.h"
-#include "recordio/read_observer.h"
 #include "recordio/record_stream.h"
 
 namespace recordio {
@@ -25,7 +26,8 @@ struct Seen : ReadObserver {
     scales.push_back(field.scale);
   }
   void recordRead(std::size_t record, std::string_view chars, std::int64_t lastColumn) override {
-    records.push_back(std::to_string(record) + " '" + std::string(chars) + "' last " + std::to_string(lastColumn));
+    records.push_back(std::to_string(record) + " '" + std::string(chars) + "' last " +
+                      std::to_string(lastColumn));
   }
   std::vector<std::string> fields;
   std::vector<FieldKind> kinds;
@@ -45,15 +47,15 @@ TEST(ReadObserver, SeesFieldsAndTheLastColumnOfEachRecord) {
   EXPECT_EQ(b, 0);
   EXPECT_FLOAT_EQ(w, 0.012f);  // 12 with two implied decimals and scale 1
   EXPECT_EQ(c, 7);
-  EXPECT_EQ(seen.fields, (std::vector<std::string>{"0:1+2 ' 1'", "0:3+2 ' 0'", "0:5+5 '   12'",
-                                                   "2:1+3 '7  '"}));
-  EXPECT_EQ(seen.kinds, (std::vector<FieldKind>{FieldKind::Integer, FieldKind::Integer, FieldKind::Real,
-                                                FieldKind::Integer}));
+  EXPECT_EQ(seen.fields,
+            (std::vector<std::string>{"0:1+2 ' 1'", "0:3+2 ' 0'", "0:5+5 '   12'", "2:1+3 '7  '"}));
+  EXPECT_EQ(seen.kinds, (std::vector<FieldKind>{FieldKind::Integer, FieldKind::Integer,
+                                                FieldKind::Real, FieldKind::Integer}));
   EXPECT_EQ(seen.digits[2], 2);
   EXPECT_EQ(seen.scales[2], 1);
   // The slash passes record 2 over: it is consumed, but no field reaches it.
-  EXPECT_EQ(seen.records, (std::vector<std::string>{"0 ' 1 0   12 tail' last 9", "1 'skipped' last 0",
-                                                    "2 '7' last 3"}));
+  EXPECT_EQ(seen.records, (std::vector<std::string>{"0 ' 1 0   12 tail' last 9",
+                                                    "1 'skipped' last 0", "2 '7' last 3"}));
   EXPECT_EQ(source.recordsRead(), 3u);
 }
 

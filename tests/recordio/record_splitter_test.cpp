@@ -56,10 +56,27 @@ Streamed streamedRecords(const std::string& bytes, std::size_t bufferSize) {
 TEST(RecordSplitter, AgreesWithTheWholeBytesRuleAtEveryBufferSize) {
   const std::string longLine(2000, 'x');
   const std::vector<std::string> inputs = {
-      "A\r\nB\r\n", "A\nB\n", "A\r\nB", "A\r\n\r\nB\r\n", "\r\n", "", "A\rB\r\n", "A\r\r\nB\r\n",
-      "A\r", "A\r\n\x1a" "B\r\n", "A\x1a" "B\r\nC\r\n", "\x1a", "\n\n\x1a\n",
-      longLine + "\r\nX\r\n", std::string(1023, 'y') + "\r\n", std::string(1024, 'z') + "\r\nW",
-      std::string(1024, 'c') + "\r\r\n", std::string(1025, 'c') + "\r\n", std::string(1024, 'c') + "\r",
+      "A\r\nB\r\n",
+      "A\nB\n",
+      "A\r\nB",
+      "A\r\n\r\nB\r\n",
+      "\r\n",
+      "",
+      "A\rB\r\n",
+      "A\r\r\nB\r\n",
+      "A\r",
+      "A\r\n\x1a"
+      "B\r\n",
+      "A\x1a"
+      "B\r\nC\r\n",
+      "\x1a",
+      "\n\n\x1a\n",
+      longLine + "\r\nX\r\n",
+      std::string(1023, 'y') + "\r\n",
+      std::string(1024, 'z') + "\r\nW",
+      std::string(1024, 'c') + "\r\r\n",
+      std::string(1025, 'c') + "\r\n",
+      std::string(1024, 'c') + "\r",
   };
   for (const std::string& bytes : inputs) {
     for (std::size_t bufferSize : {1u, 2u, 3u, 7u, 1024u, 1025u, 65536u}) {
@@ -73,7 +90,10 @@ TEST(RecordSplitter, AgreesWithTheWholeBytesRuleAtEveryBufferSize) {
 
 TEST(RecordSplitter, CountsTheBytesUpToTheNextRecord) {
   // After "A\r\n" the next record starts at 3; a Ctrl-Z is never consumed.
-  const Streamed streamed = streamedRecords("A\r\nBC\nD\x1a" "E", 2);
+  const Streamed streamed = streamedRecords(
+      "A\r\nBC\nD\x1a"
+      "E",
+      2);
   EXPECT_EQ(streamed.ends, (std::vector<std::uint64_t>{3, 6, 7}));
 }
 

@@ -99,16 +99,19 @@ TEST_F(UnitFileSafetyTest, WriteProtectedFileIsReadButNeverWritten) {
   fs::permissions(path("shared.in"), fs::perms::owner_read | fs::perms::group_read);
   fs::permissions(path("shared.out"), fs::perms::owner_read | fs::perms::group_read);
   WithoutFileModeOverride guard;
-  if (!guard.modesApply()) GTEST_SKIP() << "root may not drop the capability that overrides file modes here";
+  if (!guard.modesApply())
+    GTEST_SKIP() << "root may not drop the capability that overrides file modes here";
 
   UnitTable units;
   units.connect(5, path("shared.in"));
   units.connect(8, path("shared.out"), FileUpdate::replaceOnCommit);
   EXPECT_EQ(readNumber(units, 5), 1);
   EXPECT_EQ(readNumber(units, 5), 2);
-  EXPECT_NE(io09([&] { writeNumber(units, 5, 3); }).find("Permission denied on file"), std::string::npos);
+  EXPECT_NE(io09([&] { writeNumber(units, 5, 3); }).find("Permission denied on file"),
+            std::string::npos);
   // Replacing it whole would go round its mode just the same: refused too.
-  EXPECT_NE(io09([&] { writeNumber(units, 8, 3); }).find("Permission denied on file"), std::string::npos);
+  EXPECT_NE(io09([&] { writeNumber(units, 8, 3); }).find("Permission denied on file"),
+            std::string::npos);
   units.closeAfterError();
   EXPECT_EQ(bytes("shared.in"), "  1\r\n  2\r\n");
   EXPECT_EQ(bytes("shared.out"), "  7\r\n");
@@ -123,13 +126,17 @@ TEST_F(UnitFileSafetyTest, DevicesAreWrittenInSequenceAndNeverCut) {
   units.connect(6, "/dev/null");
   units.rewind(6);  // nothing transferred yet: no effect
   for (std::int32_t i = 1; i <= 3; ++i) writeNumber(units, 6, i);
-  EXPECT_NE(io09([&] { units.rewind(6); }).find("bad operation: REWIND of a device or FIFO"), std::string::npos);
+  EXPECT_NE(io09([&] { units.rewind(6); }).find("bad operation: REWIND of a device or FIFO"),
+            std::string::npos);
 
   units.connect(9, "/dev/full");
-  EXPECT_NE(io09([&] { writeNumber(units, 9, 1); }).find("disk full on file /dev/full"), std::string::npos);
+  EXPECT_NE(io09([&] { writeNumber(units, 9, 1); }).find("disk full on file /dev/full"),
+            std::string::npos);
 
   units.connect(7, "/dev/zero");
-  EXPECT_NE(io09([&] { readNumber(units, 7); }).find("invalid record: no line end within its first 1048576"),
+  EXPECT_NE(io09([&] {
+              readNumber(units, 7);
+            }).find("invalid record: no line end within its first 1048576"),
             std::string::npos);
   EXPECT_NO_THROW(units.closeAll());
 }
@@ -142,7 +149,8 @@ TEST_F(UnitFileSafetyTest, FifoIsReadOrWrittenInSequence) {
   units.connect(5, path("in.fifo"));
 
   // No reader yet: the write fails at once instead of waiting.
-  EXPECT_NE(io09([&] { writeNumber(units, 6, 1); }).find("no process reads the FIFO"), std::string::npos);
+  EXPECT_NE(io09([&] { writeNumber(units, 6, 1); }).find("no process reads the FIFO"),
+            std::string::npos);
   const int reader = ::open(path("out.fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   writeNumber(units, 6, 1);
@@ -166,7 +174,8 @@ TEST_F(UnitFileSafetyTest, FifoIsReadOrWrittenInSequence) {
 TEST_F(UnitFileSafetyTest, ReplacedFileChangesOnlyAtTheCommitThroughItsLinkWithItsMode) {
   fs::create_directory(path("shared"));
   put("shared/set.txt", "old\r\n");
-  fs::permissions(path("shared/set.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::permissions(path("shared/set.txt"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("shared/set.txt", path("set.txt"));
   put("kept.txt", "untouched\r\n");
 
@@ -223,7 +232,9 @@ TEST_F(UnitFileSafetyTest, FailedRenameEmptiesTheFileThatCompletesTheSet) {
   // onto; the rename of its new content fails.
   fs::remove(path("patnums.txt"));
   fs::create_directory(path("patnums.txt"));
-  EXPECT_NE(io09([&] { units.commitReplacements({8, 9, 15}); }).find("replacing it with its new content"),
+  EXPECT_NE(io09([&] {
+              units.commitReplacements({8, 9, 15});
+            }).find("replacing it with its new content"),
             std::string::npos);
   units.closeAfterError();
   EXPECT_EQ(bytes("patterns.txt"), "  8\r\n");

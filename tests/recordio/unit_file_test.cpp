@@ -64,8 +64,12 @@ TEST_F(UnitFileTest, SplitsBytesIntoRecords) {
       {"A\rB\r\n", {"A\rB"}},
       {"A\r\r\nB\r\n", {"A\r", "B"}},
       {"A\r", {"A\r"}},
-      {"A\r\n\x1a" "B\r\n", {"A"}},
-      {"A\x1a" "B\r\nC\r\n", {"A"}},
+      {"A\r\n\x1a"
+       "B\r\n",
+       {"A"}},
+      {"A\x1a"
+       "B\r\nC\r\n",
+       {"A"}},
       {"\x1a", {}},
       {longLine + "\r\nX\r\n", {longLine.substr(0, 1024), "X"}},
       {std::string(1023, 'y') + "\r\n", {std::string(1023, 'y')}},

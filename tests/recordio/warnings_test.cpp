@@ -1,11 +1,11 @@
 // The warning line, findings summed up over records, and the sink that
 // prints each warning once.
+#include "recordio/warnings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-
-#include "recordio/warnings.h"
 
 namespace recordio {
 namespace {

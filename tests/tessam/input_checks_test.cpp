@@ -1,12 +1,13 @@
 // The slip checks of the counting program, fed as the data READs and the
 // counting pass would feed them, without files.
+#include "tessam/input_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "case_table_builder.h"
-#include "tessam/input_checks.h"
 #include "tessam/run_hints.h"
 
 namespace tessam {
@@ -57,7 +58,8 @@ TEST(DataRecordCheck, TextBeyondTheFormatIsSummedUpOverRecords) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].file, "tessam.dat");
   EXPECT_EQ(warnings[0].where, "records 2 to 3 (2 records)");
-  EXPECT_EQ(warnings[0].seen, "text in column 11, beyond column 9, the last one the format (2I2,F5.2) reads");
+  EXPECT_EQ(warnings[0].seen,
+            "text in column 11, beyond column 9, the last one the format (2I2,F5.2) reads");
 }
 
 TEST(DataRecordCheck, ARecordPassedOverByASlashIsNotWiderThanTheFormat) {
@@ -77,16 +79,21 @@ struct WeightCase {
 
 TEST(DataRecordCheck, WeightsWithoutAPointUnderImpliedDecimals) {
   const WeightCase cases[] = {
-      {"    1", 2, "the weight \"    1\" in columns 5-9 has no decimal point, so the format reads it with 2 "
-                   "implied decimals as 0.01"},
-      {"  150", 2, "the weight \"  150\" in columns 5-9 has no decimal point, so the format reads it with 2 "
-                   "implied decimals as 1.50"},
-      {"   -5", 1, "the weight \"   -5\" in columns 5-9 has no decimal point, so the format reads it with 1 "
-                   "implied decimals as -0.5"},
-      {" 1 0 ", 2, "the weight \" 1 0 \" in columns 5-9 has no decimal point, so the format reads it with 2 "
-                   "implied decimals as 0.10"},
-      {"  1E2", 2, "the weight \"  1E2\" in columns 5-9 has no decimal point, so the format reads it with 2 "
-                   "implied decimals"},
+      {"    1", 2,
+       "the weight \"    1\" in columns 5-9 has no decimal point, so the format reads it with 2 "
+       "implied decimals as 0.01"},
+      {"  150", 2,
+       "the weight \"  150\" in columns 5-9 has no decimal point, so the format reads it with 2 "
+       "implied decimals as 1.50"},
+      {"   -5", 1,
+       "the weight \"   -5\" in columns 5-9 has no decimal point, so the format reads it with 1 "
+       "implied decimals as -0.5"},
+      {" 1 0 ", 2,
+       "the weight \" 1 0 \" in columns 5-9 has no decimal point, so the format reads it with 2 "
+       "implied decimals as 0.10"},
+      {"  1E2", 2,
+       "the weight \"  1E2\" in columns 5-9 has no decimal point, so the format reads it with 2 "
+       "implied decimals"},
       {" 1.00", 2, ""},
       {"     ", 2, ""},  // blank reads 0 on purpose
       {"    1", 0, ""},  // F5.0: no implied decimals
@@ -124,11 +131,13 @@ TEST(DataRecordCheck, OnlyTheFieldAfterTheCodesIsTheWeight) {
 
 TEST(CaseCodes, CodesOtherThanOneZeroAndMissing) {
   EXPECT_FALSE(checkCaseCodes(makeCases({{1, 0}, {-1, 1}}, {1.0f, 1.0f}, 2)));
-  const auto warning = checkCaseCodes(makeCases({{1, 0}, {1, 2}, {9, 2}, {0, -2}}, {1, 1, 1, 1}, 2));
+  const auto warning =
+      checkCaseCodes(makeCases({{1, 0}, {1, 2}, {9, 2}, {0, -2}}, {1, 1, 1, 1}, 2));
   ASSERT_TRUE(warning);
   EXPECT_EQ(warning->file, "tessam.dat");
   EXPECT_EQ(warning->where, "cases 2 to 4 (3 cases)");
-  EXPECT_EQ(warning->seen, "codes other than 1, 0 and -1 (-2, 2, 9), the first code 2 for variable 2 of case 2");
+  EXPECT_EQ(warning->seen,
+            "codes other than 1, 0 and -1 (-2, 2, 9), the first code 2 for variable 2 of case 2");
 }
 
 TEST(KeptPatterns, WarnsWhenCasesWereReadButNoPatternKept) {
@@ -152,17 +161,22 @@ TEST(RunHints, MissingFilesAndFixedColumnSlips) {
   using recordio::RecordError;
   namespace errors = recordio::errors;
   const recordio::FileLook plain;
-  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file patnums.txt does not exist (unit 9)"), plain),
-            "every file of a run must exist before it starts, the output files too: create patnums.txt empty "
-            "(for example with: touch patnums.txt) and run tessam again");
-  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file tessam.dat does not exist (unit 7)"), plain),
-            "tessam reads tessam.in and tessam.dat in the current folder: run it in the folder that holds them");
-  EXPECT_EQ(runHint(RecordError(errors::kBadNumberCharacter,
-                                "file tessam.dat, record 1, column 2: \",\" cannot belong to an integer"),
-                    plain)
-                .substr(0, 23),
-            "tessam.dat holds commas");
-  EXPECT_EQ(runHint(RecordError(errors::kRunOutsideLimits, "tessam.in line 1: NCASES = 12001"), plain), "");
+  EXPECT_EQ(
+      runHint(RecordError(errors::kFileMissing, "file patnums.txt does not exist (unit 9)"), plain),
+      "every file of a run must exist before it starts, the output files too: create patnums.txt empty "
+      "(for example with: touch patnums.txt) and run tessam again");
+  EXPECT_EQ(
+      runHint(RecordError(errors::kFileMissing, "file tessam.dat does not exist (unit 7)"), plain),
+      "tessam reads tessam.in and tessam.dat in the current folder: run it in the folder that holds them");
+  EXPECT_EQ(
+      runHint(RecordError(errors::kBadNumberCharacter,
+                          "file tessam.dat, record 1, column 2: \",\" cannot belong to an integer"),
+              plain)
+          .substr(0, 23),
+      "tessam.dat holds commas");
+  EXPECT_EQ(
+      runHint(RecordError(errors::kRunOutsideLimits, "tessam.in line 1: NCASES = 12001"), plain),
+      "");
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ const fs::path kProgram = TESSAM_PROGRAM;
 const fs::path kRuns = TESSAM_RUNS_DIR;
 const fs::path kExample = TESSAM_EXAMPLE_DIR;
 
-using test_support::ScratchFolder;
 using test_support::readFile;
+using test_support::ScratchFolder;
 
 void prepareOutputs(const ScratchFolder& folder) {
   folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt"});
@@ -45,10 +45,10 @@ const RunCase kRunCases[] = {
     {"no_kept_pattern", 0, "", false},
     {"many_patterns", 0, "", false},
     {"wide_counts", 0, "", false},
-    {"too_many_cases", 1,
-     "*ERR* IO-40 tessam.in line 1: NCASES = 12001 exceeds 12000 cases\r\n",
+    {"too_many_cases", 1, "*ERR* IO-40 tessam.in line 1: NCASES = 12001 exceeds 12000 cases\r\n",
      false},
-    {"bad_data_format", 1, "*ERR* FM-06 tessam.in line 5, the format of the tessam.dat records: ", true},
+    {"bad_data_format", 1,
+     "*ERR* FM-06 tessam.in line 5, the format of the tessam.dat records: ", true},
     // The line and its column as the user wrote them, not the text with the
     // blanks put between its cells.
     {"format_digit_column", 1,

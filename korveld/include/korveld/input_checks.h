@@ -26,7 +26,8 @@ using recordio::Warning;
 std::optional<Warning> checkParameterLine(std::string_view line, const RunParameters& read);
 
 // Parameters with which nothing is clustered or clunum.txt gets no record.
-std::vector<Warning> checkClusteringRange(const RunParameters& parameters, std::int32_t patternCount);
+std::vector<Warning> checkClusteringRange(const RunParameters& parameters,
+                                          std::int32_t patternCount);
 
 // The records of a text file's bytes that hold more than blanks, split as
 // the record layer splits them (LF or CR LF ends a record, Ctrl-Z the file).

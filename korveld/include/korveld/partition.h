@@ -19,10 +19,10 @@ struct Partition {
         clusterCases(kMaxClusters + 1, 0),
         diameter(kMaxClusters + 1, 0.0f) {}
 
-  std::int32_t clusterCount = 0;               // NC
-  std::vector<std::int32_t> cluster;           // cluster(i), i = 1..M
-  std::vector<std::int32_t> clusterCases;      // clusterCases(k), k = 1..NC
-  std::vector<float> diameter;                 // diameter(k), k = 1..NC
+  std::int32_t clusterCount = 0;           // NC
+  std::vector<std::int32_t> cluster;       // cluster(i), i = 1..M
+  std::vector<std::int32_t> clusterCases;  // clusterCases(k), k = 1..NC
+  std::vector<float> diameter;             // diameter(k), k = 1..NC
   float homogeneity = 0.0f;
 };
 

@@ -27,8 +27,9 @@ std::string clockText(double seconds);
 
 // The progress line after finished of total repetitions, with the cluster
 // count and repetition that are being relocated now.
-std::string progressLine(std::int32_t clusterCount, std::int32_t repetition, std::int32_t repetitions,
-                         std::int64_t finished, std::int64_t total, double elapsedSeconds);
+std::string progressLine(std::int32_t clusterCount, std::int32_t repetition,
+                         std::int32_t repetitions, std::int64_t finished, std::int64_t total,
+                         double elapsedSeconds);
 
 class ProgressDisplay {
  public:

@@ -33,7 +33,8 @@ void paintIndicatorControl(QAbstractButton& button, Indicator indicator) {
       painter.save();
       painter.setRenderHint(QPainter::Antialiasing, true);
       painter.setPen(QPen(bevelDark, qMax(1.5, side / 7.0)));
-      const QRectF inner = QRectF(box).adjusted(side * 0.25, side * 0.25, -side * 0.2, -side * 0.25);
+      const QRectF inner =
+          QRectF(box).adjusted(side * 0.25, side * 0.25, -side * 0.2, -side * 0.25);
       const QPointF tick[] = {{inner.left(), inner.center().y()},
                               {inner.left() + inner.width() * 0.4, inner.bottom()},
                               {inner.right(), inner.top()}};

@@ -40,8 +40,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
   painter.setPen(isEnabled() ? bevelDark : bevelShadow);
   painter.setFont(font());
   const QRect textArea = inside.adjusted(3, 0, -3, 0);
-  painter.drawText(textArea, static_cast<int>(alignment_ | Qt::TextSingleLine),
-                   caption_);
+  painter.drawText(textArea, static_cast<int>(alignment_ | Qt::TextSingleLine), caption_);
 }
 
 }  // namespace ludrak

@@ -16,7 +16,7 @@ struct ProgramText {
 };
 
 struct ArgumentAnswer {
-  bool run = true;          // no arguments: the program runs as always
+  bool run = true;  // no arguments: the program runs as always
   int exitStatus = 0;
   std::string standardOutput;
   std::string standardError;

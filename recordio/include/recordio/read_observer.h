@@ -17,13 +17,13 @@ namespace recordio {
 enum class FieldKind { Integer, Real, Characters, Other };
 
 struct FieldRead {
-  std::size_t record = 0;      // 0 for the READ's first record, 1 for the next, ...
-  std::int64_t column = 1;     // first column of the field
+  std::size_t record = 0;   // 0 for the READ's first record, 1 for the next, ...
+  std::int64_t column = 1;  // first column of the field
   std::int64_t width = 0;
   FieldKind kind = FieldKind::Other;
-  std::int32_t digits = 0;     // d of a real field (implied decimals)
-  std::int32_t scale = 0;      // the scale factor in force
-  std::string_view text;       // the field's characters, blanks past the record's end
+  std::int32_t digits = 0;  // d of a real field (implied decimals)
+  std::int32_t scale = 0;   // the scale factor in force
+  std::string_view text;    // the field's characters, blanks past the record's end
 };
 
 class ReadObserver {

@@ -40,17 +40,17 @@ class RecordSink {
 
 // Reads records from source into items under format; throws RecordError.
 // An observer, if given, sees the fields and records the READ takes.
-void readFormatted(RecordSource& source, const FormatSpec& format,
-                   std::span<const InputItem> items, ReadObserver* observer = nullptr);
+void readFormatted(RecordSource& source, const FormatSpec& format, std::span<const InputItem> items,
+                   ReadObserver* observer = nullptr);
 inline void readFormatted(RecordSource& source, const FormatSpec& format,
-                          std::initializer_list<InputItem> items, ReadObserver* observer = nullptr) {
+                          std::initializer_list<InputItem> items,
+                          ReadObserver* observer = nullptr) {
   readFormatted(source, format, std::span<const InputItem>(items.begin(), items.size()), observer);
 }
 
 // Writes items as records to sink under format; throws RecordError. A record
 // being built when an error occurs is not sent.
-void writeFormatted(RecordSink& sink, const FormatSpec& format,
-                    std::span<const OutputItem> items);
+void writeFormatted(RecordSink& sink, const FormatSpec& format, std::span<const OutputItem> items);
 inline void writeFormatted(RecordSink& sink, const FormatSpec& format,
                            std::initializer_list<OutputItem> items) {
   writeFormatted(sink, format, std::span<const OutputItem>(items.begin(), items.size()));

@@ -20,12 +20,12 @@ inline constexpr std::size_t kDataFormatLength = 160;
 inline constexpr std::size_t kLabelLength = 8;
 
 struct CountingParameters {
-  std::int32_t caseCount = 0;          // NCASES
-  std::int32_t variableCount = 0;      // L
-  std::int32_t missingTolerated = 0;   // NMISS
-  std::int32_t minimumCount = 0;       // MINCNT
+  std::int32_t caseCount = 0;         // NCASES
+  std::int32_t variableCount = 0;     // L
+  std::int32_t missingTolerated = 0;  // NMISS
+  std::int32_t minimumCount = 0;      // MINCNT
   std::array<char, kDataFormatLength> dataFormat{};
-  std::int32_t reportMode = 0;         // KURZ; 1 asks for the abridged report
+  std::int32_t reportMode = 0;  // KURZ; 1 asks for the abridged report
 
   bool abridged() const { return reportMode == 1; }
   std::string_view dataFormatText() const { return {dataFormat.data(), dataFormat.size()}; }

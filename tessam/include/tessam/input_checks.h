@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "recordio/read_observer.h"
+#include "recordio/warnings.h"
 #include "tessam/case_table.h"
 #include "tessam/counting_parameters.h"
 #include "tessam/pattern_counting.h"
-#include "recordio/read_observer.h"
-#include "recordio/warnings.h"
 
 namespace tessam {
 

@@ -39,10 +39,10 @@ struct KeptPattern {
 using KeptPatternSink = std::function<void(const KeptPattern&)>;
 
 struct CountingResult {
-  std::int32_t patternTotal = 0;          // M, the number of kept patterns
-  std::vector<std::int32_t> casePattern;  // per case: 1..M, or -1
-  std::vector<std::int32_t> patternCount; // per kept pattern, in number order
-  std::int64_t respondentTotal = 0;       // sum of the kept counts, without overflow
+  std::int32_t patternTotal = 0;           // M, the number of kept patterns
+  std::vector<std::int32_t> casePattern;   // per case: 1..M, or -1
+  std::vector<std::int32_t> patternCount;  // per kept pattern, in number order
+  std::int64_t respondentTotal = 0;        // sum of the kept counts, without overflow
 };
 
 // The count of a pattern: its weight sum truncated toward zero. Sums beyond
