@@ -1,3 +1,6 @@
+// Reading the rows of a CSV table as answers: the header names the items and
+// the weight column, every further row becomes one case of codes 1, 0 or -1
+// and a weight, and the first value that is none of these is refused with its cell.
 #include "answer_table.h"
 
 #include <algorithm>
@@ -54,7 +57,7 @@ bool isDecimalNumber(const std::string& text) {
 
 // The longest weight text: with the codes it must leave the data format
 // within its 80 columns and the record within its 1024.
-constexpr std::size_t maxWeightLength = 30;
+constexpr std::size_t kMaxWeightLength = 30;
 
 std::string checkedWeight(const std::string& field, int line, int column) {
   const std::string text = trimmed(field);
@@ -64,7 +67,7 @@ std::string checkedWeight(const std::string& field, int line, int column) {
   if (text[0] == '-') {
     throw ConversionError(line, column, "the weight " + shown(text) + " is negative");
   }
-  if (!isDecimalNumber(text) || text.size() > maxWeightLength) {
+  if (!isDecimalNumber(text) || text.size() > kMaxWeightLength) {
     throw ConversionError(line, column,
                           shown(text) +
                               " is not a weight; write a decimal number such as 1, "
@@ -115,7 +118,7 @@ AnswerTable readAnswers(const std::vector<CsvRow>& rows, const RunSettings& sett
       weightColumn = column;
       continue;
     }
-    if (table.itemCount() == maxItems) {
+    if (table.itemCount() == kMaxItems) {
       throw ConversionError(header.line, column,
                             "more than 99 items; tessam.in gives the number of items two columns");
     }
@@ -138,8 +141,8 @@ AnswerTable readAnswers(const std::vector<CsvRow>& rows, const RunSettings& sett
     throw ConversionError(header.line, 0, "the header row names no item");
   }
   if (rows.size() == 1) throw ConversionError(0, 0, "no case: the file holds only the header row");
-  if (rows.size() - 1 > static_cast<std::size_t>(maxCases)) {
-    throw ConversionError(rows[maxCases + 1].line, 0,
+  if (rows.size() - 1 > static_cast<std::size_t>(kMaxCases)) {
+    throw ConversionError(rows[kMaxCases + 1].line, 0,
                           "more than 12000 cases; tessam holds at most 12000");
   }
 

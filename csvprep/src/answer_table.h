@@ -14,8 +14,8 @@
 namespace csvprep {
 
 // tessam.in gives L two columns, and tessam holds 12000 cases.
-inline constexpr int maxItems = 99;
-inline constexpr int maxCases = 12000;
+inline constexpr int kMaxItems = 99;
+inline constexpr int kMaxCases = 12000;
 
 struct AnswerTable {
   std::vector<std::string> itemNames;  // as in the header, blanks around them removed

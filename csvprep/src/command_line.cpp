@@ -1,3 +1,6 @@
+// Parsing the converter's arguments into a CommandLine, and the usage, help
+// and version texts. The options that take a whole number are one table of
+// names and settings, so that adding one is one row.
 #include "command_line.h"
 
 #include <charconv>
@@ -37,7 +40,7 @@ struct NumberOption {
   int RunSettings::*setting;
 };
 
-constexpr NumberOption numberOptions[] = {
+constexpr NumberOption kNumberOptions[] = {
     {"--nmiss", &RunSettings::nmiss},
     {"--mincnt", &RunSettings::mincnt},
     {"--tessam-kurz", &RunSettings::tessamKurz},
@@ -45,7 +48,7 @@ constexpr NumberOption numberOptions[] = {
     {"--nc2", &RunSettings::nc2},
     {"--ncs", &RunSettings::ncs},
     {"--nmax", &RunSettings::nmax},
-    {"--idist", &RunSettings::idist},
+    {"--idist", &RunSettings::distance},
     {"--korveld-kurz", &RunSettings::korveldKurz},
     {"--ifix", &RunSettings::ifix},
     {"--start", &RunSettings::start},
@@ -99,7 +102,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
       line.folder = value;
     } else {
       bool known = false;
-      for (const NumberOption& option : numberOptions) {
+      for (const NumberOption& option : kNumberOptions) {
         if (name != option.name) continue;
         line.settings.*option.setting = wholeNumber(name, value);
         known = true;

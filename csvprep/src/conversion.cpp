@@ -1,3 +1,5 @@
+// The conversion in one call: CSV text to answers, answers to the three file
+// texts and the warnings worth a word, with no file touched.
 #include "conversion.h"
 
 #include "answer_table.h"

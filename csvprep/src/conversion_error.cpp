@@ -1,3 +1,5 @@
+// The error and warning lines of the converter, each naming the CSV file and,
+// where there is one, the line and spreadsheet column of what it found.
 #include "conversion_error.h"
 
 namespace csvprep {

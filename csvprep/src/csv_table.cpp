@@ -1,3 +1,5 @@
+// The CSV splitter: one pass over the text that keeps the line of every row and
+// the spreadsheet column of every field, so that a refusal can name its cell.
 #include "csv_table.h"
 
 #include "conversion_error.h"
@@ -6,7 +8,7 @@ namespace csvprep {
 
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Walks the text once; line counts every line end (LF, CR LF or a lone CR),
 // also those inside quoted fields, so that every row and error names the
@@ -14,7 +16,7 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 class CsvScanner {
  public:
   CsvScanner(std::string_view text, char separator) : text_(text), separator_(separator) {
-    if (text_.starts_with(byteOrderMark)) text_.remove_prefix(byteOrderMark.size());
+    if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
   }
 
   std::vector<CsvRow> rows() {

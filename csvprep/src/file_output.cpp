@@ -1,3 +1,6 @@
+// Reading the CSV file within a size limit, writing the three input files beside
+// their final names and renaming them only when all are complete, and creating
+// the empty output files the two programs need.
 #include "file_output.h"
 
 #include <unistd.h>

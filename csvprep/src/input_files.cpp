@@ -1,3 +1,5 @@
+// The texts of tessam.dat, tessam.in and korveld.in for a table of answers,
+// each number right-justified in the columns the programs read it from.
 #include "input_files.h"
 
 #include <algorithm>
@@ -7,7 +9,7 @@ namespace csvprep {
 
 namespace {
 
-constexpr const char* lineEnd = "\r\n";
+constexpr const char* kLineEnd = "\r\n";
 
 // value right-justified in width columns, with leading zeros (a minus sign
 // first for a negative value), as the parameter editor writes its numbers.
@@ -35,7 +37,7 @@ std::string tessamDat(const AnswerTable& answers) {
       text += rightJustified(std::to_string(answers.code(c, item)), 2);
     }
     text += answers.hasWeights() ? rightJustified(answers.weights[c], width) : " 1.00";
-    text += lineEnd;
+    text += kLineEnd;
   }
   return text;
 }
@@ -47,9 +49,9 @@ std::string tessamIn(const AnswerTable& answers, const std::vector<std::string>&
        {zeroPadded(answers.caseCount, 5), zeroPadded(answers.itemCount(), 2),
         zeroPadded(s.nmiss, 2), zeroPadded(s.mincnt, 5), dataFormat(answers),
         zeroPadded(s.tessamKurz, 2)}) {
-    text += line + lineEnd;
+    text += line + kLineEnd;
   }
-  for (const std::string& label : labels) text += label + lineEnd;
+  for (const std::string& label : labels) text += label + kLineEnd;
   return text;
 }
 
@@ -60,13 +62,13 @@ std::string korveldIn(const AnswerTable& answers, const RunSettings& s) {
                                  zeroPadded(s.nc2, 2),
                                  zeroPadded(s.ncs, 2),
                                  zeroPadded(s.nmax, 2),
-                                 zeroPadded(s.idist, 1),
+                                 zeroPadded(s.distance, 1),
                                  zeroPadded(s.korveldKurz, 1),
                                  zeroPadded(s.ifix, 1),
                                  zeroPadded(s.start, 2)};
   std::string line;
   for (const std::string& number : numbers) line += (line.empty() ? "" : " ") + number;
-  return line + lineEnd + patternFormat(answers.itemCount()) + lineEnd;
+  return line + kLineEnd + patternFormat(answers.itemCount()) + kLineEnd;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// The labels of tessam.in from the item names, and the warning when two items
+// would print the same label.
 #include "item_labels.h"
 
 namespace csvprep {
@@ -15,7 +17,7 @@ std::vector<std::string> itemLabels(const AnswerTable& answers, bool numbered) {
       labels.push_back(std::to_string(item + 1));
       continue;
     }
-    std::string label = answers.itemNames[item].substr(0, labelWidth);
+    std::string label = answers.itemNames[item].substr(0, kLabelWidth);
     for (const char c : label) {
       if (!isPrintableAscii(c)) {
         throw ConversionError(1, answers.itemColumns[item],

@@ -12,7 +12,7 @@
 
 namespace csvprep {
 
-inline constexpr std::size_t labelWidth = 8;
+inline constexpr std::size_t kLabelWidth = 8;
 
 // The label of every item: its name cut to 8 characters, or, when numbered,
 // its number 1..L as the parameter editor writes it. Throws ConversionError

@@ -16,11 +16,12 @@ namespace {
 
 // Far more than 12000 rows of 100 fields can take; a larger file is not one
 // the programs can use, and reading it whole would only cost memory.
-constexpr std::uintmax_t maxCsvBytes = 64u << 20;
+constexpr std::uintmax_t kMaxCsvBytes = 64u << 20;
 
 int convert(const csvprep::CommandLine& line) {
   using namespace csvprep;
-  const Conversion conversion = convertCsv(readWholeFile(line.csvPath, maxCsvBytes), line.settings);
+  const Conversion conversion =
+      convertCsv(readWholeFile(line.csvPath, kMaxCsvBytes), line.settings);
   for (const Warning& warning : conversion.warnings) {
     std::cerr << warningLine(line.csvPath, warning) << '\n';
   }

@@ -1,3 +1,5 @@
+// The check of the run settings: each must fit the columns its file gives it
+// and mean something to the programs, or the usage names the option.
 #include "run_settings.h"
 
 #include "conversion_error.h"
@@ -29,7 +31,7 @@ void checkRunSettings(const RunSettings& s) {
                      " gives no cluster count; a positive step needs NC1 <= NC2");
   }
   requireRange(s.nmax, 1, 99, "--nmax", "two columns in korveld.in");
-  requireRange(s.idist, 0, 4, "--idist", "the five coefficients");
+  requireRange(s.distance, 0, 4, "--idist", "the five coefficients");
   requireRange(s.korveldKurz, 0, 9, "--korveld-kurz", "one column in korveld.in");
   requireRange(s.ifix, 0, 9, "--ifix", "one column in korveld.in");
   requireRange(s.start, 0, 99, "--start", "two columns in korveld.in");

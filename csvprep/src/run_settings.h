@@ -19,7 +19,7 @@ struct RunSettings {
   int nc2 = 5;
   int ncs = 1;
   int nmax = 10;        // random starts per cluster count
-  int idist = 0;        // dissimilarity coefficient 0..4
+  int distance = 0;     // IDIST, the dissimilarity coefficient 0..4
   int korveldKurz = 1;  // 1 = abridged clustering report, 0 = full
   int ifix = 1;         // not 0 = write clunum.txt
   int start = 1;        // random start call

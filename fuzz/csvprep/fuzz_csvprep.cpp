@@ -46,8 +46,8 @@ RunSettings settingsFrom(std::uint8_t choice) {
 
 void checkFiles(const Conversion& conversion) {
   const int items = conversion.itemCount;
-  require(items >= 1 && items <= maxItems);
-  require(conversion.caseCount >= 1 && conversion.caseCount <= maxCases);
+  require(items >= 1 && items <= kMaxItems);
+  require(conversion.caseCount >= 1 && conversion.caseCount <= kMaxCases);
 
   const std::vector<std::string> tessamIn = records(conversion.files.tessamIn);
   require(tessamIn.size() == static_cast<std::size_t>(6 + items));

@@ -13,7 +13,7 @@
 namespace ludrak {
 namespace {
 
-const QString designFamily = QStringLiteral("MS Sans Serif");
+const QString kDesignFamily = QStringLiteral("MS Sans Serif");
 
 QFont plainFont(const QString& family, bool bold) {
   QFont font(family);
@@ -31,11 +31,11 @@ struct WidestCaption {
   int widthTwips;
   bool bold;
 };
-constexpr WidestCaption widestCaptions[] = {
-    {caption::korveldAbridged, 2650, true},     {caption::distances[4], 2820, true},
-    {caption::korveldWrite, 2100, true},        {caption::tessamWrite, 2000, true},
-    {caption::korveldRepetitions, 3132, false}, {caption::korveldFormat, 2895, false},
-    {caption::tessamMissing, 3252, false},
+constexpr WidestCaption kWidestCaptions[] = {
+    {caption::kKorveldAbridged, 2650, true},     {caption::kDistances[4], 2820, true},
+    {caption::kKorveldWrite, 2100, true},        {caption::kTessamWrite, 2000, true},
+    {caption::kKorveldRepetitions, 3132, false}, {caption::kKorveldFormat, 2895, false},
+    {caption::kTessamMissing, 3252, false},
 };
 
 // A caption as it is drawn: the access key's marker is not shown.
@@ -48,7 +48,7 @@ QFont stretched(QFont font, int stretch) {
 
 bool allCaptionsFit(const QString& family, int stretch) {
   const TwipsScale twips = TwipsScale::of(nullptr);
-  for (const WidestCaption& widest : widestCaptions) {
+  for (const WidestCaption& widest : kWidestCaptions) {
     const QFontMetricsF metrics(stretched(plainFont(family, widest.bold), stretch));
     if (metrics.horizontalAdvance(shownText(widest.text)) > twips.pixels(widest.widthTwips)) {
       return false;
@@ -73,7 +73,7 @@ struct FontChoice {
 
 const FontChoice& fontChoice() {
   static const FontChoice choice = [] {
-    if (QFontDatabase::hasFamily(designFamily)) return FontChoice{designFamily, 100};
+    if (QFontDatabase::hasFamily(kDesignFamily)) return FontChoice{kDesignFamily, 100};
     const QString fallback = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     return FontChoice{fallback, fittingStretch(fallback)};
   }();

@@ -27,8 +27,8 @@
 namespace ludrak {
 namespace {
 
-constexpr int frameWidthTwips = 9210;
-constexpr int frameHeightTwips = 6450;
+constexpr int kFrameWidthTwips = 9210;
+constexpr int kFrameHeightTwips = 6450;
 
 // A form stays loaded for the whole run: closing its window only minimises
 // it, so its contents are never lost before the program ends.
@@ -118,7 +118,7 @@ void FrameWindow::buildPanels() {
   statusLine_->setFont(regularFont());
   statusLine_->setBevels(Bevel::Inset, Bevel::None);
   statusLine_->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  statusLine_->setCaption(status::ready);
+  statusLine_->setCaption(status::kReady);
   placeInTwips(statusLine_, 120, 30, 5295, 330);
 
   clock3D_ = new Panel3D(bottom);
@@ -128,7 +128,7 @@ void FrameWindow::buildPanels() {
   placeInTwips(clock3D_, 8280, 30, 810, 330);
 
   setCentralWidget(client);
-  resize(twips.size(frameWidthTwips, frameHeightTwips));
+  resize(twips.size(kFrameWidthTwips, kFrameHeightTwips));
 }
 
 QMdiSubWindow* FrameWindow::addForm(ParameterForm* form) {
@@ -292,26 +292,26 @@ void FrameWindow::placeOnScreen() {
 
 void FrameWindow::startUp() {
   placeOnScreen();
-  setStatus(status::reading);
+  setStatus(status::kReading);
   timer_.start();
 
   bool failed = false;
   if (!tessamForm_->load()) {
     beep_();
     failed = true;
-    setStatus(status::tessamReadError);
+    setStatus(status::kTessamReadError);
   }
   showForm(tessamWindow_, 50, 50);
 
   if (!korveldForm_->load()) {
     beep_();
-    setStatus(failed ? status::bothReadError : status::korveldReadError);
+    setStatus(failed ? status::kBothReadError : status::kKorveldReadError);
     failed = true;
   }
   showForm(korveldWindow_, 100, 100);
   mdiArea_->setActiveSubWindow(tessamWindow_);
 
-  if (!failed) setStatus(status::ready);
+  if (!failed) setStatus(status::kReady);
 }
 
 void FrameWindow::setStatus(const QString& text) { statusLine_->setCaption(text); }

@@ -23,69 +23,69 @@ struct DistanceDesign {
   int y;
   int width;
 };
-constexpr DistanceDesign distanceDesign[distanceCount] = {
+constexpr DistanceDesign kDistanceDesign[kDistanceCount] = {
     {120, 1452}, {480, 1452}, {840, 1452}, {1200, 3012}, {1560, 3132}};
 
 }  // namespace
 
 KorveldForm::KorveldForm(ParameterFolder folder, QWidget* parent)
     : ParameterForm(std::move(folder),
-                    {korveldFileName, status::korveldWriting, status::korveldWritten,
-                     status::korveldWriteError},
-                    QString::fromLatin1(caption::korveldForm), 7455, 4815, parent) {
+                    {kKorveldFileName, status::kKorveldWriting, status::kKorveldWritten,
+                     status::kKorveldWriteError},
+                    QString::fromLatin1(caption::kKorveldForm), 7455, 4815, parent) {
   setObjectName(QStringLiteral("Form2"));
 
   auto* counts = new Panel3D(this);
   counts->setObjectName(QStringLiteral("Panel3D2"));
   placeInTwips(counts, 120, 120, 3615, 3735);
-  addLabel(counts, "Label8", caption::korveldCases, 240, 120, 1092, 252);
+  addLabel(counts, "Label8", caption::kKorveldCases, 240, 120, 1092, 252);
   casesBox_ = addTextBox(counts, "Text8", 1800, 120, 1572, 288);
-  addLabel(counts, "Label1", caption::korveldVariables, 240, 600, 1092, 252);
+  addLabel(counts, "Label1", caption::kKorveldVariables, 240, 600, 1092, 252);
   variablesBox_ = addTextBox(counts, "Text2", 1800, 600, 1572, 288);
-  addLabel(counts, "Label2", caption::korveldLowerClusters, 240, 1080, 1572, 252);
+  addLabel(counts, "Label2", caption::kKorveldLowerClusters, 240, 1080, 1572, 252);
   lowerClustersBox_ = addTextBox(counts, "Text1", 1800, 1080, 1572, 288);
-  addLabel(counts, "Label3", caption::korveldUpperClusters, 240, 1560, 1572, 252);
+  addLabel(counts, "Label3", caption::kKorveldUpperClusters, 240, 1560, 1572, 252);
   upperClustersBox_ = addTextBox(counts, "Text3", 1800, 1560, 1572, 288);
-  addLabel(counts, "Label4", caption::korveldStep, 240, 2040, 1452, 252);
+  addLabel(counts, "Label4", caption::kKorveldStep, 240, 2040, 1452, 252);
   stepBox_ = addTextBox(counts, "Text4", 1800, 2040, 1572, 288);
-  addLabel(counts, "Label5", caption::korveldRepetitions, 240, 2520, 3132, 252);
+  addLabel(counts, "Label5", caption::kKorveldRepetitions, 240, 2520, 3132, 252);
   repetitionsBox_ = addTextBox(counts, "Text5", 1800, 2760, 1572, 288);
-  addLabel(counts, "Label6", caption::korveldStartCall, 240, 3240, 1572, 252);
+  addLabel(counts, "Label6", caption::kKorveldStartCall, 240, 3240, 1572, 252);
   startCallBox_ = addTextBox(counts, "Text6", 1800, 3240, 1572, 288);
 
   auto* output = new Panel3D(this);
   output->setObjectName(QStringLiteral("Panel3D1"));
   placeInTwips(output, 3960, 120, 3375, 1695);
-  fullOutput_ = new Option3D(QString::fromLatin1(caption::fullOutput), output);
+  fullOutput_ = new Option3D(QString::fromLatin1(caption::kFullOutput), output);
   fullOutput_->setObjectName(QStringLiteral("Option3D1"));
   placeInTwips(fullOutput_, 120, 120, 3012, 372);
-  abridgedOutput_ = new Option3D(QString::fromLatin1(caption::korveldAbridged), output);
+  abridgedOutput_ = new Option3D(QString::fromLatin1(caption::kKorveldAbridged), output);
   abridgedOutput_->setObjectName(QStringLiteral("Option3D2"));
   placeInTwips(abridgedOutput_, 120, 480, 3012, 372);
   outputGroup_ = new QButtonGroup(this);
   outputGroup_->addButton(fullOutput_);
   outputGroup_->addButton(abridgedOutput_);
-  addLabel(output, "Label7", caption::korveldFormat, 240, 960, 2895, 255);
+  addLabel(output, "Label7", caption::kKorveldFormat, 240, 960, 2895, 255);
   formatBox_ = addTextBox(output, "Text7", 240, 1200, 2892, 288);
 
   auto* distances = new Panel3D(this);
   distances->setObjectName(QStringLiteral("Panel3D3"));
   placeInTwips(distances, 3960, 2040, 3375, 2055);
   distanceGroup_ = new QButtonGroup(this);
-  for (int index = 0; index < distanceCount; ++index) {
-    const DistanceDesign& design = distanceDesign[index];
-    auto* button = new Option3D(QString::fromLatin1(caption::distances[index]), distances);
+  for (int index = 0; index < kDistanceCount; ++index) {
+    const DistanceDesign& design = kDistanceDesign[index];
+    auto* button = new Option3D(QString::fromLatin1(caption::kDistances[index]), distances);
     button->setObjectName(QStringLiteral("Option3D4(%1)").arg(index));
     placeInTwips(button, 120, design.y, design.width, 372);
     distanceGroup_->addButton(button, index);
     distanceButtons_[index] = button;
   }
 
-  saveSolution_ = new Check3D(QString::fromLatin1(caption::korveldSaveSolution), this);
+  saveSolution_ = new Check3D(QString::fromLatin1(caption::kKorveldSaveSolution), this);
   saveSolution_->setObjectName(QStringLiteral("Check3D1"));
   placeInTwips(saveSolution_, 1080, 3960, 2652, 252);
 
-  addButtons(caption::korveldWrite, QRect(960, 4320, 2295, 375), QRect(4440, 4320, 2172, 372));
+  addButtons(caption::kKorveldWrite, QRect(960, 4320, 2295, 375), QRect(4440, 4320, 2172, 372));
 
   // Tab order follows the boxes from top to bottom, then the choices.
   setTabChain({casesBox_, variablesBox_, lowerClustersBox_, upperClustersBox_, stepBox_,
@@ -128,7 +128,7 @@ void KorveldForm::setEntries(const KorveldEntries& entries) {
   distanceGroup_->setExclusive(false);
   for (Option3D* button : distanceButtons_) button->setChecked(false);
   distanceGroup_->setExclusive(true);
-  if (entries.distance && *entries.distance >= 0 && *entries.distance < distanceCount) {
+  if (entries.distance && *entries.distance >= 0 && *entries.distance < kDistanceCount) {
     distanceButtons_[*entries.distance]->setChecked(true);
   }
   (entries.abridged ? abridgedOutput_ : fullOutput_)->setChecked(true);

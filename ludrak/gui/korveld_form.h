@@ -39,7 +39,7 @@ class KorveldForm : public ParameterForm {
   Option3D* fullOutput_;         // Option3D1
   Option3D* abridgedOutput_;     // Option3D2
   QButtonGroup* outputGroup_;
-  std::array<Option3D*, distanceCount> distanceButtons_;  // Option3D4(0..4), index = IDIST
+  std::array<Option3D*, kDistanceCount> distanceButtons_;  // Option3D4(0..4), index = IDIST
   QButtonGroup* distanceGroup_;
   Check3D* saveSolution_;  // Check3D1
 };

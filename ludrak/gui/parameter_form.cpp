@@ -22,8 +22,8 @@ ParameterForm::ParameterForm(ParameterFolder folder, FormFile file, const QStrin
   setWindowTitle(caption);
   setFont(boldFont());
   QPalette grey = palette();
-  grey.setColor(QPalette::Window, bevelFace);
-  grey.setColor(QPalette::WindowText, bevelDark);
+  grey.setColor(QPalette::Window, kBevelFace);
+  grey.setColor(QPalette::WindowText, kBevelDark);
   setPalette(grey);
   setAutoFillBackground(true);
   setFixedSize(TwipsScale::of(this).size(widthTwips, heightTwips));
@@ -77,7 +77,7 @@ void ParameterForm::addButtons(const char* writeCaption, QRect writeTwips, QRect
                writeTwips.height());
   connect(writeButton_, &QPushButton::clicked, this, [this] { writeFile(); });
 
-  doneButton_ = new QPushButton(QString::fromLatin1(caption::done), this);
+  doneButton_ = new QPushButton(QString::fromLatin1(caption::kDone), this);
   doneButton_->setObjectName(QStringLiteral("Command2"));
   // Enter on a focused Done presses Done, as on any focused button.
   doneButton_->setAutoDefault(true);
@@ -118,7 +118,7 @@ void ParameterForm::keyPressEvent(QKeyEvent* event) {
 
 void ParameterForm::mouseMoveEvent(QMouseEvent* event) {
   // Only the bare form area counts, never a control on it.
-  if (childAt(event->position().toPoint()) == nullptr) emit statusChanged(status::ready);
+  if (childAt(event->position().toPoint()) == nullptr) emit statusChanged(status::kReady);
   QWidget::mouseMoveEvent(event);
 }
 

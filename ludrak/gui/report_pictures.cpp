@@ -11,26 +11,26 @@
 namespace ludrak {
 namespace {
 
-const QColor ink(40, 40, 40);
-const QColor grid(215, 215, 215);
-const QColor lowColour(255, 255, 255);
-const QColor highColour(33, 102, 172);
-const QColor chosenColour(200, 40, 40);
-const QColor barColour(90, 140, 190);
-const QBrush missingBrush(QColor(150, 150, 150), Qt::BDiagPattern);
+const QColor kInk(40, 40, 40);
+const QColor kGrid(215, 215, 215);
+const QColor kLowColour(255, 255, 255);
+const QColor kHighColour(33, 102, 172);
+const QColor kChosenColour(200, 40, 40);
+const QColor kBarColour(90, 140, 190);
+const QBrush kMissingBrush(QColor(150, 150, 150), Qt::BDiagPattern);
 
-constexpr double margin = 12;
-constexpr double cellHeight = 18;
-constexpr double headingHeight = 16;  // the cluster headings of the heat map
-constexpr double titleGap = 24;
-constexpr double minimumReadableRow = 11;
-constexpr double legendWidth = 80;
+constexpr double kMargin = 12;
+constexpr double kCellHeight = 18;
+constexpr double kHeadingHeight = 16;  // the cluster headings of the heat map
+constexpr double kTitleGap = 24;
+constexpr double kMinimumReadableRow = 11;
+constexpr double kLegendWidth = 80;
 
 QColor shade(int percentage) {
   const double t = std::clamp(percentage, 0, 100) / 100.0;
-  return QColor::fromRgbF(lowColour.redF() + t * (highColour.redF() - lowColour.redF()),
-                          lowColour.greenF() + t * (highColour.greenF() - lowColour.greenF()),
-                          lowColour.blueF() + t * (highColour.blueF() - lowColour.blueF()));
+  return QColor::fromRgbF(kLowColour.redF() + t * (kHighColour.redF() - kLowColour.redF()),
+                          kLowColour.greenF() + t * (kHighColour.greenF() - kLowColour.greenF()),
+                          kLowColour.blueF() + t * (kHighColour.blueF() - kLowColour.blueF()));
 }
 
 // Axis ticks at 1, 2 or 5 times a power of ten, about five of them.
@@ -49,15 +49,15 @@ void drawTitle(QPainter& painter, const QRectF& area, const QString& title) {
   bold.setBold(true);
   painter.save();
   painter.setFont(bold);
-  painter.setPen(ink);
-  painter.drawText(QRectF(area.left(), area.top(), area.width(), titleGap),
+  painter.setPen(kInk);
+  painter.drawText(QRectF(area.left(), area.top(), area.width(), kTitleGap),
                    Qt::AlignLeft | Qt::AlignVCenter, title);
   painter.restore();
 }
 
 void drawMissing(QPainter& painter, const QRectF& cell) {
   painter.fillRect(cell, Qt::white);
-  painter.fillRect(cell, missingBrush);
+  painter.fillRect(cell, kMissingBrush);
 }
 
 // The variables of a solution: those of its non-empty clusters.
@@ -113,7 +113,7 @@ QSize ReportPicture::pictureSize() const {
   QFont bold = font();
   bold.setBold(true);
   const int titleWidth =
-      static_cast<int>(std::ceil(QFontMetricsF(bold).horizontalAdvance(title()) + 2 * margin));
+      static_cast<int>(std::ceil(QFontMetricsF(bold).horizontalAdvance(title()) + 2 * kMargin));
   const QSize size = layoutSize();
   return {std::max(size.width(), titleWidth), size.height()};
 }
@@ -131,10 +131,10 @@ QSize ReportPicture::layoutSize() const {
         labelWidth =
             std::max(labelWidth, metrics.horizontalAdvance(variableLabel(data_.variableLabels, j)));
       }
-      const int width = static_cast<int>(2 * margin + labelWidth + 10 +
-                                         46.0 * data_.solution->clusterCount() + legendWidth);
-      const int height = static_cast<int>(2 * margin + titleGap + 2 * headingHeight +
-                                          cellHeight * static_cast<double>(variables) + 20);
+      const int width = static_cast<int>(2 * kMargin + labelWidth + 10 +
+                                         46.0 * data_.solution->clusterCount() + kLegendWidth);
+      const int height = static_cast<int>(2 * kMargin + kTitleGap + 2 * kHeadingHeight +
+                                          kCellHeight * static_cast<double>(variables) + 20);
       return {std::max(480, width), std::max(240, height)};
     }
     case Kind::Cases:
@@ -147,8 +147,8 @@ QSize ReportPicture::screenSize() const {
   if (kind_ != Kind::Profiles || !data_.solution) return {320, 200};
   const std::size_t variables = variableCount(*data_.solution);
   // Rows just high enough for their numbers.
-  const int height = static_cast<int>(2 * margin + titleGap + 2 * headingHeight +
-                                      minimumReadableRow * static_cast<double>(variables));
+  const int height = static_cast<int>(2 * kMargin + kTitleGap + 2 * kHeadingHeight +
+                                      kMinimumReadableRow * static_cast<double>(variables));
   return {std::min(pictureSize().width(), 560), std::max(200, height)};
 }
 
@@ -171,7 +171,7 @@ void ReportPicture::draw(QPainter& painter, const QRectF& area) const {
     painter.drawText(area, Qt::AlignCenter, QStringLiteral("No results to show."));
     return;
   }
-  const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
+  const QRectF inner = area.adjusted(kMargin, kMargin, -kMargin, -kMargin);
   switch (kind_) {
     case Kind::Homogeneity: drawCurve(painter, inner); break;
     case Kind::Profiles: drawProfiles(painter, inner); break;
@@ -183,7 +183,7 @@ void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
   drawTitle(painter, area, title());
   const QFontMetricsF metrics(painter.font());
   // Room above the plot for the value of the highest point.
-  const QRectF plot = area.adjusted(60, titleGap + 24, -10, -2.5 * metrics.height());
+  const QRectF plot = area.adjusted(60, kTitleGap + 24, -10, -2.5 * metrics.height());
 
   double low = 0, high = 1;
   bool any = false;
@@ -207,12 +207,12 @@ void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
   };
 
   // Grid and the homogeneity axis.
-  painter.setPen(ink);
+  painter.setPen(kInk);
   for (double tick = low; tick <= high + step / 2; tick += step) {
     const double y = yOf(tick);
-    painter.setPen(grid);
+    painter.setPen(kGrid);
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    painter.setPen(ink);
+    painter.setPen(kInk);
     painter.drawText(QRectF(area.left(), y - 10, 55, 20), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(tick, 'g', 6));
   }
@@ -228,7 +228,7 @@ void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
   for (std::size_t i = 0; i < count; ++i) {
     const LowestHomogeneity& point = data_.curve[i];
     const double x = xOf(i);
-    painter.setPen(ink);
+    painter.setPen(kInk);
     painter.drawText(QRectF(x - 25, plot.bottom() + 2, 50, metrics.height()), Qt::AlignCenter,
                      QString::number(point.clusterCount));
     if (!point.homogeneity) {
@@ -239,7 +239,7 @@ void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
     drawing ? path.lineTo(at) : path.moveTo(at);
     drawing = true;
   }
-  painter.setPen(QPen(highColour, 2));
+  painter.setPen(QPen(kHighColour, 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(path);
   for (std::size_t i = 0; i < count; ++i) {
@@ -247,7 +247,7 @@ void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
     const double x = xOf(i);
     if (!point.homogeneity) {
       const QRectF mark(x - 6, plot.bottom() - 14, 12, 12);
-      painter.setPen(ink);
+      painter.setPen(kInk);
       drawMissing(painter, mark);
       painter.drawRect(mark);
       painter.drawText(QRectF(x - 30, plot.bottom() - 32, 60, 16), Qt::AlignCenter,
@@ -256,10 +256,10 @@ void ReportPicture::drawCurve(QPainter& painter, const QRectF& area) const {
     }
     const QPointF at(x, yOf(*point.homogeneity));
     const bool chosen = data_.solution && data_.solution->clusterCount() == point.clusterCount;
-    painter.setPen(QPen(chosen ? chosenColour : highColour, 1.5));
-    painter.setBrush(chosen ? chosenColour : Qt::white);
+    painter.setPen(QPen(chosen ? kChosenColour : kHighColour, 1.5));
+    painter.setBrush(chosen ? kChosenColour : Qt::white);
     painter.drawEllipse(at, 4.5, 4.5);
-    painter.setPen(ink);
+    painter.setPen(kInk);
     painter.drawText(QRectF(at.x() - 40, at.y() - 22, 80, 16), Qt::AlignCenter,
                      QString::number(*point.homogeneity, 'f', 3));
   }
@@ -278,21 +278,21 @@ void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
   }
   const int clusters = solution.clusterCount();
   const double cellWidth = std::clamp(
-      (area.width() - labelWidth - 10 - legendWidth) / std::max(1, clusters), 14.0, 90.0);
+      (area.width() - labelWidth - 10 - kLegendWidth) / std::max(1, clusters), 14.0, 90.0);
   const double rowHeight = std::clamp(
-      (area.height() - titleGap - 2 * headingHeight) / std::max<std::size_t>(1, variables), 6.0,
-      cellHeight);
+      (area.height() - kTitleGap - 2 * kHeadingHeight) / std::max<std::size_t>(1, variables), 6.0,
+      kCellHeight);
   const double left = area.left() + labelWidth + 10;
-  const double top = area.top() + titleGap + 2 * headingHeight;
+  const double top = area.top() + kTitleGap + 2 * kHeadingHeight;
 
   // Cluster headings: the number and its cases.
-  painter.setPen(ink);
+  painter.setPen(kInk);
   for (int k = 0; k < clusters; ++k) {
     const ReportedCluster& cluster = solution.clusters[static_cast<std::size_t>(k)];
-    const QRectF head(left + k * cellWidth, top - 2 * headingHeight, cellWidth, headingHeight);
+    const QRectF head(left + k * cellWidth, top - 2 * kHeadingHeight, cellWidth, kHeadingHeight);
     painter.drawText(head, Qt::AlignCenter, QString::number(cluster.number));
     painter.drawText(
-        head.translated(0, headingHeight), Qt::AlignCenter,
+        head.translated(0, kHeadingHeight), Qt::AlignCenter,
         cluster.cases ? QStringLiteral("n=%1").arg(*cluster.cases) : QStringLiteral("n=?"));
   }
 
@@ -303,7 +303,7 @@ void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
   if (QFontMetricsF(small).height() > rowHeight) small.setPixelSize(static_cast<int>(fitting));
   for (std::size_t j = 0; j < variables; ++j) {
     const double y = top + j * rowHeight;
-    painter.setPen(ink);
+    painter.setPen(kInk);
     painter.save();
     painter.setFont(small);
     painter.drawText(QRectF(area.left(), y, labelWidth, rowHeight),
@@ -318,16 +318,16 @@ void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
         continue;
       }
       painter.fillRect(cell, shade(*value));
-      if (rowHeight >= minimumReadableRow && cellWidth >= 26) {
+      if (rowHeight >= kMinimumReadableRow && cellWidth >= 26) {
         painter.save();
         painter.setFont(small);
-        painter.setPen(*value > 55 ? Qt::white : ink);
+        painter.setPen(*value > 55 ? Qt::white : kInk);
         painter.drawText(cell, Qt::AlignCenter, QString::number(*value));
         painter.restore();
       }
     }
   }
-  painter.setPen(grid);
+  painter.setPen(kGrid);
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(left, top, clusters * cellWidth, variables * rowHeight));
 
@@ -335,11 +335,11 @@ void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
   const double legendLeft = left + clusters * cellWidth + 16;
   const double legendHeight = std::min(120.0, variables * rowHeight);
   QLinearGradient gradient(0, top + legendHeight, 0, top);
-  gradient.setColorAt(0, lowColour);
-  gradient.setColorAt(1, highColour);
+  gradient.setColorAt(0, kLowColour);
+  gradient.setColorAt(1, kHighColour);
   const QRectF bar(legendLeft, top, 12, legendHeight);
   painter.fillRect(bar, gradient);
-  painter.setPen(ink);
+  painter.setPen(kInk);
   painter.drawRect(bar);
   painter.drawText(QRectF(legendLeft + 15, top - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("100%"));
@@ -347,7 +347,7 @@ void ReportPicture::drawProfiles(QPainter& painter, const QRectF& area) const {
                    Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0%"));
   const QRectF missing(legendLeft, top + legendHeight + 10, 12, 12);
   drawMissing(painter, missing);
-  painter.setPen(ink);
+  painter.setPen(kInk);
   painter.drawRect(missing);
   painter.drawText(QRectF(legendLeft + 15, missing.top() - 2, 50, 16),
                    Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("missing"));
@@ -357,19 +357,19 @@ void ReportPicture::drawCases(QPainter& painter, const QRectF& area) const {
   const ReportedSolution& solution = *data_.solution;
   drawTitle(painter, area, title());
   const QFontMetricsF metrics(painter.font());
-  const QRectF plot = area.adjusted(60, titleGap + 20, -10, -2.5 * metrics.height());
+  const QRectF plot = area.adjusted(60, kTitleGap + 20, -10, -2.5 * metrics.height());
   int most = 0;
   for (const ReportedCluster& cluster : solution.clusters)
     most = std::max(most, cluster.cases.value_or(0));
   const double step = tickStep(std::max(1, most));
   const double top = std::max(step, std::ceil(most / step) * step);
 
-  painter.setPen(ink);
+  painter.setPen(kInk);
   for (double tick = 0; tick <= top + step / 2; tick += step) {
     const double y = plot.bottom() - tick / top * plot.height();
-    painter.setPen(grid);
+    painter.setPen(kGrid);
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    painter.setPen(ink);
+    painter.setPen(kInk);
     painter.drawText(QRectF(area.left(), y - 10, 55, 20), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(tick, 'g', 7));
   }
@@ -385,7 +385,7 @@ void ReportPicture::drawCases(QPainter& painter, const QRectF& area) const {
   for (int k = 0; k < clusters; ++k) {
     const ReportedCluster& cluster = solution.clusters[static_cast<std::size_t>(k)];
     const double x = plot.left() + (k + 0.5) * slot;
-    painter.setPen(ink);
+    painter.setPen(kInk);
     painter.drawText(QRectF(x - slot / 2, plot.bottom() + 2, slot, metrics.height()),
                      Qt::AlignCenter, QString::number(cluster.number));
     if (!cluster.cases) {
@@ -396,7 +396,7 @@ void ReportPicture::drawCases(QPainter& painter, const QRectF& area) const {
     }
     const double height = *cluster.cases / top * plot.height();
     const QRectF bar(x - barWidth / 2, plot.bottom() - height, barWidth, height);
-    painter.fillRect(bar, barColour);
+    painter.fillRect(bar, kBarColour);
     painter.drawText(QRectF(x - slot / 2, bar.top() - metrics.height() - 2, slot, metrics.height()),
                      Qt::AlignCenter, QString::number(*cluster.cases));
   }

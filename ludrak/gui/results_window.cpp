@@ -18,7 +18,7 @@
 namespace ludrak {
 namespace {
 
-const std::string_view reportName = "korveld.out";
+const std::string_view kReportName = "korveld.out";
 
 // A variable's label as tessam prints it, without the padding; its number
 // when the line is blank or missing.
@@ -111,7 +111,7 @@ bool ResultsWindow::refresh() {
     emit statusChanged(reason);
     return false;
   };
-  const auto text = folder_.read(reportName);
+  const auto text = folder_.read(kReportName);
   if (!text) return fail(QStringLiteral("korveld.out cannot be read."));
   ReportReading reading = readClusteringReport(*text);
   if (!reading.report) {
@@ -123,7 +123,7 @@ bool ResultsWindow::refresh() {
 
   report_ = std::move(reading.report);
   data_.curve = report_->lowestHomogeneities();
-  data_.variableLabels = labelsOf(folder_.read(tessamFileName));
+  data_.variableLabels = labelsOf(folder_.read(kTessamFileName));
   {
     const QSignalBlocker blocker(solutionChoice_);
     solutionChoice_->clear();

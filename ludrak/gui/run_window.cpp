@@ -21,7 +21,7 @@ namespace ludrak {
 namespace {
 
 // How long a program may take to end after it was asked to stop.
-constexpr int stopGraceMilliseconds = 1000;
+constexpr int kStopGraceMilliseconds = 1000;
 
 }  // namespace
 
@@ -85,7 +85,7 @@ RunWindow::~RunWindow() {
   stage_ = Stage::Idle;
   if (process_.state() != QProcess::NotRunning) {
     process_.kill();
-    process_.waitForFinished(stopGraceMilliseconds);
+    process_.waitForFinished(kStopGraceMilliseconds);
   }
 }
 
@@ -100,7 +100,7 @@ QString RunWindow::output() const { return log_->toPlainText(); }
 
 bool RunWindow::start() {
   if (isRunning()) {
-    emit statusChanged(status::runBusy);
+    emit statusChanged(status::kRunBusy);
     return false;
   }
   const QString editorFolder = QCoreApplication::applicationDirPath();
@@ -149,7 +149,7 @@ void RunWindow::startProgram(Stage stage) {
   const QString& program = stage == Stage::Tessam ? tessamProgram_ : korveldProgram_;
   append(QStringLiteral("> %1\n").arg(program), false);
   state_->setText(QStringLiteral("%1 is running.").arg(stageName()));
-  emit statusChanged(stage == Stage::Tessam ? status::runStarted : status::korveldStarted);
+  emit statusChanged(stage == Stage::Tessam ? status::kRunStarted : status::kKorveldStarted);
   showBusy(true);
   process_.setWorkingDirectory(QString::fromStdString(folder_.folder().string()));
   process_.setProgram(program);
@@ -181,9 +181,9 @@ void RunWindow::programFinished(int exitCode, QProcess::ExitStatus exitStatus) {
     return;
   }
   if (cancelled_) {
-    endRun(status::korveldCancelled, false);
+    endRun(status::kKorveldCancelled, false);
   } else if (normal && exitCode == 0) {
-    endRun(status::runDone, false);
+    endRun(status::kRunDone, false);
   } else {
     endRun(ending, true);
   }
@@ -217,7 +217,7 @@ void RunWindow::cancelKorveld() {
   process_.terminate();
   // A program that ignores the request is ended all the same.
   QProcess* process = &process_;
-  QTimer::singleShot(stopGraceMilliseconds, this, [this, process] {
+  QTimer::singleShot(kStopGraceMilliseconds, this, [this, process] {
     if (stage_ == Stage::Korveld && cancelled_) process->kill();
   });
 }
@@ -226,9 +226,9 @@ void RunWindow::stopNow() {
   if (stage_ == Stage::Idle) return;
   stage_ = Stage::Idle;  // nothing starts after this
   process_.terminate();
-  if (!process_.waitForFinished(stopGraceMilliseconds)) {
+  if (!process_.waitForFinished(kStopGraceMilliseconds)) {
     process_.kill();
-    process_.waitForFinished(stopGraceMilliseconds);
+    process_.waitForFinished(kStopGraceMilliseconds);
   }
 }
 

@@ -22,40 +22,40 @@ QString qtext(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 TessamForm::TessamForm(ParameterFolder folder, QWidget* parent)
-    : ParameterForm(
-          std::move(folder),
-          {tessamFileName, status::tessamWriting, status::tessamWritten, status::tessamWriteError},
-          QString::fromLatin1(caption::tessamForm), 7455, 3510, parent) {
+    : ParameterForm(std::move(folder),
+                    {kTessamFileName, status::kTessamWriting, status::kTessamWritten,
+                     status::kTessamWriteError},
+                    QString::fromLatin1(caption::kTessamForm), 7455, 3510, parent) {
   setObjectName(QStringLiteral("Form1"));
 
   auto* counts = new Panel3D(this);
   counts->setObjectName(QStringLiteral("Panel3D1"));
   placeInTwips(counts, 120, 120, 3495, 2655);
-  addLabel(counts, "Label1", caption::tessamCases, 120, 240, 1572, 252);
+  addLabel(counts, "Label1", caption::kTessamCases, 120, 240, 1572, 252);
   casesBox_ = addTextBox(counts, "Text2", 1680, 240, 1572, 288);
-  addLabel(counts, "Label5", caption::tessamVariables, 120, 720, 1572, 252);
+  addLabel(counts, "Label5", caption::kTessamVariables, 120, 720, 1572, 252);
   variablesBox_ = addTextBox(counts, "Text5", 1680, 720, 1572, 288);
-  addLabel(counts, "Label3", caption::tessamMissing, 120, 1200, 3252, 252);
+  addLabel(counts, "Label3", caption::kTessamMissing, 120, 1200, 3252, 252);
   missingBox_ = addTextBox(counts, "Text3", 1680, 1440, 1572, 288);
-  addLabel(counts, "Label4", caption::tessamMinimumCount, 120, 1920, 3252, 252);
+  addLabel(counts, "Label4", caption::kTessamMinimumCount, 120, 1920, 3252, 252);
   minimumCountBox_ = addTextBox(counts, "Text4", 1680, 2160, 1572, 288);
 
   auto* output = new Panel3D(this);
   output->setObjectName(QStringLiteral("Panel3D2"));
   placeInTwips(output, 3840, 120, 3495, 1695);
-  fullOutput_ = new Option3D(QString::fromLatin1(caption::fullOutput), output);
+  fullOutput_ = new Option3D(QString::fromLatin1(caption::kFullOutput), output);
   fullOutput_->setObjectName(QStringLiteral("Option3D1"));
   placeInTwips(fullOutput_, 120, 120, 3012, 372);
-  abridgedOutput_ = new Option3D(QString::fromLatin1(caption::tessamAbridged), output);
+  abridgedOutput_ = new Option3D(QString::fromLatin1(caption::kTessamAbridged), output);
   abridgedOutput_->setObjectName(QStringLiteral("Option3D2"));
   placeInTwips(abridgedOutput_, 120, 480, 3012, 372);
   outputGroup_ = new QButtonGroup(this);
   outputGroup_->addButton(fullOutput_);
   outputGroup_->addButton(abridgedOutput_);
-  addLabel(output, "Label2", caption::tessamFormat, 360, 960, 2895, 255);
+  addLabel(output, "Label2", caption::kTessamFormat, 360, 960, 2895, 255);
   formatBox_ = addTextBox(output, "Text1", 360, 1200, 2892, 288);
 
-  addButtons(caption::tessamWrite, QRect(1080, 3000, 2172, 372), QRect(4320, 3000, 2172, 372));
+  addButtons(caption::kTessamWrite, QRect(1080, 3000, 2172, 372), QRect(4320, 3000, 2172, 372));
 
   // Tab order follows the file's lines.
   setTabChain({casesBox_, variablesBox_, missingBox_, minimumCountBox_, fullOutput_,

@@ -14,8 +14,8 @@
 namespace ludrak {
 namespace {
 
-constexpr int labelColumn = 0;
-constexpr int printedColumn = 1;
+constexpr int kLabelColumn = 0;
+constexpr int kPrintedColumn = 1;
 
 // The printed label between bars, so that its trailing blanks show.
 QString printedText(const QString& line) {
@@ -40,8 +40,8 @@ VariableLabelsWindow::VariableLabelsWindow(TessamForm* form, QWidget* parent)
   table_->setObjectName(QStringLiteral("LabelTable"));
   table_->setHorizontalHeaderLabels(
       {QStringLiteral("Label line"), QStringLiteral("tessam prints")});
-  table_->horizontalHeader()->setSectionResizeMode(labelColumn, QHeaderView::Stretch);
-  table_->horizontalHeader()->setSectionResizeMode(printedColumn, QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(kLabelColumn, QHeaderView::Stretch);
+  table_->horizontalHeader()->setSectionResizeMode(kPrintedColumn, QHeaderView::ResizeToContents);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   column->addWidget(table_, 1);
 
@@ -54,7 +54,7 @@ void VariableLabelsWindow::refill() {
   if (filling_) return;
   filling_ = true;
   const auto& labels = form_->labels();
-  const int rows = static_cast<int>(std::min<std::size_t>(form_->variableCount(), maxRows));
+  const int rows = static_cast<int>(std::min<std::size_t>(form_->variableCount(), kMaxRows));
   table_->setRowCount(rows);
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (int row = 0; row < rows; ++row) {
@@ -64,17 +64,17 @@ void VariableLabelsWindow::refill() {
     auto* label = new QTableWidgetItem(line);
     // A number the editor fills in, not a label line of the file, is grey.
     if (index >= labels.size()) label->setForeground(palette().color(QPalette::PlaceholderText));
-    table_->setItem(row, labelColumn, label);
+    table_->setItem(row, kLabelColumn, label);
     auto* printed = new QTableWidgetItem(printedText(line));
     printed->setFlags(Qt::ItemIsEnabled);
     printed->setFont(fixed);
-    table_->setItem(row, printedColumn, printed);
+    table_->setItem(row, kPrintedColumn, printed);
   }
   filling_ = false;
 }
 
 void VariableLabelsWindow::labelEdited(QTableWidgetItem* item) {
-  if (filling_ || item->column() != labelColumn) return;
+  if (filling_ || item->column() != kLabelColumn) return;
   std::vector<std::string> labels = form_->labels();
   const auto index = static_cast<std::size_t>(item->row());
   // Variables before the edited one keep what the file would get.
@@ -83,7 +83,7 @@ void VariableLabelsWindow::labelEdited(QTableWidgetItem* item) {
   filling_ = true;
   form_->setLabels(std::move(labels));
   item->setForeground(palette().color(QPalette::Text));
-  table_->item(item->row(), printedColumn)->setText(printedText(item->text()));
+  table_->item(item->row(), kPrintedColumn)->setText(printedText(item->text()));
   filling_ = false;
 }
 

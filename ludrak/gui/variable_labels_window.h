@@ -22,7 +22,7 @@ class VariableLabelsWindow : public QWidget {
 
   // So many rows at most; a number of variables beyond any program's tables
   // is a slip, and its labels are numbers anyway.
-  static constexpr int maxRows = 999;
+  static constexpr int kMaxRows = 999;
 
  private:
   void refill();

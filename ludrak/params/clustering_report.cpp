@@ -13,12 +13,12 @@
 namespace ludrak {
 namespace {
 
-const std::string_view frequencyHeading = " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:";
-const std::string_view homogeneityHeading = " HOMOGENEITY ACHIEVED OVER ITERATIONS:";
-const std::string_view closingMessage = " CLUSTER NUMBERS ON FILE clunum.txt";
-const std::string_view casesPrefix = " NR OF CASES IN CLUSTER ";
-const std::string_view patternsPrefix = " NR OF RESPONSE PATTERNS IN CLUSTER ";
-constexpr std::size_t fieldsPerFrequencyRecord = 30;
+const std::string_view kFrequencyHeading = " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:";
+const std::string_view kHomogeneityHeading = " HOMOGENEITY ACHIEVED OVER ITERATIONS:";
+const std::string_view kClosingMessage = " CLUSTER NUMBERS ON FILE clunum.txt";
+const std::string_view kCasesPrefix = " NR OF CASES IN CLUSTER ";
+const std::string_view kPatternsPrefix = " NR OF RESPONSE PATTERNS IN CLUSTER ";
+constexpr std::size_t kFieldsPerFrequencyRecord = 30;
 
 // Stops the reading; caught once, where the reading starts.
 struct ReportLayoutError {
@@ -86,9 +86,9 @@ class ReportReader {
     while (at_ < lines_.size()) {
       const std::string_view record = lines_[at_];
       if (record.empty() || startsWith(record, " RESPONSE PATTERN NR ") ||
-          record == closingMessage) {
+          record == kClosingMessage) {
         ++at_;
-      } else if (record == homogeneityHeading) {
+      } else if (record == kHomogeneityHeading) {
         ++at_;
         readHomogeneityRows();
       } else if (startsWith(record, "NR=")) {
@@ -185,7 +185,7 @@ class ReportReader {
            (current().empty() || startsWith(current(), " NR:") || isMemberRecord(current()))) {
       ++at_;
     }
-    if (current() != frequencyHeading) {
+    if (current() != kFrequencyHeading) {
       // A cluster without patterns ends after its heading.
       cluster.cases = 0;
       cluster.patterns = 0;
@@ -195,13 +195,13 @@ class ReportReader {
     readPercentages(variables, cluster.percentages);
 
     expectMore("the number of cases of the cluster");
-    if (!startsWith(current(), casesPrefix))
+    if (!startsWith(current(), kCasesPrefix))
       fail(at_, "the number of cases of the cluster expected");
     checkClusterNumber(25, 26, expectedNumber);
     integerAt(30, 34, "the number of cases", true, cluster.cases);
     ++at_;
     expectMore("the number of patterns of the cluster");
-    if (!startsWith(current(), patternsPrefix)) {
+    if (!startsWith(current(), kPatternsPrefix)) {
       fail(at_, "the number of patterns of the cluster expected");
     }
     checkClusterNumber(37, 38, expectedNumber);
@@ -228,12 +228,12 @@ class ReportReader {
   // heading again before each further record of numbers.
   std::size_t readVariableNumbers() {
     std::size_t count = 0;
-    while (current() == frequencyHeading) {
+    while (current() == kFrequencyHeading) {
       ++at_;
       expectMore("variable numbers");
       const std::string_view record = current();
       const std::size_t fields = record.size() > 1 ? (record.size() - 1) / 4 : 0;
-      if (fields == 0 || fields > fieldsPerFrequencyRecord || (record.size() - 1) % 4 != 0) {
+      if (fields == 0 || fields > kFieldsPerFrequencyRecord || (record.size() - 1) % 4 != 0) {
         fail(at_, "variable numbers in fields of 4 columns expected");
       }
       for (std::size_t f = 0; f < fields; ++f) {
@@ -254,7 +254,8 @@ class ReportReader {
     while (percentages.size() < variables) {
       expectMore("percentages");
       const std::string_view record = current();
-      const std::size_t fields = std::min(fieldsPerFrequencyRecord, variables - percentages.size());
+      const std::size_t fields =
+          std::min(kFieldsPerFrequencyRecord, variables - percentages.size());
       if (record.size() != 1 + 4 * fields || record[0] != ' ') {
         fail(at_, std::to_string(fields) + " percentages in fields of 4 columns expected");
       }

@@ -11,20 +11,20 @@
 namespace ludrak {
 namespace {
 
-constexpr std::size_t valueCount = 10;
+constexpr std::size_t kValueCount = 10;
 
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
 
 // The first ten values of the file and where the last of them ends.
 struct LeadingValues {
-  std::array<double, valueCount> values{};
+  std::array<double, kValueCount> values{};
   std::size_t end = 0;
 };
 
 std::optional<LeadingValues> readLeadingValues(std::string_view text) {
   LeadingValues found;
   std::size_t pos = 0;
-  for (std::size_t i = 0; i < valueCount; ++i) {
+  for (std::size_t i = 0; i < kValueCount; ++i) {
     while (pos < text.size() && isSeparator(text[pos])) ++pos;
     const std::size_t start = pos;
     while (pos < text.size() && !isSeparator(text[pos])) ++pos;
@@ -53,7 +53,7 @@ bool loadKorveldFile(std::string_view fileText, KorveldEntries& entries) {
 
   entries.distance.reset();
   const double distance = v[6];
-  if (distance != std::trunc(distance) || distance < 0 || distance >= distanceCount) {
+  if (distance != std::trunc(distance) || distance < 0 || distance >= kDistanceCount) {
     return false;
   }
   entries.distance = static_cast<int>(distance);
@@ -61,15 +61,15 @@ bool loadKorveldFile(std::string_view fileText, KorveldEntries& entries) {
   entries.saveSolution = v[8] != 0.0;
   entries.startCall = decimalText(v[9]);
 
-  const std::size_t lineEnd = fileText.find('\n', read->end);
-  if (lineEnd == std::string_view::npos || lineEnd + 1 >= fileText.size()) return false;
-  const auto rest = splitLines(fileText.substr(lineEnd + 1));
+  const std::size_t kLineEnd = fileText.find('\n', read->end);
+  if (kLineEnd == std::string_view::npos || kLineEnd + 1 >= fileText.size()) return false;
+  const auto rest = splitLines(fileText.substr(kLineEnd + 1));
   entries.recordFormat = trimBlanks(rest.front());
   return true;
 }
 
 std::optional<std::string> korveldFileText(const KorveldEntries& entries) {
-  if (!entries.distance || *entries.distance < 0 || *entries.distance >= distanceCount) {
+  if (!entries.distance || *entries.distance < 0 || *entries.distance >= kDistanceCount) {
     return std::nullopt;
   }
   struct NumberField {

@@ -10,7 +10,7 @@
 namespace ludrak {
 
 // The dissimilarity coefficients in the order of their IDIST values.
-inline constexpr int distanceCount = 5;
+inline constexpr int kDistanceCount = 5;
 
 // What the KORVELD form shows; the member initialisers are its design values.
 struct KorveldEntries {

@@ -11,8 +11,8 @@
 
 namespace ludrak {
 
-inline constexpr std::string_view tessamFileName = "TESSAM.IN";
-inline constexpr std::string_view korveldFileName = "KORVELD.IN";
+inline constexpr std::string_view kTessamFileName = "TESSAM.IN";
+inline constexpr std::string_view kKorveldFileName = "KORVELD.IN";
 
 class ParameterFolder {
  public:

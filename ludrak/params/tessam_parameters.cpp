@@ -10,8 +10,8 @@
 namespace ludrak {
 namespace {
 
-constexpr const char* lineEnd = "\r\n";
-constexpr std::size_t parameterLines = 6;
+constexpr const char* kLineEnd = "\r\n";
+constexpr std::size_t kParameterLines = 6;
 
 // The label lines that follow the parameter lines, as many as line 2 asks.
 std::vector<std::string> labelLinesOf(const std::vector<std::string_view>& lines) {
@@ -21,7 +21,7 @@ std::vector<std::string> labelLinesOf(const std::vector<std::string_view>& lines
   // A count too large to write is still read up to the file's end.
   const std::size_t wanted =
       variables ? labelLineCount(*variables).value_or(lines.size()) : std::size_t{0};
-  for (std::size_t i = parameterLines; i < lines.size() && labels.size() < wanted; ++i) {
+  for (std::size_t i = kParameterLines; i < lines.size() && labels.size() < wanted; ++i) {
     labels.emplace_back(lines[i]);
   }
   return labels;
@@ -41,13 +41,13 @@ std::string singleLine(std::string label) {
 std::optional<std::size_t> labelLineCount(double variables) {
   const double rounded = std::round(variables);
   if (!(rounded >= 1.0)) return std::size_t{0};
-  if (rounded > maxLabelLines) return std::nullopt;
+  if (rounded > kMaxLabelLines) return std::nullopt;
   return static_cast<std::size_t>(rounded);
 }
 
 std::string printedLabel(std::string_view labelLine) {
-  std::string label(labelLine.substr(0, printedLabelWidth));
-  label.resize(printedLabelWidth, ' ');
+  std::string label(labelLine.substr(0, kPrintedLabelWidth));
+  label.resize(kPrintedLabelWidth, ' ');
   return label;
 }
 
@@ -91,11 +91,11 @@ std::optional<std::string> tessamFileText(const TessamEntries& entries) {
     if (!value) return std::nullopt;
     const auto text = zeroPadded(*value, field.digits);
     if (!text) return std::nullopt;
-    file += *text + lineEnd;
+    file += *text + kLineEnd;
   }
-  file += trimBlanks(entries.dataFormat) + lineEnd;
+  file += trimBlanks(entries.dataFormat) + kLineEnd;
   file += entries.abridged ? "01" : "00";
-  file += lineEnd;
+  file += kLineEnd;
 
   // The label count is the rounded value written on line 2, so that the file
   // always holds as many labels as it announces.
@@ -103,7 +103,7 @@ std::optional<std::string> tessamFileText(const TessamEntries& entries) {
   if (!labels) return std::nullopt;
   for (std::size_t i = 0; i < *labels; ++i) {
     file += i < entries.labels.size() ? singleLine(entries.labels[i]) : std::to_string(i + 1);
-    file += lineEnd;
+    file += kLineEnd;
   }
   return file;
 }

@@ -44,12 +44,12 @@ bool loadTessamFile(std::string_view fileText, TessamEntries& entries);
 // variables (none when it is below 1): the entries' label where there is
 // one, otherwise the variable's number; labels beyond the number of
 // variables are left out. Empty when a number is not finite or asks for more
-// label lines than any reader could use (more than maxLabelLines).
+// label lines than any reader could use (more than kMaxLabelLines).
 std::optional<std::string> tessamFileText(const TessamEntries& entries);
 
 // The number of label lines a number of variables asks for: its rounded
 // value, 0 when that is below 1 however far below; empty above
-// maxLabelLines. Compared before any conversion, so that no value is out of
+// kMaxLabelLines. Compared before any conversion, so that no value is out of
 // range of the count.
 std::optional<std::size_t> labelLineCount(double variables);
 
@@ -64,9 +64,9 @@ std::vector<std::string> tessamLabelLines(std::string_view fileText);
 // A bound on the label lines so that a slip such as 1E9 in the variables box
 // cannot make the editor write gigabytes; both console programs hold at most
 // 100 variables.
-inline constexpr double maxLabelLines = 1'000'000;
+inline constexpr double kMaxLabelLines = 1'000'000;
 
 // tessam reads this many characters of a label line.
-inline constexpr std::size_t printedLabelWidth = 8;
+inline constexpr std::size_t kPrintedLabelWidth = 8;
 
 }  // namespace ludrak

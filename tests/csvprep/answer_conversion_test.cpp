@@ -36,7 +36,7 @@ RunSettings everySettingChanged() {
   s.nc2 = 7;
   s.ncs = 2;
   s.nmax = 5;
-  s.idist = 4;
+  s.distance = 4;
   s.korveldKurz = 0;
   s.ifix = 0;
   s.start = 12;

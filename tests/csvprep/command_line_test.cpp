@@ -29,7 +29,7 @@ TEST(CommandLineDefaults, AreTheSettingsOfTheExampleAnalysis) {
   EXPECT_EQ(s.nc2, 5);
   EXPECT_EQ(s.ncs, 1);
   EXPECT_EQ(s.nmax, 10);
-  EXPECT_EQ(s.idist, 0);
+  EXPECT_EQ(s.distance, 0);
   EXPECT_EQ(s.korveldKurz, 1);
   EXPECT_EQ(s.ifix, 1);
   EXPECT_EQ(s.start, 1);
@@ -80,7 +80,7 @@ TEST(CommandLineOptions, SetTheirSettingsInEitherSpelling) {
   expected.nc2 = 1;  // the later one holds
   expected.ncs = -1;
   expected.nmax = 99;
-  expected.idist = 4;
+  expected.distance = 4;
   expected.korveldKurz = 2;
   expected.ifix = 0;
   expected.start = 0;

@@ -114,7 +114,7 @@ TEST(KorveldFileText, RefusesWithoutADistanceOrWithAnUnwritableNumber) {
 
 TEST(KorveldFile, WrittenEntriesLoadBackUnchanged) {
   auto entries = exampleEntries();
-  for (int distance = 0; distance < distanceCount; ++distance) {
+  for (int distance = 0; distance < kDistanceCount; ++distance) {
     entries.distance = distance;
     entries.abridged = distance % 2 == 0;
     entries.saveSolution = distance % 3 == 0;

@@ -33,7 +33,7 @@ TEST_F(ParameterFilesRoad, BothProgramsReadTheFilesTheEditorWrites) {
   counting.minimumCount = "1";
   counting.dataFormat = "(3I2,F5.2)";
   counting.abridged = false;
-  ASSERT_TRUE(folder.replace(tessamFileName, *tessamFileText(counting)));
+  ASSERT_TRUE(folder.replace(kTessamFileName, *tessamFileText(counting)));
 
   KorveldEntries clustering;
   clustering.variables = "3";
@@ -47,7 +47,7 @@ TEST_F(ParameterFilesRoad, BothProgramsReadTheFilesTheEditorWrites) {
   clustering.saveSolution = true;
   clustering.startCall = "1";
   clustering.recordFormat = "(I4,3I1)";
-  ASSERT_TRUE(folder.replace(korveldFileName, *korveldFileText(clustering)));
+  ASSERT_TRUE(folder.replace(kKorveldFileName, *korveldFileText(clustering)));
 
   // Four cases of the patterns 101, 001, 101, 101, each of weight 1.
   put("tessam.dat", " 1 0 1 1.00\r\n 0 0 1 1.00\r\n 1 0 1 1.00\r\n 1 0 1 1.00\r\n");

@@ -12,10 +12,10 @@ namespace ludrak {
 
 enum class Bevel { None, Raised, Inset };
 
-inline const QColor bevelFace{192, 192, 192};
-inline const QColor bevelLight{255, 255, 255};
-inline const QColor bevelShadow{128, 128, 128};
-inline const QColor bevelDark{0, 0, 0};
+inline const QColor kBevelFace{192, 192, 192};
+inline const QColor kBevelLight{255, 255, 255};
+inline const QColor kBevelShadow{128, 128, 128};
+inline const QColor kBevelDark{0, 0, 0};
 
 // Draws a bevel of the given width along the inside of rect and returns the
 // rectangle left inside it.

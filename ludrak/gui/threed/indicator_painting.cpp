@@ -12,7 +12,7 @@ namespace ludrak {
 
 void paintIndicatorControl(QAbstractButton& button, Indicator indicator) {
   QPainter painter(&button);
-  painter.fillRect(button.rect(), bevelFace);
+  painter.fillRect(button.rect(), kBevelFace);
 
   const int side = qMax(11, button.fontMetrics().height() - 1) | 1;  // odd: a centred dot
   const QRect box(0, (button.height() - side) / 2, side, side);
@@ -22,7 +22,7 @@ void paintIndicatorControl(QAbstractButton& button, Indicator indicator) {
       painter.save();
       painter.setRenderHint(QPainter::Antialiasing, true);
       painter.setPen(Qt::NoPen);
-      painter.setBrush(bevelDark);
+      painter.setBrush(kBevelDark);
       const qreal dot = side / 3.0;
       painter.drawEllipse(QRectF(box).center(), dot / 2, dot / 2);
       painter.restore();
@@ -32,7 +32,7 @@ void paintIndicatorControl(QAbstractButton& button, Indicator indicator) {
     if (button.isChecked()) {
       painter.save();
       painter.setRenderHint(QPainter::Antialiasing, true);
-      painter.setPen(QPen(bevelDark, qMax(1.5, side / 7.0)));
+      painter.setPen(QPen(kBevelDark, qMax(1.5, side / 7.0)));
       const QRectF inner =
           QRectF(box).adjusted(side * 0.25, side * 0.25, -side * 0.2, -side * 0.25);
       const QPointF tick[] = {{inner.left(), inner.center().y()},
@@ -47,7 +47,7 @@ void paintIndicatorControl(QAbstractButton& button, Indicator indicator) {
   const QRect textArea(textLeft, 0, button.width() - textLeft, button.height());
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
   painter.setFont(button.font());
-  painter.setPen(button.isEnabled() ? bevelDark : bevelShadow);
+  painter.setPen(button.isEnabled() ? kBevelDark : kBevelShadow);
   painter.drawText(textArea, flags, button.text());
 
   if (button.hasFocus()) {
@@ -55,7 +55,7 @@ void paintIndicatorControl(QAbstractButton& button, Indicator indicator) {
     focus.initFrom(&button);
     const QRect used = painter.boundingRect(textArea, flags, button.text());
     focus.rect = used.adjusted(-1, 0, 1, 0);
-    focus.backgroundColor = bevelFace;
+    focus.backgroundColor = kBevelFace;
     button.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &button);
   }
 }

@@ -30,14 +30,14 @@ void Panel3D::setBevels(Bevel outer, Bevel inner, int bevelWidth) {
 
 void Panel3D::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), bevelFace);
+  painter.fillRect(rect(), kBevelFace);
   QRect inside = drawBevel(painter, rect(), outer_, bevelWidth_);
   if (inner_ != Bevel::None) {
     inside.adjust(1, 1, -1, -1);  // a strip of face between the two bevels
     inside = drawBevel(painter, inside, inner_, bevelWidth_);
   }
   if (caption_.isEmpty()) return;
-  painter.setPen(isEnabled() ? bevelDark : bevelShadow);
+  painter.setPen(isEnabled() ? kBevelDark : kBevelShadow);
   painter.setFont(font());
   const QRect textArea = inside.adjusted(3, 0, -3, 0);
   painter.drawText(textArea, static_cast<int>(alignment_ | Qt::TextSingleLine), caption_);
