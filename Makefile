@@ -2,7 +2,7 @@
 .PHONY: run test build
 
 run:
-	scripts/install-deps.sh
+	scripts/install-deps.sh run
 	scripts/run-example.sh
 
 test:

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing the suite needs,
 # only when one of them is missing, so a prepared machine starts at once.
+# `install-deps.sh run` installs only what the example run needs (a compiler
+# and CMake), so that `make run` on a fresh machine waits for no Qt, test or
+# fuzzing package.
 set -euo pipefail
 
-packages=(
-  cmake make g++ pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
-  qt6-base-dev qt6-svg-dev xvfb xauth
-)
+packages=(cmake make g++)
+if [ "${1:-all}" != run ]; then
+  packages+=(
+    pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev clang-format
+    qt6-base-dev qt6-svg-dev xvfb xauth
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

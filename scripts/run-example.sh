@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Builds the suite and runs the shipped example analysis (examples/housevotes84)
-# in a fresh working folder: tessam counts the response patterns, korveld
-# clusters them. Prints where the reports are and the first lines of the
-# cluster solution.
+# Builds the console programs and csvprep (Release, no tests, no window) and
+# runs the shipped example analysis (examples/housevotes84) in a fresh working
+# folder: tessam counts the response patterns, korveld clusters them. Prints
+# where the reports are and the first lines of the cluster solution.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 example=examples/housevotes84
 work=work-example
-build=${BUILD_DIR:-build}  # the build folder; BUILD_DIR names another one
+build=${BUILD_DIR:-build-release}  # the build folder; BUILD_DIR names another one
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# Only what the example needs: the tests, benchmarks, fuzz targets and the Qt
+# window are built by `make test`, which uses a folder of its own.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUITE_BUILD_TESTS=OFF \
+  -DSUITE_BUILD_BENCHMARKS=OFF -DSUITE_BUILD_FUZZ=OFF -DSUITE_BUILD_GUI=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target tessam korveld csvprep
 
 rm -rf "$work"
 mkdir -p "$work"
