@@ -1,9 +1,11 @@
-// The summing loops and their run-time choice.
+// The summing loops, their run-time choice and the hooks tests and
+// benchmarks reach them through.
 #include "link_sum_kernels.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -17,7 +19,7 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-#include "korveld/relocation.h"
+#include "korveld/link_sum_loops.h"
 
 namespace korveld {
 
@@ -356,6 +358,16 @@ KORVELD_INLINE void pairsBody(const LinkSumInput& input, std::span<const MemberS
   }
 }
 
+template <class Terms>
+KORVELD_INLINE void termsBody(const LinkSumInput& input, int i, const ClusterRows& members,
+                              float* out) {
+  if (input.wide) {
+    Terms::template of<true>(anchorOf(input, i), members, 0, members.size, out);
+  } else {
+    Terms::template of<false>(anchorOf(input, i), members, 0, members.size, out);
+  }
+}
+
 #if defined(__x86_64__)
 KORVELD_AVX512 void allPatternsAvx512(const LinkSumInput& input, int patternCount,
                                       const std::int32_t* cluster, int i, float* linkSum) {
@@ -366,6 +378,10 @@ KORVELD_AVX512 void membersAvx512(const LinkSumInput& input, std::span<const Mem
 }
 KORVELD_AVX512 void pairsAvx512(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
   pairsBody<Avx512Terms>(input, tasks);
+}
+KORVELD_AVX512 void termsAvx512(const LinkSumInput& input, int i, const ClusterRows& members,
+                                float* out) {
+  termsBody<Avx512Terms>(input, i, members, out);
 }
 #endif
 
@@ -383,6 +399,10 @@ KORVELD_POPCOUNT void pairsPopcount(const LinkSumInput& input,
                                     std::span<const MemberSumTask> tasks) {
   pairsBody<ScalarTerms>(input, tasks);
 }
+KORVELD_POPCOUNT void termsPopcount(const LinkSumInput& input, int i, const ClusterRows& members,
+                                    float* out) {
+  termsBody<ScalarTerms>(input, i, members, out);
+}
 #endif
 
 void allPatternsPortable(const LinkSumInput& input, int patternCount, const std::int32_t* cluster,
@@ -395,13 +415,18 @@ void membersPortable(const LinkSumInput& input, std::span<const MemberSumTask> t
 void pairsPortable(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
   pairsBody<ScalarTerms>(input, tasks);
 }
+void termsPortable(const LinkSumInput& input, int i, const ClusterRows& members, float* out) {
+  termsBody<ScalarTerms>(input, i, members, out);
+}
 
-constexpr LinkSumKernels kPortable{allPatternsPortable, membersPortable, pairsPortable};
+constexpr LinkSumKernels kPortable{allPatternsPortable, membersPortable, pairsPortable,
+                                   termsPortable};
 #if defined(__x86_64__) || defined(__i386__)
-constexpr LinkSumKernels kPopcount{allPatternsPopcount, membersPopcount, pairsPopcount};
+constexpr LinkSumKernels kPopcount{allPatternsPopcount, membersPopcount, pairsPopcount,
+                                   termsPopcount};
 #endif
 #if defined(__x86_64__)
-constexpr LinkSumKernels kAvx512{allPatternsAvx512, membersAvx512, pairsAvx512};
+constexpr LinkSumKernels kAvx512{allPatternsAvx512, membersAvx512, pairsAvx512, termsAvx512};
 #endif
 
 // The richest variant this processor runs, and the plainer ones it allows.
@@ -436,6 +461,22 @@ const LinkSumKernels& linkSumKernels() { return *currentKernels().load(std::memo
 
 void chooseLoopVariant(LoopVariant variant) {
   currentKernels().store(kernelsFor(variant), std::memory_order_relaxed);
+}
+
+void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
+                        const std::int32_t* cluster, int i, float* linkSum) {
+  linkSumKernels().allPatterns(linkSumInputOf(patterns, coefficients), patterns.patternCount(),
+                               cluster, i, linkSum);
+}
+
+void memberWalkTerms(const PatternTable& patterns, const CoefficientTable& coefficients, int i,
+                     std::span<float> terms) {
+  // Every pattern in one cluster: its member rows are the whole table.
+  const int m = patterns.patternCount();
+  const std::vector<std::int32_t> oneCluster(static_cast<std::size_t>(m) + 1, 1);
+  ClusterMembers members(m, 1);
+  members.assign(patterns, oneCluster.data(), 1);
+  linkSumKernels().terms(linkSumInputOf(patterns, coefficients), i, members.of(1), terms.data());
 }
 
 }  // namespace korveld

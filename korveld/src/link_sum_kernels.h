@@ -31,6 +31,12 @@ struct LinkSumInput {
   bool smallCounts;
 };
 
+inline LinkSumInput linkSumInputOf(const PatternTable& patterns,
+                                   const CoefficientTable& coefficients) {
+  return {patterns.rows(), &coefficients, patterns.variableCount() > 64,
+          patterns.largestCaseCount() < 4096};
+}
+
 // One sum over a cluster's members: where it goes, and for a link sum the
 // pattern whose link sum it is.
 struct MemberSumTask {
@@ -50,6 +56,10 @@ struct LinkSumKernels {
   // For every task, the sum of dissimilarity(p, q) over the pairs p < q of
   // its members, for p and within it q ascending, starting from 0.
   void (*pairs)(const LinkSumInput& input, std::span<const MemberSumTask> tasks);
+  // out[t] = dissimilarity(i, member t) for every member, as the two loops
+  // above compute their terms: for the test that they are those of
+  // dissimilarity().
+  void (*terms)(const LinkSumInput& input, int i, const ClusterRows& members, float* out);
 };
 
 const LinkSumKernels& linkSumKernels();

@@ -61,11 +61,6 @@ float roundedSum(float a, float b) {
   return static_cast<float>(static_cast<double>(a) + static_cast<double>(b));
 }
 
-LinkSumInput linkSumInput(const PatternTable& patterns, const CoefficientTable& coefficients) {
-  return {patterns.rows(), &coefficients, patterns.variableCount() > 64,
-          patterns.largestCaseCount() < 4096};
-}
-
 // Returns false when a cluster is empty (NC greater than M), which ends
 // relocate with the criterion summed so far.
 bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
@@ -88,7 +83,7 @@ bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
     }
   }
   if (!scratch.tasks.empty())
-    linkSumKernels().pairs(linkSumInput(patterns, coefficients), scratch.tasks);
+    linkSumKernels().pairs(linkSumInputOf(patterns, coefficients), scratch.tasks);
 
   partition.homogeneity = 0.0f;
   for (int k = 1; k <= counted; ++k) {
@@ -120,7 +115,7 @@ void wholeNumberLinkSums(const PatternTable& patterns, const CoefficientTable& c
   if (scratch.totals.linkSums(patterns.row(i), linkSum, exact)) return;
   float* ordered = scratch.orderedLinkSum.data();
   std::fill(ordered + 1, ordered + nc + 1, 0.0f);
-  linkSumKernels().allPatterns(linkSumInput(patterns, coefficients), patterns.patternCount(),
+  linkSumKernels().allPatterns(linkSumInputOf(patterns, coefficients), patterns.patternCount(),
                                cluster, i, ordered);
   for (int k = 1; k <= nc; ++k) {
     if (!exact[k]) linkSum[k] = ordered[k];
@@ -165,7 +160,7 @@ void memberLinkSums(const PatternTable& patterns, const CoefficientTable& coeffi
     }
   }
 
-  linkSumKernels().members(linkSumInput(patterns, coefficients), tasks);
+  linkSumKernels().members(linkSumInputOf(patterns, coefficients), tasks);
   for (std::size_t t = 0; t < own; ++t) {
     scratch.cache.keep(i, static_cast<int>(tasks[t].sum - linkSum), *tasks[t].sum);
   }
@@ -175,12 +170,6 @@ void memberLinkSums(const PatternTable& patterns, const CoefficientTable& coeffi
 }
 
 }  // namespace
-
-void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
-                        const std::int32_t* cluster, int i, float* linkSum) {
-  linkSumKernels().allPatterns(linkSumInput(patterns, coefficients), patterns.patternCount(),
-                               cluster, i, linkSum);
-}
 
 void relocate(Partition& partition, const PatternTable& patterns,
               const CoefficientTable& coefficients, RelocationWorkspace& workspace) {

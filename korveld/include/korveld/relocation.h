@@ -67,16 +67,4 @@ class RelocationWorkspace {
 void relocate(Partition& partition, const PatternTable& patterns,
               const CoefficientTable& coefficients, RelocationWorkspace& workspace);
 
-// The inner loops of relocate are compiled for several kinds of processor
-// and the richest one the processor runs is used. Tests and benchmarks may
-// pick a plainer one (best where the processor lacks it) before relocating;
-// every variant gives the same numbers.
-enum class LoopVariant { best, popcount, portable };
-void chooseLoopVariant(LoopVariant variant);
-
-// Adds dissimilarity(i, j) to linkSum(cluster(j)) for j = 1..M, j != i, in
-// ascending j: the inner loop of an examination.
-void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
-                        const std::int32_t* cluster, int i, float* linkSum);
-
 }  // namespace korveld
