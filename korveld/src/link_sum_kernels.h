@@ -17,6 +17,7 @@
 #include "cluster_members.h"
 #include "korveld/dissimilarity.h"
 #include "korveld/pattern_table.h"
+#include "summing_lanes.h"
 
 namespace korveld {
 
@@ -37,13 +38,7 @@ inline LinkSumInput linkSumInputOf(const PatternTable& patterns,
           patterns.largestCaseCount() < 4096};
 }
 
-// One sum over a cluster's members: where it goes, and for a link sum the
-// pattern whose link sum it is.
-struct MemberSumTask {
-  ClusterRows members;
-  float* sum;
-  int anchor = 0;
-};
+using MemberSumTask = MemberSum<float>;
 
 struct LinkSumKernels {
   // Adds dissimilarity(i, j) to linkSum(cluster(j)) for j = 1..M, j != i, in

@@ -273,15 +273,15 @@ TEST(ProgramRun, ThirtyFiveVariablesListedAndReportedInFull) {
 TEST(ProgramRun, ListingBreaksEveryFiftyPatternsAndRecodes) {
   // NMAX 0: no repetition, only the heading of each homogeneity table;
   // IFIX 0 leaves clunum.txt as it was. Codes are read from 2-column
-  // fields, so -1, 2 and 9 can stand in the file; they list as 0, and a
-  // case count of 0 or less lists as 1.
+  // fields, so -3, 2 and 9 can stand in the file; they list as 0, and a
+  // case count of 0 or less lists as 1. (-1 is a missing answer.)
   RunFolder folder;
   std::vector<std::string> patterns, report = {
                                          " L =   3 MAPN =     0 M =   52",
                                          " NC1 =  2 NC2 =  3 NCS =  1 NMAX =  0",
                                          " IDIST = 2 KURZ = 0 IFIX = 0 START =  0",
                                      };
-  const char* codesRead[] = {" 1 0 1", "-1 2 1", " 9 1 0", " 0 0 0"};
+  const char* codesRead[] = {" 1 0 1", "-3 2 1", " 9 1 0", " 0 0 0"};
   const char* codesListed[] = {" 1 0 1", " 0 0 1", " 0 1 0", " 0 0 0"};
   for (int i = 1; i <= 52; ++i) {
     char line[64];

@@ -30,4 +30,8 @@ void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& co
 void memberWalkTerms(const PatternTable& patterns, const CoefficientTable& coefficients, int i,
                      std::span<float> terms);
 
+// The same for the dissimilarity over the items both patterns answered:
+// terms[j - 1] = pairwiseDissimilarity(patterns, idist, i, j).
+void pairwiseWalkTerms(const PatternTable& patterns, int idist, int i, std::span<double> terms);
+
 }  // namespace korveld
