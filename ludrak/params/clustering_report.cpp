@@ -18,6 +18,8 @@ const std::string_view homogeneityHeading = " HOMOGENEITY ACHIEVED OVER ITERATIO
 const std::string_view closingMessage = " CLUSTER NUMBERS ON FILE clunum.txt";
 const std::string_view casesPrefix = " NR OF CASES IN CLUSTER ";
 const std::string_view patternsPrefix = " NR OF RESPONSE PATTERNS IN CLUSTER ";
+// After the echo of a run with missing answers; nothing to draw.
+const std::string_view missingAnswersPrefix = " PATTERNS WITH MISSING ANSWERS = ";
 constexpr std::size_t fieldsPerFrequencyRecord = 30;
 
 // Stops the reading; caught once, where the reading starts.
@@ -86,7 +88,7 @@ class ReportReader {
     while (at_ < lines_.size()) {
       const std::string_view record = lines_[at_];
       if (record.empty() || startsWith(record, " RESPONSE PATTERN NR ") ||
-          record == closingMessage) {
+          startsWith(record, missingAnswersPrefix) || record == closingMessage) {
         ++at_;
       } else if (record == homogeneityHeading) {
         ++at_;
