@@ -8,7 +8,8 @@ namespace korveld {
 
 template <class Value>
 LinkSumCache<Value>::LinkSumCache(int patternCount, int clusterCapacity)
-    : clusterVersion_(static_cast<std::size_t>(std::max(clusterCapacity, 0)) + 1, 0),
+    : patternCapacity_(std::max(patternCount, 0)),
+      clusterVersion_(static_cast<std::size_t>(std::max(clusterCapacity, 0)) + 1, 0),
       sums_(static_cast<std::size_t>(std::max(patternCount, 0)) * std::max(clusterCapacity, 0)),
       versions_(sums_.size(), 0) {}
 

@@ -20,6 +20,9 @@ class LinkSumCache {
   // Room for patternCount x clusterCapacity sums, allocated once.
   LinkSumCache(int patternCount, int clusterCapacity);
 
+  // The patterns it has room for.
+  int patternCapacity() const { return patternCapacity_; }
+
   // A new start partition of clusterCount clusters: every kept sum expires.
   void restart(int clusterCount);
   // Cluster k changed members.
@@ -44,6 +47,7 @@ class LinkSumCache {
   }
   std::uint32_t nextVersion();
 
+  int patternCapacity_;
   int clusterCount_ = 1;
   std::uint32_t lastVersion_ = 0;
   std::vector<std::uint32_t> clusterVersion_;

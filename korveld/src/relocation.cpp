@@ -23,10 +23,12 @@
 namespace korveld {
 
 struct RelocationScratch {
+  // A workspace for patterns with missing answers gets no binary32 cache;
+  // it would take megabytes that no relocation of such a run reads.
   RelocationScratch(int patternCount, bool missingAnswers)
       : patternCount(patternCount),
         members(patternCount, kMaxClusters),
-        cache(patternCount, kMaxClusters),
+        cache(missingAnswers ? 0 : patternCount, kMaxClusters),
         linkSum(kMaxClusters + 1, 0.0f),
         orderedLinkSum(kMaxClusters + 1, 0.0f),
         pairSum(kMaxClusters + 1, 0.0f) {
@@ -199,8 +201,8 @@ void relocateComplete(Partition& partition, const PatternTable& patterns,
 void relocate(Partition& partition, const PatternTable& patterns,
               const CoefficientTable& coefficients, RelocationWorkspace& workspace) {
   const int nc = partition.clusterCount;
+  RelocationScratch& scratch = workspace.scratch();
   if (patterns.hasMissingAnswers()) {
-    RelocationScratch& scratch = workspace.scratch();
     if (!scratch.pairwise)
       scratch.pairwise = std::make_unique<PairwiseScratch>(scratch.patternCount);
     relocatePairwise(partition, patterns, coefficients.idist(), *scratch.pairwise,
@@ -211,6 +213,9 @@ void relocate(Partition& partition, const PatternTable& patterns,
     }
     partition.homogeneity = static_cast<float>(partition.preciseHomogeneity);
     return;
+  }
+  if (scratch.cache.patternCapacity() < scratch.patternCount) {
+    scratch.cache = LinkSumCache<float>(scratch.patternCount, kMaxClusters);
   }
   relocateComplete(partition, patterns, coefficients, workspace);
   for (int k = 1; k <= nc; ++k) partition.preciseDiameter[k] = partition.diameter[k];
