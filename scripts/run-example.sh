@@ -39,7 +39,7 @@ echo
 echo "Example analysis done in $root/$work:"
 echo "  tessam.out    the counting report ($(tr -d ' \r' < numpats.txt) distinct response patterns)"
 echo "  korveld.out   the clustering report"
-echo "  clunum.txt    the cluster of every case (-1: a case with a missing vote, not clustered)"
+echo "  clunum.txt    the cluster of every case (-1: a member without any recorded vote, not clustered)"
 echo
 echo "First lines of korveld.out (parameter echo and the first cluster solution reported):"
 head -n 30 korveld.out | tr -d '\r'
@@ -55,5 +55,5 @@ tail -n +2 "$root/$example/cases.csv" | tr -d '"\r' | paste -d, - <(tr -d ' \r' 
       for (c = 1; c <= 99; c++) if (c in clusters)
         printf "  cluster %2d: %3d democrats, %3d republicans\n", c,
           members[c ",democrat"], members[c ",republican"]
-      printf "  not clustered (a missing vote): %d members\n", left
+      printf "  not clustered (no recorded vote): %d members\n", left
     }'

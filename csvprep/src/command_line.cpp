@@ -41,17 +41,11 @@ struct NumberOption {
 };
 
 constexpr NumberOption kNumberOptions[] = {
-    {"--nmiss", &RunSettings::nmiss},
-    {"--mincnt", &RunSettings::mincnt},
-    {"--tessam-kurz", &RunSettings::tessamKurz},
-    {"--nc1", &RunSettings::nc1},
-    {"--nc2", &RunSettings::nc2},
-    {"--ncs", &RunSettings::ncs},
-    {"--nmax", &RunSettings::nmax},
-    {"--idist", &RunSettings::distance},
-    {"--korveld-kurz", &RunSettings::korveldKurz},
-    {"--ifix", &RunSettings::ifix},
-    {"--start", &RunSettings::start},
+    {"--mincnt", &RunSettings::mincnt},  {"--tessam-kurz", &RunSettings::tessamKurz},
+    {"--nc1", &RunSettings::nc1},        {"--nc2", &RunSettings::nc2},
+    {"--ncs", &RunSettings::ncs},        {"--nmax", &RunSettings::nmax},
+    {"--idist", &RunSettings::distance}, {"--korveld-kurz", &RunSettings::korveldKurz},
+    {"--ifix", &RunSettings::ifix},      {"--start", &RunSettings::start},
 };
 
 }  // namespace
@@ -97,6 +91,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
       line.settings.skippedColumns.emplace_back(value);
     } else if (name == "--separator") {
       line.settings.separator = separatorCharacter(value);
+    } else if (name == "--nmiss") {
+      line.settings.nmiss = wholeNumber(name, value);
     } else if (name == "--folder") {
       if (value.empty()) throw UsageError("--folder needs a folder name");
       line.folder = value;
@@ -154,8 +150,9 @@ Options (default in brackets):
   --numbered-labels   label the items 1..L instead of by their names
 
   Counting (tessam.in):
-  --nmiss N           missing answers a case may have and still be counted [0];
-                      korveld can cluster only patterns without a missing answer
+  --nmiss N           missing answers a case may have and still be counted
+                      [L - 1: every case that answered an item]; a smaller N
+                      leaves out the cases with many missing answers
   --mincnt N          smallest count of a kept pattern [1]
   --tessam-kurz K     0 full counting report, 1 abridged [0]
 

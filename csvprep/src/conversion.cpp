@@ -12,7 +12,7 @@ namespace csvprep {
 Conversion convertCsv(std::string_view csvText, const RunSettings& settings) {
   const AnswerTable answers = readAnswers(readCsv(csvText, settings.separator), settings);
   const std::vector<std::string> labels = itemLabels(answers, settings.numberedLabels);
-  return {inputFiles(answers, labels, settings), conversionWarnings(answers, labels, settings),
+  return {inputFiles(answers, labels, settings), conversionWarnings(answers, labels),
           answers.caseCount, answers.itemCount(), answers.hasWeights()};
 }
 

@@ -7,15 +7,12 @@
 
 #include "answer_table.h"
 #include "conversion_error.h"
-#include "run_settings.h"
 
 namespace csvprep {
 
-// Labels that more than one item gets, and, with NMISS above 0, cases that
-// tessam would count with a missing answer: korveld cannot read such a
-// pattern (tessam writes its missing code as an asterisk) and stops.
+// Labels that more than one item gets. (Missing answers are no slip:
+// korveld clusters the cases that have them.)
 std::vector<Warning> conversionWarnings(const AnswerTable& answers,
-                                        const std::vector<std::string>& labels,
-                                        const RunSettings& settings);
+                                        const std::vector<std::string>& labels);
 
 }  // namespace csvprep

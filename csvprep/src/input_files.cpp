@@ -47,8 +47,8 @@ std::string tessamIn(const AnswerTable& answers, const std::vector<std::string>&
   std::string text;
   for (const std::string& line :
        {zeroPadded(answers.caseCount, 5), zeroPadded(answers.itemCount(), 2),
-        zeroPadded(s.nmiss, 2), zeroPadded(s.mincnt, 5), dataFormat(answers),
-        zeroPadded(s.tessamKurz, 2)}) {
+        zeroPadded(nmissFor(s, answers.itemCount()), 2), zeroPadded(s.mincnt, 5),
+        dataFormat(answers), zeroPadded(s.tessamKurz, 2)}) {
     text += line + kLineEnd;
   }
   for (const std::string& label : labels) text += label + kLineEnd;

@@ -2,6 +2,8 @@
 // and mean something to the programs, or the usage names the option.
 #include "run_settings.h"
 
+#include <algorithm>
+
 #include "conversion_error.h"
 
 namespace csvprep {
@@ -18,7 +20,7 @@ void requireRange(int value, int lowest, int highest, const char* option, const 
 }  // namespace
 
 void checkRunSettings(const RunSettings& s) {
-  requireRange(s.nmiss, 0, 99, "--nmiss", "two columns in tessam.in");
+  if (s.nmiss) requireRange(*s.nmiss, 0, 99, "--nmiss", "two columns in tessam.in");
   requireRange(s.mincnt, 0, 99999, "--mincnt", "five columns in tessam.in");
   requireRange(s.tessamKurz, 0, 1, "--tessam-kurz", "0 full report, 1 abridged");
   requireRange(s.nc1, 1, 99, "--nc1", "two columns in korveld.in");
@@ -38,6 +40,10 @@ void checkRunSettings(const RunSettings& s) {
   if (s.separator == '"' || s.separator == '\r' || s.separator == '\n') {
     throw UsageError("--separator cannot be a quote or a line end");
   }
+}
+
+int nmissFor(const RunSettings& settings, int itemCount) {
+  return settings.nmiss.value_or(std::max(itemCount - 1, 0));
 }
 
 }  // namespace csvprep

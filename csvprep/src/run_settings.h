@@ -4,6 +4,7 @@
 // initialisers are the defaults: those of the shipped example analysis.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace csvprep {
 
 struct RunSettings {
   // tessam.in
-  int nmiss = 0;       // largest number of missing answers a counted case may have
+  // The largest number of missing answers a counted case may have; unset,
+  // L - 1: every case that answered an item, since korveld clusters them.
+  std::optional<int> nmiss;
   int mincnt = 1;      // smallest count of a kept pattern
   int tessamKurz = 0;  // 1 = abridged counting report, 0 = full
   // korveld.in
@@ -36,5 +39,8 @@ struct RunSettings {
 // Checks that every setting fits its columns and means something to the
 // programs; throws UsageError naming the option.
 void checkRunSettings(const RunSettings& settings);
+
+// NMISS for itemCount items: as set, or itemCount - 1.
+int nmissFor(const RunSettings& settings, int itemCount);
 
 }  // namespace csvprep

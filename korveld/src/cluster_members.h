@@ -1,8 +1,8 @@
 // The member patterns of every cluster, each cluster in ascending pattern
 // number (the order in which its link sums and pair sums are added), with
-// the codes, code sums and case counts of the members beside them in
-// parallel arrays, so that the summing loops read one cluster as contiguous
-// memory.
+// the codes, code sums and case counts of the members (and the items they
+// answered, in a run with missing answers) beside them in parallel arrays,
+// so that the summing loops read one cluster as contiguous memory.
 //
 // All clusters share one pool; each has its own segment with some room to
 // grow. A move takes one pattern out of one segment and puts it into another
@@ -25,6 +25,9 @@ struct ClusterRows {
   const std::int32_t* codeSum;
   const double* cases;       // caseCount as a double
   const float* casesSingle;  // and as a float
+  // The answered items, filled only for a table with missing answers.
+  const std::uint64_t* answered0;
+  const std::uint64_t* answered1;
   std::size_t size;
 };
 
@@ -34,8 +37,10 @@ class ClusterMembers {
   // allocated here once so that relocation allocates nothing.
   ClusterMembers(int patternCount, int clusterCapacity);
 
-  // The members of clusters 1..clusterCount from cluster(1..M).
-  void assign(const PatternTable& patterns, const std::int32_t* cluster, int clusterCount);
+  // The members of clusters 1..clusterCount from cluster(1..M); answers:
+  // with the items each answered, for the pairwise dissimilarity.
+  void assign(const PatternTable& patterns, const std::int32_t* cluster, int clusterCount,
+              bool answers = false);
 
   ClusterRows of(int k) const;
 
@@ -45,15 +50,27 @@ class ClusterMembers {
  private:
   struct Columns {
     explicit Columns(std::size_t size)
-        : pattern(size), word0(size), word1(size), codeSum(size), cases(size), casesSingle(size) {}
-    void copy(std::size_t from, std::size_t to, std::size_t count, Columns& target) const;
-    void put(std::size_t at, std::int32_t i, const PackedPattern& row);
+        : pattern(size),
+          word0(size),
+          word1(size),
+          codeSum(size),
+          cases(size),
+          casesSingle(size),
+          answered0(size),
+          answered1(size) {}
+    // answers: the answered columns are in use.
+    void copy(std::size_t from, std::size_t to, std::size_t count, Columns& target,
+              bool answers) const;
+    void shiftUp(std::size_t at, std::size_t count, bool answers);
+    void put(std::size_t at, std::int32_t i, const PatternTable& patterns, bool answers);
     std::vector<std::int32_t> pattern;
     std::vector<std::uint64_t> word0;
     std::vector<std::uint64_t> word1;
     std::vector<std::int32_t> codeSum;
     std::vector<double> cases;
     std::vector<float> casesSingle;
+    std::vector<std::uint64_t> answered0;
+    std::vector<std::uint64_t> answered1;
   };
 
   // Gives every segment the room its size calls for, keeping the members.
@@ -61,6 +78,7 @@ class ClusterMembers {
   static std::size_t roomFor(std::size_t size) { return size + 32 + size / 8; }
 
   int clusterCount_ = 0;
+  bool answers_ = false;  // the answered columns are filled
   Columns columns_;
   Columns spare_;  // the next layout is built here, then swapped in
   std::vector<std::size_t> start_;

@@ -25,7 +25,9 @@ class SolutionRules {
 
   void apply(std::int32_t clusterCount, std::int32_t repetition, const Partition& partition,
              DriverOutput& output) {
-    const double homogeneity = partition.homogeneity;
+    // In the relocation's own precision: a run with missing answers keeps
+    // its solution by the binary64 criterion, not by the rounded one.
+    const double homogeneity = partition.preciseHomogeneity;
     if (kurz_ == 1) {
       if (homogeneity < bestReported_) {
         // The previous reported best becomes the bar of the file rule, so
@@ -70,7 +72,7 @@ class RelocationPool {
     // inside a thread, where nothing could catch it.
     try {
       for (int t = 0; t < threads; ++t) {
-        workspaces_.push_back(std::make_unique<RelocationWorkspace>(patterns.patternCount()));
+        workspaces_.push_back(std::make_unique<RelocationWorkspace>(patterns));
         RelocationWorkspace& workspace = *workspaces_.back();
         workspace.cancel = &cancel_;
         workers_.emplace_back([this, &workspace] { work(workspace); });
@@ -180,7 +182,7 @@ void runClustering(const RunParameters& parameters, const PatternTable& patterns
     }
   }
   if (!parallel) {
-    inlineWorkspace = std::make_unique<RelocationWorkspace>(m);
+    inlineWorkspace = std::make_unique<RelocationWorkspace>(patterns);
   }
 
   std::int64_t drawn = 0;

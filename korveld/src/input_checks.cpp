@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <set>
 
+#include "korveld/pattern_table.h"
+
 namespace korveld {
 
 namespace {
@@ -213,8 +215,9 @@ void PatternRecordCheck::patternRead(std::int32_t pattern, std::span<const std::
   }
   fields_.clear();
 
-  const auto other =
-      std::find_if(codes.begin(), codes.end(), [](std::int32_t c) { return c != 1 && c != 0; });
+  const auto other = std::find_if(codes.begin(), codes.end(), [](std::int32_t c) {
+    return c != 1 && c != 0 && c != kMissingCode;
+  });
   if (other != codes.end()) {
     otherCodes_.add(pattern, "code " + std::to_string(*other) + " for variable " +
                                  std::to_string(other - codes.begin() + 1) + " of pattern " +

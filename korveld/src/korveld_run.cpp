@@ -1,6 +1,7 @@
 // The entry steps of a run: units, parameters, patterns, limits, driver.
 #include "korveld/korveld_run.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -51,8 +52,26 @@ std::string readRecordFormat(recordio::UnitTable& units) {
   return std::string(text.begin(), text.end());
 }
 
-// Reads the M patterns with the user's record format, recoding each and
-// writing its listing record before the next is read.
+// The head of the report after the echo: in a run with missing answers the
+// record that says so, then the listing of the patterns read.
+void writePatternHead(ReportWriter& report, const PatternTable& patterns) {
+  if (patterns.hasMissingAnswers()) {
+    report.pairwiseNote(patterns.missingPatternCount(), patterns.missingCaseTotal());
+  }
+  std::vector<std::int32_t> codes(static_cast<std::size_t>(std::max(patterns.variableCount(), 0)));
+  for (int i = 1; i <= patterns.patternCount(); ++i) {
+    for (std::size_t j = 0; j < codes.size(); ++j) {
+      codes[j] = patterns.code(i, static_cast<int>(j) + 1);
+    }
+    report.listingRecord(i, patterns.caseCount(i), codes);
+  }
+}
+
+// Reads the M patterns with the user's record format, recoding each; a code
+// field of asterisks (tessam's -1 in one column) reads as the missing code.
+// Whether the run has missing answers is known only when every pattern is
+// read, so the listing is written then, and, should a READ fail, for the
+// patterns read before it.
 PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, std::int32_t m,
                           ReportWriter& report, PatternRecordCheck& check) {
   const int variables = p.L > 0 ? p.L : 0;
@@ -62,19 +81,25 @@ PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, st
   std::vector<InputItem> items;
   items.reserve(codes.size() + 1);
   items.emplace_back(caseCount);
-  for (std::int32_t& code : codes) items.emplace_back(code);
+  for (std::int32_t& code : codes)
+    items.push_back(InputItem::integerOrAsterisks(code, kMissingCode));
 
   recordio::RuntimeFormat recordFormat({"korveld.in", 2, "the format of the patterns.txt records"});
-  units.rewind(kPatternUnit);
-  for (std::int32_t i = 1; i <= m; ++i) {
-    // Every READ compiles the text anew (kept while it is unchanged), so a
-    // bad format stops the run at the first pattern.
-    units.read(kPatternUnit, recordFormat.compiled(p.recordFormat), items, &check);
-    check.patternRead(i, codes);
-    recodePattern(caseCount, codes);
-    report.listingRecord(i, caseCount, codes);
-    patterns.append(caseCount, codes);
+  try {
+    units.rewind(kPatternUnit);
+    for (std::int32_t i = 1; i <= m; ++i) {
+      // Every READ compiles the text anew (kept while it is unchanged), so a
+      // bad format stops the run at the first pattern.
+      units.read(kPatternUnit, recordFormat.compiled(p.recordFormat), items, &check);
+      check.patternRead(i, codes);
+      recodePattern(caseCount, codes);
+      patterns.append(caseCount, codes);
+    }
+  } catch (...) {
+    writePatternHead(report, patterns);
+    throw;
   }
+  writePatternHead(report, patterns);
   return patterns;
 }
 
@@ -109,15 +134,20 @@ class ReportAndFileOutput : public DriverOutput {
         console_(console),
         progress_(console.progress, p) {}
 
+  // The drift warnings are about binary32 sums: a run with missing answers
+  // keeps its criterion in binary64.
   void solutionReport(std::int32_t clusterCount, std::int32_t repetition,
                       const Partition& partition) override {
     report_.solutionReport(clusterCount, repetition, partition, patterns_);
-    addAll(console_.warnings, negativeDiameters(clusterCount, repetition, partition));
+    if (!patterns_.hasMissingAnswers())
+      addAll(console_.warnings, negativeDiameters(clusterCount, repetition, partition));
   }
   void repetitionFinished(std::int32_t clusterCount, std::int32_t repetition,
                           const Partition& partition) override {
-    if (auto note = drift_.repetitionDone(clusterCount, repetition, partition)) {
-      console_.warnings.add(std::move(*note));
+    if (!patterns_.hasMissingAnswers()) {
+      if (auto note = drift_.repetitionDone(clusterCount, repetition, partition)) {
+        console_.warnings.add(std::move(*note));
+      }
     }
     progress_.repetitionFinished();
   }

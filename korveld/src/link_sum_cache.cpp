@@ -6,17 +6,21 @@
 
 namespace korveld {
 
-LinkSumCache::LinkSumCache(int patternCount, int clusterCapacity)
-    : clusterVersion_(static_cast<std::size_t>(std::max(clusterCapacity, 0)) + 1, 0),
+template <class Value>
+LinkSumCache<Value>::LinkSumCache(int patternCount, int clusterCapacity)
+    : patternCapacity_(std::max(patternCount, 0)),
+      clusterVersion_(static_cast<std::size_t>(std::max(clusterCapacity, 0)) + 1, 0),
       sums_(static_cast<std::size_t>(std::max(patternCount, 0)) * std::max(clusterCapacity, 0)),
       versions_(sums_.size(), 0) {}
 
-void LinkSumCache::restart(int clusterCount) {
+template <class Value>
+void LinkSumCache<Value>::restart(int clusterCount) {
   clusterCount_ = clusterCount;
   for (int k = 1; k <= clusterCount; ++k) renew(k);
 }
 
-std::uint32_t LinkSumCache::nextVersion() {
+template <class Value>
+std::uint32_t LinkSumCache<Value>::nextVersion() {
   if (lastVersion_ == std::numeric_limits<std::uint32_t>::max()) {
     // After four billion renewals: forget every kept sum and number the
     // clusters afresh, so that no old version can come back.
@@ -26,5 +30,8 @@ std::uint32_t LinkSumCache::nextVersion() {
   }
   return ++lastVersion_;
 }
+
+template class LinkSumCache<float>;
+template class LinkSumCache<double>;
 
 }  // namespace korveld

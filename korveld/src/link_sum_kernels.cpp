@@ -1,9 +1,10 @@
-// The summing loops and their run-time choice.
+// The summing loops, their run-time choice and the hooks tests and
+// benchmarks reach them through.
 #include "link_sum_kernels.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -17,17 +18,12 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-#include "korveld/relocation.h"
+#include "korveld/link_sum_loops.h"
+#include "loop_choice.h"
 
 namespace korveld {
 
 namespace {
-
-#define KORVELD_INLINE __attribute__((always_inline)) inline
-
-// Terms computed per block and sum.
-constexpr std::size_t kBlock = 128;
-constexpr int kMaxLanes = 4;
 
 // The pattern whose dissimilarities are summed, prepared for the loops:
 // differ = codeSum(i) + codeSum(j) - 2 both, so the table index
@@ -86,9 +82,6 @@ struct ScalarTerms {
 };
 
 #if defined(__x86_64__)
-#define KORVELD_AVX512 \
-  __attribute__((target("popcnt,avx2,avx512f,avx512vl,avx512dq,avx512bw,avx512vpopcntdq")))
-
 // The same terms eight at a time. The coefficient is computed, not looked
 // up (gathers are slow): every coefficient is a quotient or square root of
 // whole numbers below 2^24, whose binary32 result equals the binary64 result
@@ -178,6 +171,7 @@ struct Avx512Terms {
 // leaves it as it is, the same as skipping the anchor.
 template <bool kWide, class Terms>
 struct LinkLane {
+  using Value = float;
   Anchor anchor;
   ClusterRows rows;
   std::size_t next;
@@ -197,6 +191,7 @@ struct LinkLane {
 // that order, row p after row p.
 template <bool kWide, class Terms>
 struct PairLane {
+  using Value = float;
   const LinkSumInput* input;
   ClusterRows rows;
   std::size_t p;
@@ -220,76 +215,6 @@ struct PairLane {
     return filled;
   }
 };
-
-// Adds count terms of each block to its sum, the sums side by side.
-template <int kLanes>
-KORVELD_INLINE void addBlocks(float* sums, float (*blocks)[kBlock], const int* slot,
-                              std::size_t count) {
-  float s[kLanes];
-  for (int l = 0; l < kLanes; ++l) s[l] = sums[slot[l]];
-  for (std::size_t t = 0; t < count; ++t) {
-    for (int l = 0; l < kLanes; ++l) s[l] += blocks[slot[l]][t];
-  }
-  for (int l = 0; l < kLanes; ++l) sums[slot[l]] = s[l];
-}
-
-// Works through the tasks on up to kMaxLanes lanes, each sum in its own
-// order; a lane that ends takes the next task, so that as many chains run
-// side by side as there are tasks left. start(t, lane) sets a lane to task
-// t; finish(t, sum) takes the sum of task t.
-template <class Lane, class Start, class Finish>
-KORVELD_INLINE void sumTasks(std::size_t taskCount, Start start, Finish finish) {
-  Lane lanes[kMaxLanes];
-  std::size_t task[kMaxLanes];
-  float sums[kMaxLanes];
-  float blocks[kMaxLanes][kBlock];
-  std::size_t filled[kMaxLanes];
-  int slot[kMaxLanes];  // the lanes running
-  std::size_t nextTask = 0;
-  auto takeNext = [&](int l) {
-    for (; nextTask < taskCount; ++nextTask) {
-      start(nextTask, lanes[l]);
-      if (!lanes[l].done()) {
-        task[l] = nextTask++;
-        sums[l] = 0.0f;
-        return true;
-      }
-      finish(nextTask, 0.0f);
-    }
-    return false;
-  };
-  int running = 0;
-  for (int l = 0; l < kMaxLanes; ++l) {
-    if (takeNext(l)) slot[running++] = l;
-  }
-  while (running > 0) {
-    std::size_t common = kBlock;
-    for (int r = 0; r < running; ++r) {
-      filled[slot[r]] = lanes[slot[r]].fill(blocks[slot[r]]);
-      common = std::min(common, filled[slot[r]]);
-    }
-    switch (running) {
-      case 4: addBlocks<4>(sums, blocks, slot, common); break;
-      case 3: addBlocks<3>(sums, blocks, slot, common); break;
-      case 2: addBlocks<2>(sums, blocks, slot, common); break;
-      default: addBlocks<1>(sums, blocks, slot, common); break;
-    }
-    // A lane that filled less has ended; the others add the rest of their
-    // block on their own.
-    int stillRunning = 0;
-    for (int r = 0; r < running; ++r) {
-      const int l = slot[r];
-      for (std::size_t t = common; t < filled[l]; ++t) sums[l] += blocks[l][t];
-      if (!lanes[l].done()) {
-        slot[stillRunning++] = l;
-      } else {
-        finish(task[l], sums[l]);
-        if (takeNext(l)) slot[stillRunning++] = l;
-      }
-    }
-    running = stillRunning;
-  }
-}
 
 template <bool kWide>
 KORVELD_INLINE void allPatternsLoop(const LinkSumInput& input, int patternCount,
@@ -356,6 +281,16 @@ KORVELD_INLINE void pairsBody(const LinkSumInput& input, std::span<const MemberS
   }
 }
 
+template <class Terms>
+KORVELD_INLINE void termsBody(const LinkSumInput& input, int i, const ClusterRows& members,
+                              float* out) {
+  if (input.wide) {
+    Terms::template of<true>(anchorOf(input, i), members, 0, members.size, out);
+  } else {
+    Terms::template of<false>(anchorOf(input, i), members, 0, members.size, out);
+  }
+}
+
 #if defined(__x86_64__)
 KORVELD_AVX512 void allPatternsAvx512(const LinkSumInput& input, int patternCount,
                                       const std::int32_t* cluster, int i, float* linkSum) {
@@ -367,10 +302,13 @@ KORVELD_AVX512 void membersAvx512(const LinkSumInput& input, std::span<const Mem
 KORVELD_AVX512 void pairsAvx512(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
   pairsBody<Avx512Terms>(input, tasks);
 }
+KORVELD_AVX512 void termsAvx512(const LinkSumInput& input, int i, const ClusterRows& members,
+                                float* out) {
+  termsBody<Avx512Terms>(input, i, members, out);
+}
 #endif
 
 #if defined(__x86_64__) || defined(__i386__)
-#define KORVELD_POPCOUNT __attribute__((target("popcnt")))
 KORVELD_POPCOUNT void allPatternsPopcount(const LinkSumInput& input, int patternCount,
                                           const std::int32_t* cluster, int i, float* linkSum) {
   allPatternsBody(input, patternCount, cluster, i, linkSum);
@@ -382,6 +320,10 @@ KORVELD_POPCOUNT void membersPopcount(const LinkSumInput& input,
 KORVELD_POPCOUNT void pairsPopcount(const LinkSumInput& input,
                                     std::span<const MemberSumTask> tasks) {
   pairsBody<ScalarTerms>(input, tasks);
+}
+KORVELD_POPCOUNT void termsPopcount(const LinkSumInput& input, int i, const ClusterRows& members,
+                                    float* out) {
+  termsBody<ScalarTerms>(input, i, members, out);
 }
 #endif
 
@@ -395,47 +337,48 @@ void membersPortable(const LinkSumInput& input, std::span<const MemberSumTask> t
 void pairsPortable(const LinkSumInput& input, std::span<const MemberSumTask> tasks) {
   pairsBody<ScalarTerms>(input, tasks);
 }
-
-constexpr LinkSumKernels kPortable{allPatternsPortable, membersPortable, pairsPortable};
-#if defined(__x86_64__) || defined(__i386__)
-constexpr LinkSumKernels kPopcount{allPatternsPopcount, membersPopcount, pairsPopcount};
-#endif
-#if defined(__x86_64__)
-constexpr LinkSumKernels kAvx512{allPatternsAvx512, membersAvx512, pairsAvx512};
-#endif
-
-// The richest variant this processor runs, and the plainer ones it allows.
-// Checked at run time, not through an ifunc resolver: a resolver runs while
-// the program is being loaded, before a thread sanitizer runtime is ready,
-// and crashes such a build at start.
-const LinkSumKernels* kernelsFor(LoopVariant variant) {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_cpu_init();
-  const bool popcount = __builtin_cpu_supports("popcnt");
-#if defined(__x86_64__)
-  const bool avx512 = popcount && __builtin_cpu_supports("avx512f") &&
-                      __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq") &&
-                      __builtin_cpu_supports("avx512bw") &&
-                      __builtin_cpu_supports("avx512vpopcntdq");
-  if (avx512 && variant == LoopVariant::best) return &kAvx512;
-#endif
-  if (popcount && variant != LoopVariant::portable) return &kPopcount;
-#endif
-  static_cast<void>(variant);
-  return &kPortable;
+void termsPortable(const LinkSumInput& input, int i, const ClusterRows& members, float* out) {
+  termsBody<ScalarTerms>(input, i, members, out);
 }
 
-std::atomic<const LinkSumKernels*>& currentKernels() {
-  static std::atomic<const LinkSumKernels*> current{kernelsFor(LoopVariant::best)};
-  return current;
-}
+constexpr LinkSumKernels kPortable{allPatternsPortable, membersPortable, pairsPortable,
+                                   termsPortable};
+#if defined(__x86_64__) || defined(__i386__)
+constexpr LinkSumKernels kPopcount{allPatternsPopcount, membersPopcount, pairsPopcount,
+                                   termsPopcount};
+#endif
+#if defined(__x86_64__)
+constexpr LinkSumKernels kAvx512{allPatternsAvx512, membersAvx512, pairsAvx512, termsAvx512};
+#endif
 
 }  // namespace
 
-const LinkSumKernels& linkSumKernels() { return *currentKernels().load(std::memory_order_relaxed); }
+const LinkSumKernels& linkSumKernels() {
+  switch (currentLoopKind()) {
+#if defined(__x86_64__)
+    case LoopKind::avx512: return kAvx512;
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+    case LoopKind::popcount: return kPopcount;
+#endif
+    default: return kPortable;
+  }
+}
 
-void chooseLoopVariant(LoopVariant variant) {
-  currentKernels().store(kernelsFor(variant), std::memory_order_relaxed);
+void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
+                        const std::int32_t* cluster, int i, float* linkSum) {
+  linkSumKernels().allPatterns(linkSumInputOf(patterns, coefficients), patterns.patternCount(),
+                               cluster, i, linkSum);
+}
+
+void memberWalkTerms(const PatternTable& patterns, const CoefficientTable& coefficients, int i,
+                     std::span<float> terms) {
+  // Every pattern in one cluster: its member rows are the whole table.
+  const int m = patterns.patternCount();
+  const std::vector<std::int32_t> oneCluster(static_cast<std::size_t>(m) + 1, 1);
+  ClusterMembers members(m, 1);
+  members.assign(patterns, oneCluster.data(), 1);
+  linkSumKernels().terms(linkSumInputOf(patterns, coefficients), i, members.of(1), terms.data());
 }
 
 }  // namespace korveld

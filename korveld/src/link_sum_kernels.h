@@ -17,6 +17,7 @@
 #include "cluster_members.h"
 #include "korveld/dissimilarity.h"
 #include "korveld/pattern_table.h"
+#include "summing_lanes.h"
 
 namespace korveld {
 
@@ -31,13 +32,13 @@ struct LinkSumInput {
   bool smallCounts;
 };
 
-// One sum over a cluster's members: where it goes, and for a link sum the
-// pattern whose link sum it is.
-struct MemberSumTask {
-  ClusterRows members;
-  float* sum;
-  int anchor = 0;
-};
+inline LinkSumInput linkSumInputOf(const PatternTable& patterns,
+                                   const CoefficientTable& coefficients) {
+  return {patterns.rows(), &coefficients, patterns.variableCount() > 64,
+          patterns.largestCaseCount() < 4096};
+}
+
+using MemberSumTask = MemberSum<float>;
 
 struct LinkSumKernels {
   // Adds dissimilarity(i, j) to linkSum(cluster(j)) for j = 1..M, j != i, in
@@ -50,6 +51,10 @@ struct LinkSumKernels {
   // For every task, the sum of dissimilarity(p, q) over the pairs p < q of
   // its members, for p and within it q ascending, starting from 0.
   void (*pairs)(const LinkSumInput& input, std::span<const MemberSumTask> tasks);
+  // out[t] = dissimilarity(i, member t) for every member, as the two loops
+  // above compute their terms: for the test that they are those of
+  // dissimilarity().
+  void (*terms)(const LinkSumInput& input, int i, const ClusterRows& members, float* out);
 };
 
 const LinkSumKernels& linkSumKernels();

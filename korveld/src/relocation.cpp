@@ -1,5 +1,6 @@
 // Phase 1 (criterion of the start partition) and phase 2 (exchange of
-// single patterns) of the relocation.
+// single patterns) of the relocation of complete patterns, and the choice
+// between it and the relocation of a run with missing answers.
 //
 // Every link sum and pair sum is the binary32 sum of its dissimilarities in
 // ascending pattern number, and the code below only chooses how to get that
@@ -14,56 +15,57 @@
 #include "cluster_members.h"
 #include "link_sum_cache.h"
 #include "link_sum_kernels.h"
+#include "member_link_sums.h"
+#include "move_choice.h"
+#include "pairwise_relocation.h"
 #include "whole_number_totals.h"
 
 namespace korveld {
 
 struct RelocationScratch {
-  explicit RelocationScratch(int patternCount)
-      : members(patternCount, kMaxClusters),
-        cache(patternCount, kMaxClusters),
+  // A workspace for patterns with missing answers gets no binary32 cache;
+  // it would take megabytes that no relocation of such a run reads.
+  RelocationScratch(int patternCount, bool missingAnswers)
+      : patternCount(patternCount),
+        members(patternCount, kMaxClusters),
+        cache(missingAnswers ? 0 : patternCount, kMaxClusters),
         linkSum(kMaxClusters + 1, 0.0f),
         orderedLinkSum(kMaxClusters + 1, 0.0f),
         pairSum(kMaxClusters + 1, 0.0f) {
     // One sum per cluster and the few of the patterns examined next.
     tasks.reserve(kMaxClusters + 8);
+    if (missingAnswers) pairwise = std::make_unique<PairwiseScratch>(patternCount);
   }
+
+  int patternCount;
 
   // Kept in order for every coefficient at the start; followed through the
   // moves only where the member walks read them (not under squared
   // Euclidean, whose totals do the work).
   ClusterMembers members;
   WholeNumberTotals totals;
-  LinkSumCache cache;
+  LinkSumCache<float> cache;
   std::vector<float> linkSum;         // linkSum(k), k = 1..NC
   std::vector<float> orderedLinkSum;  // every cluster summed over all patterns
   std::vector<float> pairSum;         // pair sums of the start partition
   std::vector<MemberSumTask> tasks;
+  // The tables of a run with missing answers.
+  std::unique_ptr<PairwiseScratch> pairwise;
 };
 
 RelocationWorkspace::RelocationWorkspace(int patternCount)
-    : scratch_(std::make_unique<RelocationScratch>(std::max(patternCount, 0))) {}
+    : scratch_(std::make_unique<RelocationScratch>(std::max(patternCount, 0), false)) {}
+
+RelocationWorkspace::RelocationWorkspace(const PatternTable& patterns)
+    : scratch_(std::make_unique<RelocationScratch>(std::max(patterns.patternCount(), 0),
+                                                   patterns.hasMissingAnswers())) {}
 
 RelocationWorkspace::~RelocationWorkspace() = default;
 
 namespace {
 
-// A wrapping 32-bit sum: case counts come from the user's file and a
-// cluster's total may exceed the 32-bit range without being undefined.
-std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
-// Cluster case counts enter every formula as single-precision values.
-double asReal(std::int32_t cases) { return static_cast<float>(cases); }
-
 float roundedSum(float a, float b) {
   return static_cast<float>(static_cast<double>(a) + static_cast<double>(b));
-}
-
-LinkSumInput linkSumInput(const PatternTable& patterns, const CoefficientTable& coefficients) {
-  return {patterns.rows(), &coefficients, patterns.variableCount() > 64,
-          patterns.largestCaseCount() < 4096};
 }
 
 // Returns false when a cluster is empty (NC greater than M), which ends
@@ -88,7 +90,7 @@ bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
     }
   }
   if (!scratch.tasks.empty())
-    linkSumKernels().pairs(linkSumInput(patterns, coefficients), scratch.tasks);
+    linkSumKernels().pairs(linkSumInputOf(patterns, coefficients), scratch.tasks);
 
   partition.homogeneity = 0.0f;
   for (int k = 1; k <= counted; ++k) {
@@ -99,7 +101,7 @@ bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
       cases = wrappingAdd(cases, patterns.caseCount(members.pattern[p]));
     }
     if (members.size > 1) {
-      partition.diameter[k] = static_cast<float>(pairSum[k] / asReal(cases));
+      partition.diameter[k] = static_cast<float>(pairSum[k] / clusterCaseValue<float>(cases));
       partition.homogeneity = roundedSum(partition.homogeneity, partition.diameter[k]);
     }
     partition.clusterCases[k] = cases;
@@ -120,70 +122,16 @@ void wholeNumberLinkSums(const PatternTable& patterns, const CoefficientTable& c
   if (scratch.totals.linkSums(patterns.row(i), linkSum, exact)) return;
   float* ordered = scratch.orderedLinkSum.data();
   std::fill(ordered + 1, ordered + nc + 1, 0.0f);
-  linkSumKernels().allPatterns(linkSumInput(patterns, coefficients), patterns.patternCount(),
+  linkSumKernels().allPatterns(linkSumInputOf(patterns, coefficients), patterns.patternCount(),
                                cluster, i, ordered);
   for (int k = 1; k <= nc; ++k) {
     if (!exact[k]) linkSum[k] = ordered[k];
   }
 }
 
-// linkSum(k) for k = 1..NC of pattern i: kept sums of unchanged clusters,
-// the others summed over their members and kept.
-//
-// Each sum is one chain of dependent binary32 adds, and the loops run up to
-// four chains side by side. So that they have enough chains, the stale link
-// sums of the patterns examined next are summed along; they are kept like
-// any other and are used if their cluster is still unchanged when those
-// patterns come up, which, away from the first moves, it mostly is.
-void memberLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients, int nc,
-                    int i, RelocationScratch& scratch) {
-  constexpr std::size_t kEnoughSums = 4;
-  constexpr int kLookAhead = 3;
-  float* linkSum = scratch.linkSum.data();
-  auto& tasks = scratch.tasks;
-  tasks.clear();
-  for (int k = 1; k <= nc; ++k) {
-    if (!scratch.cache.find(i, k, linkSum[k]))
-      tasks.push_back({scratch.members.of(k), &linkSum[k], i});
-  }
-  if (tasks.empty()) return;
-  const std::size_t own = tasks.size();
-
-  const int m = patterns.patternCount();
-  float ahead[kEnoughSums];
-  int aheadCluster[kEnoughSums];
-  int next = i;
-  for (int step = 0; step < kLookAhead && tasks.size() < kEnoughSums; ++step) {
-    next = next == m ? 1 : next + 1;
-    if (next == i) break;
-    for (int k = 1; k <= nc && tasks.size() < kEnoughSums; ++k) {
-      float kept;
-      if (scratch.cache.find(next, k, kept)) continue;
-      const std::size_t slot = tasks.size() - own;
-      aheadCluster[slot] = k;
-      tasks.push_back({scratch.members.of(k), &ahead[slot], next});
-    }
-  }
-
-  linkSumKernels().members(linkSumInput(patterns, coefficients), tasks);
-  for (std::size_t t = 0; t < own; ++t) {
-    scratch.cache.keep(i, static_cast<int>(tasks[t].sum - linkSum), *tasks[t].sum);
-  }
-  for (std::size_t t = own; t < tasks.size(); ++t) {
-    scratch.cache.keep(tasks[t].anchor, aheadCluster[t - own], ahead[t - own]);
-  }
-}
-
-}  // namespace
-
-void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
-                        const std::int32_t* cluster, int i, float* linkSum) {
-  linkSumKernels().allPatterns(linkSumInput(patterns, coefficients), patterns.patternCount(),
-                               cluster, i, linkSum);
-}
-
-void relocate(Partition& partition, const PatternTable& patterns,
-              const CoefficientTable& coefficients, RelocationWorkspace& workspace) {
+// The relocation of complete patterns in binary32.
+void relocateComplete(Partition& partition, const PatternTable& patterns,
+                      const CoefficientTable& coefficients, RelocationWorkspace& workspace) {
   RelocationScratch& scratch = workspace.scratch();
   const int m = patterns.patternCount();
   const int nc = partition.clusterCount;
@@ -198,6 +146,9 @@ void relocate(Partition& partition, const PatternTable& patterns,
   std::int32_t* clusterCases = partition.clusterCases.data();
   float* diameter = partition.diameter.data();
   float* linkSum = scratch.linkSum.data();
+  auto sumMembers = [&](std::span<const MemberSumTask> tasks) {
+    linkSumKernels().members(linkSumInputOf(patterns, coefficients), tasks);
+  };
 
   int noMoveCount = 0;
   // Positions passed over in a row. A whole cycle of them means every
@@ -220,57 +171,55 @@ void relocate(Partition& partition, const PatternTable& patterns,
     if (wholeNumbers) {
       wholeNumberLinkSums(patterns, coefficients, cluster, nc, i, scratch);
     } else {
-      memberLinkSums(patterns, coefficients, nc, i, scratch);
+      memberLinkSums(scratch.members, scratch.cache, scratch.tasks, linkSum, m, nc, i, sumMembers);
     }
 
-    const double casesValue = static_cast<double>(cases);
-    const float reducedDiameter =
-        static_cast<float>((asReal(clusterCases[from]) * diameter[from] - linkSum[from]) /
-                           (asReal(clusterCases[from]) - casesValue));
-    const float gain = static_cast<float>(static_cast<double>(diameter[from]) - reducedDiameter);
-
-    float bestCost = 1.0e30f;
-    float bestGrownDiameter = 0.0f;
-    int target = 0;
-    for (int k = 1; k <= nc; ++k) {
-      if (k == from) continue;
-      const float grownDiameter =
-          static_cast<float>((asReal(clusterCases[k]) * diameter[k] + linkSum[k]) /
-                             (casesValue + asReal(clusterCases[k])));
-      const float cost = static_cast<float>(static_cast<double>(grownDiameter) - diameter[k]);
-      if (cost < bestCost) {
-        bestCost = cost;
-        bestGrownDiameter = grownDiameter;
-        target = k;
-      }
-    }
-
-    const bool moves = target != 0 && bestCost < gain;
-    if (moves) {
-      partition.homogeneity = static_cast<float>(
-          (static_cast<double>(partition.homogeneity) - gain) + static_cast<double>(bestCost));
-      diameter[from] = reducedDiameter;
-      diameter[target] = bestGrownDiameter;
-      clusterCases[from] = wrappingAdd(clusterCases[from], -cases);
-      clusterCases[target] = wrappingAdd(clusterCases[target], cases);
-      cluster[i] = target;
+    const MoveChoice<float> choice = chooseMove(clusterCases, diameter, linkSum, nc, from, cases);
+    if (choice.moves) {
+      makeMove(choice, i, from, cases, cluster, clusterCases, diameter, partition.homogeneity);
       noMoveCount = 0;
       if (wholeNumbers) {
-        scratch.totals.move(patterns.row(i), from, target);
+        scratch.totals.move(patterns.row(i), from, choice.target);
       } else {
-        scratch.members.move(patterns, i, from, target);
+        scratch.members.move(patterns, i, from, choice.target);
         scratch.cache.renew(from);
-        scratch.cache.renew(target);
+        scratch.cache.renew(choice.target);
       }
     } else {
       ++noMoveCount;
     }
     if (workspace.observer != nullptr) {
-      workspace.observer->examined(Examination{i, from, linkSum, reducedDiameter, gain, target,
-                                               bestCost, bestGrownDiameter, moves,
-                                               partition.homogeneity});
+      workspace.observer->examined(
+          Examination{i, from, linkSum, choice.reducedDiameter, choice.gain, choice.target,
+                      choice.cost, choice.grownDiameter, choice.moves, partition.homogeneity});
     }
   }
+}
+
+}  // namespace
+
+void relocate(Partition& partition, const PatternTable& patterns,
+              const CoefficientTable& coefficients, RelocationWorkspace& workspace) {
+  const int nc = partition.clusterCount;
+  RelocationScratch& scratch = workspace.scratch();
+  if (patterns.hasMissingAnswers()) {
+    if (!scratch.pairwise)
+      scratch.pairwise = std::make_unique<PairwiseScratch>(scratch.patternCount);
+    relocatePairwise(partition, patterns, coefficients.idist(), *scratch.pairwise,
+                     workspace.cancel);
+    // The report prints single precision: each value rounded once.
+    for (int k = 1; k <= nc; ++k) {
+      partition.diameter[k] = static_cast<float>(partition.preciseDiameter[k]);
+    }
+    partition.homogeneity = static_cast<float>(partition.preciseHomogeneity);
+    return;
+  }
+  if (scratch.cache.patternCapacity() < scratch.patternCount) {
+    scratch.cache = LinkSumCache<float>(scratch.patternCount, kMaxClusters);
+  }
+  relocateComplete(partition, patterns, coefficients, workspace);
+  for (int k = 1; k <= nc; ++k) partition.preciseDiameter[k] = partition.diameter[k];
+  partition.preciseHomogeneity = partition.homogeneity;
 }
 
 }  // namespace korveld

@@ -15,6 +15,9 @@ struct ReportWriter::Formats {
   FormatSpec echo = FormatSpec::compile(
       "(1X,'L = ',I3,' MAPN = ',I5,' M = ',I4,/,1X,'NC1 = ',I2,' NC2 = ',I2,' NCS = ',I2,"
       "' NMAX = ',I2,/,1X,'IDIST = ',I1,' KURZ = ',I1,' IFIX = ',I1,' START = ',I2)");
+  FormatSpec pairwiseNote = FormatSpec::compile(
+      "(1X,'PATTERNS WITH MISSING ANSWERS = ',I5,' (NR OF CASES = ',I8,' ): PAIRS COMPARED "
+      "OVER THE ITEMS BOTH ANSWERED')");
   FormatSpec homogeneityHeading =
       FormatSpec::compile("(/,1X,'HOMOGENEITY ACHIEVED OVER ITERATIONS:')");
   FormatSpec listing =
@@ -41,12 +44,23 @@ std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// An item no case of the cluster answered: F4.0 has no room for this value,
+// so its field is filled with asterisks, as for any value too wide.
+constexpr float kNoCaseAnswered = 1.0e4f;
+
+// A count for an I field: one beyond the 32-bit range shows as asterisks.
+std::int32_t fieldValue(std::int64_t count) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(count, 2147483647));
+}
+
 }  // namespace
 
 ReportWriter::ReportWriter(recordio::UnitTable& units, const RunParameters& parameters)
     : units_(units), parameters_(parameters), formats_(std::make_unique<const Formats>()) {
   items_.reserve(kMaxVariables + 2);
   frequency_.reserve(kMaxVariables);
+  answered_.reserve(kMaxVariables);
+  ones_.reserve(kMaxVariables);
   members_.reserve(kMaxPatterns);
 }
 
@@ -57,6 +71,10 @@ void ReportWriter::parameterEcho(std::int32_t patternCount) {
   units_.write(
       kReportUnit, formats_->echo,
       {p.L, p.MAPN, patternCount, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX, p.START});
+}
+
+void ReportWriter::pairwiseNote(std::int32_t patterns, std::int64_t cases) {
+  units_.write(kReportUnit, formats_->pairwiseNote, {patterns, fieldValue(cases)});
 }
 
 void ReportWriter::listingRecord(std::int32_t i, std::int32_t caseCount,
@@ -107,13 +125,11 @@ void ReportWriter::clusterBlock(std::int32_t k, const Partition& partition,
       for (int j = 1; j <= variables; ++j) items_.emplace_back(std::int32_t{patterns.code(i, j)});
       units_.write(kReportUnit, formats_->member, items_);
     }
-    for (int j = 1; j <= variables; ++j) {
-      frequency_[j - 1] = static_cast<float>(static_cast<double>(patterns.code(i, j)) * cases +
-                                             static_cast<double>(frequency_[j - 1]));
-    }
   }
-  for (float& f : frequency_) {
-    f = static_cast<float>(static_cast<double>(f) / caseTotal * 100.0);
+  if (patterns.hasMissingAnswers()) {
+    answeredPercentages(patterns);
+  } else {
+    completePercentages(patterns, caseTotal);
   }
 
   items_.clear();
@@ -125,6 +141,43 @@ void ReportWriter::clusterBlock(std::int32_t k, const Partition& partition,
   units_.write(kReportUnit, formats_->caseTotal, {k, caseTotal});
   units_.write(kReportUnit, formats_->patternTotal,
                {k, static_cast<std::int32_t>(members_.size())});
+}
+
+void ReportWriter::completePercentages(const PatternTable& patterns, std::int32_t caseTotal) {
+  // A binary32 running sum over the members, then one division.
+  for (std::int32_t i : members_) {
+    const std::int32_t cases = patterns.caseCount(i);
+    for (std::size_t j = 0; j < frequency_.size(); ++j) {
+      frequency_[j] = static_cast<float>(
+          static_cast<double>(patterns.code(i, static_cast<int>(j) + 1)) * cases +
+          static_cast<double>(frequency_[j]));
+    }
+  }
+  for (float& f : frequency_) {
+    f = static_cast<float>(static_cast<double>(f) / caseTotal * 100.0);
+  }
+}
+
+void ReportWriter::answeredPercentages(const PatternTable& patterns) {
+  // Whole-number counts of the cases that answered each item and of those
+  // that answered 1, then one division in double, rounded once.
+  answered_.assign(frequency_.size(), 0);
+  ones_.assign(frequency_.size(), 0);
+  for (std::int32_t i : members_) {
+    const std::int32_t cases = patterns.caseCount(i);
+    for (std::size_t j = 0; j < frequency_.size(); ++j) {
+      const int code = patterns.code(i, static_cast<int>(j) + 1);
+      if (code == kMissingCode) continue;
+      answered_[j] += cases;
+      if (code == 1) ones_[j] += cases;
+    }
+  }
+  for (std::size_t j = 0; j < frequency_.size(); ++j) {
+    frequency_[j] = answered_[j] == 0
+                        ? kNoCaseAnswered
+                        : static_cast<float>(static_cast<double>(ones_[j]) /
+                                             static_cast<double>(answered_[j]) * 100.0);
+  }
 }
 
 void ReportWriter::homogeneityTable(std::int32_t clusterCount,

@@ -4,7 +4,9 @@
 //
 // Every record goes through the record layer with the report's fixed
 // formats, compiled once when the writer is made; what goes in follows the
-// output mode (KURZ) of the run's parameters.
+// output mode (KURZ) of the run's parameters. A run with missing answers
+// says so after the echo, lists a missing code as -1 and gives each item's
+// percentage over the cluster's cases that answered it.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,10 @@ class ReportWriter {
 
   void parameterEcho(std::int32_t patternCount);
 
+  // The record of a run with missing answers: how many patterns have one,
+  // and their cases.
+  void pairwiseNote(std::int32_t patterns, std::int64_t cases);
+
   // The listing record of pattern i as read and recoded, after the break
   // that precedes every 50 listing records. Not in the abridged report.
   void listingRecord(std::int32_t i, std::int32_t caseCount, std::span<const std::int32_t> codes);
@@ -42,6 +48,9 @@ class ReportWriter {
   struct Formats;
 
   void clusterBlock(std::int32_t k, const Partition& partition, const PatternTable& patterns);
+  // frequency(j) as the percentage of the members' cases with code 1.
+  void completePercentages(const PatternTable& patterns, std::int32_t caseTotal);
+  void answeredPercentages(const PatternTable& patterns);
 
   recordio::UnitTable& units_;
   const RunParameters& parameters_;
@@ -51,6 +60,8 @@ class ReportWriter {
   std::vector<recordio::OutputItem> items_;
   std::vector<float> frequency_;
   std::vector<std::int32_t> members_;
+  std::vector<std::int64_t> answered_;  // cases that answered each item
+  std::vector<std::int64_t> ones_;      // of them, those that answered 1
 };
 
 }  // namespace korveld

@@ -1,6 +1,6 @@
 // Hints of the clustering program: the pattern files tessam has not written
-// yet, missing codes in them, missing output files, then the slips in the
-// text of its fixed-column files that every program shares.
+// yet, asterisks where no code stands, missing output files, then the slips
+// in the text of its fixed-column files that every program shares.
 #include "korveld/run_hints.h"
 
 #include <array>
@@ -47,9 +47,10 @@ std::string runHint(const recordio::RecordError& error, const recordio::FileLook
   }
   if (file == "patterns.txt" &&
       message.find("\"*\" cannot belong to an integer") != std::string::npos) {
-    return "a pattern with a missing answer (code -1, written as * in patterns.txt) cannot be clustered: "
-           "run tessam with NMISS 0 (tessam.in line 3), so that only cases without missing answers make "
-           "patterns";
+    return "korveld reads a field of asterisks as a missing answer only where a code stands: tessam "
+           "writes a case count above 9999 as ****, which cannot be read (lower the weights), and a "
+           "format other than (I4,LI1) (korveld.in line 2) reads an asterisk together with other "
+           "columns";
   }
   return recordio::fixedColumnHint(error, look);
 }

@@ -18,6 +18,8 @@ const std::string_view kHomogeneityHeading = " HOMOGENEITY ACHIEVED OVER ITERATI
 const std::string_view kClosingMessage = " CLUSTER NUMBERS ON FILE clunum.txt";
 const std::string_view kCasesPrefix = " NR OF CASES IN CLUSTER ";
 const std::string_view kPatternsPrefix = " NR OF RESPONSE PATTERNS IN CLUSTER ";
+// After the echo of a run with missing answers; nothing to draw.
+const std::string_view kMissingAnswersPrefix = " PATTERNS WITH MISSING ANSWERS = ";
 constexpr std::size_t kFieldsPerFrequencyRecord = 30;
 
 // Stops the reading; caught once, where the reading starts.
@@ -86,7 +88,7 @@ class ReportReader {
     while (at_ < lines_.size()) {
       const std::string_view record = lines_[at_];
       if (record.empty() || startsWith(record, " RESPONSE PATTERN NR ") ||
-          record == kClosingMessage) {
+          startsWith(record, kMissingAnswersPrefix) || record == kClosingMessage) {
         ++at_;
       } else if (record == kHomogeneityHeading) {
         ++at_;

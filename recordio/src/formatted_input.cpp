@@ -133,6 +133,10 @@ void InputTransfer::apply(const DataEdit& edit, const InputItem& item) {
         position = fieldStart_;
         unsuited(edit, item);
       }
+      if (item.readsAsterisks() && isAsteriskField(field)) {
+        item.integer() = item.asterisksValue();
+        return;
+      }
       check(edit, readIntegerField(field, modes.blankZero, item.integer()));
       return;
     }

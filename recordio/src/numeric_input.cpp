@@ -88,6 +88,18 @@ std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZer
   return std::nullopt;
 }
 
+bool isAsteriskField(std::string_view field) {
+  bool asterisk = false;
+  for (char c : field) {
+    if (c == '*') {
+      asterisk = true;
+    } else if (c != ' ') {
+      return false;
+    }
+  }
+  return asterisk;
+}
+
 std::optional<FieldFault> readRealField(std::string_view field, int fractionDigits, int scale,
                                         bool blankZero, float& value) {
   const CleanField f = clean(field, blankZero);

@@ -26,6 +26,10 @@ struct FieldFault {
 std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZero,
                                            std::int32_t& value);
 
+// A field of asterisks (blanks aside), as formatted output writes a value
+// too wide for its field.
+bool isAsteriskField(std::string_view field);
+
 // fractionDigits is d: without a point in the field the rightmost d digits
 // are the fraction. Without an exponent the value is divided by 10^scale.
 // The decimal value goes to double first, then is rounded to binary32.

@@ -40,6 +40,7 @@ void runCounting(recordio::UnitTable& units, recordio::WarningSink& warnings) {
     writePatternsRecord(units, pattern);
   });
 
+  if (auto warning = checkMissingLimit(parameters, result)) warnings.add(std::move(*warning));
   if (auto warning = checkKeptPatterns(parameters, result)) warnings.add(std::move(*warning));
 
   const std::vector<std::int32_t> rankedCounts = rankCounts(result.patternCount);

@@ -129,6 +129,22 @@ std::optional<recordio::Warning> checkCaseCodes(const CaseTable& cases) {
       "recode the data to 1, 0 and -1"};
 }
 
+std::optional<recordio::Warning> checkMissingLimit(const CountingParameters& parameters,
+                                                   const CountingResult& result) {
+  if (result.casesOverMissingLimit.empty()) return std::nullopt;
+  recordio::RepeatedFinding leftOut("case");
+  for (int c : result.casesOverMissingLimit) leftOut.add(c + 1, "");
+  const std::string nmiss = std::to_string(parameters.missingTolerated);
+  return recordio::Warning{
+      "tessam.dat", leftOut.where(),
+      std::to_string(leftOut.count()) + " of " + std::to_string(parameters.caseCount) +
+          " cases have more than NMISS = " + nmiss + " missing answers and make no pattern",
+      "korveld clusters cases with missing answers too, comparing two patterns over the items "
+      "both answered: raise NMISS (tessam.in line 3) to keep them, to " +
+          std::to_string(std::max(parameters.variableCount - 1, 0)) +
+          " to keep every case that answered an item"};
+}
+
 std::optional<recordio::Warning> checkKeptPatterns(const CountingParameters& parameters,
                                                    const CountingResult& result) {
   if (parameters.caseCount <= 0 || result.patternTotal > 0) return std::nullopt;

@@ -97,7 +97,13 @@ CountingResult countPatterns(CaseTable& cases, const CountingRules& rules,
   for (int first = 0; first < caseCount; ++first) {
     if (merged[static_cast<std::size_t>(first)]) continue;
     const auto firstCodes = cases.codes(first);
-    if (missingCodeCount(firstCodes) > rules.missingTolerated) continue;
+    const int missing = missingCodeCount(firstCodes);
+    if (missing > rules.missingTolerated) {
+      if (missing < static_cast<int>(firstCodes.size())) {
+        result.casesOverMissingLimit.push_back(first);
+      }
+      continue;
+    }
 
     result.casePattern[static_cast<std::size_t>(first)] = nextNumber;
     float weightSum = cases.weight(first);

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodInput{"answers_and_missing_answers",
                   "a,b\r\n1,0\r\n0,\r\nNA,1\r\n",
                   {},
-                  "00003\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
+                  "00003\r\n02\r\n01\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
                   " 1 0 1.00\r\n 0-1 1.00\r\n-1 1 1.00\r\n",
                   "002 00003 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
         GoodInput{"every_setting_and_quoted_names",
@@ -89,26 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
         GoodInput{"weight_column_between_items",
                   "a,weight,b\n1,1,0\n0,0.5,1\n1,2.5e-1,\n0,+12.75,0\n",
                   {},
-                  "00004\r\n02\r\n00\r\n00001\r\n(2I2,F7.0)\r\n00\r\na\r\nb\r\n",
+                  "00004\r\n02\r\n01\r\n00001\r\n(2I2,F7.0)\r\n00\r\na\r\nb\r\n",
                   " 1 0      1\r\n 0 1    0.5\r\n 1-1 2.5e-1\r\n 0 0 +12.75\r\n",
                   "002 00004 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
         GoodInput{"named_weight_column_and_semicolons", "vote one;w;weight\n1;3;0\n",
                   weightColumnW(),
-                  "00001\r\n02\r\n00\r\n00001\r\n(2I2,F2.0)\r\n00\r\nvote one\r\nweight\r\n",
+                  "00001\r\n02\r\n01\r\n00001\r\n(2I2,F2.0)\r\n00\r\nvote one\r\nweight\r\n",
                   " 1 0 3\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
         GoodInput{"skipped_columns_not_read", "id,a,group,b\n17,1,\"x, y\",0\nA-3,,7,1\n",
-                  skipIdAndGroup(), "00002\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
+                  skipIdAndGroup(), "00002\r\n02\r\n01\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
                   " 1 0 1.00\r\n-1 1 1.00\r\n", "002 00002 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
         GoodInput{"names_cut_to_eight_characters",
                   "handicapped-infants,crime\r1,1\r",
                   {},
-                  "00001\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\nhandicap\r\ncrime\r\n",
+                  "00001\r\n02\r\n01\r\n00001\r\n(2I2,F5.2)\r\n00\r\nhandicap\r\ncrime\r\n",
                   " 1 1 1.00\r\n",
                   "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
         GoodInput{"numbered_labels_for_any_names",
                   "Gr\xC3\xB6\xC3\x9F"
                   "e,crime\n0,1\n",
-                  numbered(), "00001\r\n02\r\n00\r\n00001\r\n(2I2,F5.2)\r\n00\r\n1\r\n2\r\n",
+                  numbered(), "00001\r\n02\r\n01\r\n00001\r\n(2I2,F5.2)\r\n00\r\n1\r\n2\r\n",
                   " 0 1 1.00\r\n", "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"}));
 
 // Fifty-one items: tessam continues each pattern on a second record, which
@@ -121,7 +121,7 @@ TEST(ConversionWideInput, ReadsPatternsOfMoreThanFiftyItemsOverTwoRecords) {
   const csvprep::Conversion conversion = convertCsv(csv + "\n", {});
   EXPECT_EQ(conversion.files.korveldIn, "051 00001 02 05 01 10 0 1 1 01\r\n(I4,50I1)\r\n");
   EXPECT_TRUE(
-      conversion.files.tessamIn.starts_with("00001\r\n51\r\n00\r\n00001\r\n(51I2,F5.2)\r\n"));
+      conversion.files.tessamIn.starts_with("00001\r\n51\r\n50\r\n00001\r\n(51I2,F5.2)\r\n"));
 }
 
 struct BadInput {
@@ -302,13 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{1, 3},
                       "item 3 gets the label \"handicap\" of item 1 (labels are the first 8 "
                       "characters of the names); rename one so that the reports tell them apart"}}},
-        WarningCase{"missing_answers_counted",
-                    "a,b,c\n1,1,1\n,,\n1,,0\n,,1\n",
-                    2,
-                    {{{4, 0},
-                      "2 cases with missing answers (the first here) are counted under --nmiss 2; "
-                      "korveld stops at a pattern with a missing answer, so give --nmiss 0 to "
-                      "cluster"}}},
+        WarningCase{"missing_answers_are_no_slip", "a,b,c\n1,1,1\n,,\n1,,0\n,,1\n", 2, {}},
         WarningCase{"missing_answers_beyond_nmiss", "a,b,c\n1,1,1\n,,\n", 2, {}}));
 
 }  // namespace

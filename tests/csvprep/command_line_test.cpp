@@ -22,7 +22,7 @@ TEST(CommandLineDefaults, AreTheSettingsOfTheExampleAnalysis) {
   EXPECT_EQ(line.csvPath, "answers.csv");
   EXPECT_EQ(line.folder, ".");
   const RunSettings& s = line.settings;
-  EXPECT_EQ(s.nmiss, 0);
+  EXPECT_EQ(s.nmiss, std::nullopt);  // L - 1 of the CSV file
   EXPECT_EQ(s.mincnt, 1);
   EXPECT_EQ(s.tessamKurz, 0);
   EXPECT_EQ(s.nc1, 2);

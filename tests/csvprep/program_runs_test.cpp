@@ -87,7 +87,7 @@ TEST(CsvprepExample, GivesTheSameClusteringAsTheExamplesOwnInputFiles) {
 
   const ScratchFolder converted("csvprep-example-converted");
   const CsvprepRun run = runCsvprep(converted,
-                                    "--nmiss 0 --mincnt 1 --tessam-kurz 0 --nc1 2 --nc2 5 --ncs 1 "
+                                    "--mincnt 1 --tessam-kurz 0 --nc1 2 --nc2 5 --ncs 1 "
                                     "--nmax 10 --idist 0 --korveld-kurz 1 --ifix 1 --start 1 '" +
                                         (kExample / "housevotes84.csv").string() + "'");
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
@@ -100,7 +100,7 @@ TEST(CsvprepExample, GivesTheSameClusteringAsTheExamplesOwnInputFiles) {
   // only in its labels, the vote names.
   EXPECT_EQ(readFile(converted / "tessam.dat"), readFile(shipped / "tessam.dat"));
   EXPECT_EQ(readFile(converted / "korveld.in"), readFile(shipped / "korveld.in"));
-  std::string tessamIn = "00435\r\n16\r\n00\r\n00001\r\n(16I2,F5.2)\r\n00\r\n";
+  std::string tessamIn = "00435\r\n16\r\n15\r\n00001\r\n(16I2,F5.2)\r\n00\r\n";
   for (const std::string& label : kVoteLabels) tessamIn += label + "\r\n";
   EXPECT_EQ(readFile(converted / "tessam.in"), tessamIn);
 

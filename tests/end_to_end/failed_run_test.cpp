@@ -48,7 +48,10 @@ class FailedRun : public ::testing::Test {
     folder_ = fs::path(SCRATCH_DIR) / (std::string("failed-") + info->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"})
+    // The example's complete cases (NMISS 0), for whose file sizes the
+    // limits below are chosen.
+    fs::copy_file(kExample / "tessam_nmiss00.in", folder_ / "tessam.in");
+    for (const char* name : {"tessam.dat", "korveld.in"})
       fs::copy_file(kExample / name, folder_ / name);
     for (const char* name : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
                              "korveld.out", "clunum.txt"}) {

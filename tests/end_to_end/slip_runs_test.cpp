@@ -480,10 +480,10 @@ const SlipRun kPatternFileMissing{"pattern_file_missing",
                                   "*ERR* IO-21 file numpats.txt does not exist",
                                   kRunTessamFirst};
 
-const SlipRun kMissingCodeInPattern{
-    "missing_code_in_pattern",
+const SlipRun kAsterisksForACaseCount{
+    "asterisks_for_a_case_count",
     KORVELD_PROGRAM,
-    korveldInput("002 00007 02 02 01 01 4 1 1 01", "(I4,2I1)", records({"   21*", "   110"}),
+    korveldInput("002 00007 02 02 01 01 4 1 1 01", "(I4,2I1)", records({"****11", "   110"}),
                  "    2"),
     {{"korveld.out",
       records({" L =   2 MAPN =     7 M =    2", " NC1 =  2 NC2 =  2 NCS =  1 NMAX =  1",
@@ -492,9 +492,10 @@ const SlipRun kMissingCodeInPattern{
     1,
     "*ERR* IO-07 file patterns.txt, record 1",
     lines(
-        {"hint: a pattern with a missing answer (code -1, written as * in patterns.txt) cannot be clustered: "
-         "run tessam with NMISS 0 (tessam.in line 3), so that only cases without missing answers make "
-         "patterns"})};
+        {"hint: korveld reads a field of asterisks as a missing answer only where a code stands: "
+         "tessam writes a case count above 9999 as ****, which cannot be read (lower the weights), "
+         "and a format other than (I4,LI1) (korveld.in line 2) reads an asterisk together with "
+         "other columns"})};
 
 const SlipRun kSlipRuns[] = {
     kWeightsWithoutPoint,   kTwoColumnCodesReadAsOne, kCodesOneAndTwo,
@@ -502,7 +503,7 @@ const SlipRun kSlipRuns[] = {
     kTabSeparated,          kTessamOutputMissing,     kNumbersNotInTheirColumns,
     kCasesGivenAsPatterns,  kOneVariableTooFew,       kCountReadFromThreeColumns,
     kPatternCodesOneAndTwo, kPatternFilesOfTwoRuns,   kPairSumPastExactWholeNumbers,
-    kKorveldBeforeTessam,   kPatternFileMissing,      kMissingCodeInPattern,
+    kKorveldBeforeTessam,   kPatternFileMissing,      kAsterisksForACaseCount,
 };
 
 class SlipRuns : public ::testing::TestWithParam<SlipRun> {};

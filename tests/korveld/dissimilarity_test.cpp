@@ -1,5 +1,7 @@
-// Dissimilarity coefficients: the worked pairs, the edge pairs, and the
-// table-driven popcount version against the per-variable formula.
+// Dissimilarity coefficients: the worked pairs, the edge pairs, the
+// table-driven popcount version against the per-variable formula, and the
+// terms of the member walks (vector code where the processor has it)
+// against the scalar version.
 #include "korveld/dissimilarity.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <bit>
 #include <cmath>
 
+#include "korveld/link_sum_loops.h"
 #include "test_patterns.h"
 
 namespace korveld {
@@ -82,6 +85,43 @@ TEST(Dissimilarity, TableMatchesPerVariableFormulaBitForBit) {
             ASSERT_EQ(std::bit_cast<std::uint32_t>(actual), std::bit_cast<std::uint32_t>(expected))
                 << "L " << L << " IDIST " << idist << " pair " << i << "," << j;
           }
+        }
+      }
+    }
+  }
+}
+
+TEST(Dissimilarity, MemberWalksGiveTheScalarValuesInEveryLoopVariant) {
+  // The member walks compute each coefficient from the pair's counts (eight
+  // at a time with AVX-512) instead of looking it up; they must give the
+  // table's numbers for every coefficient. 45 patterns: five vector blocks
+  // and a scalar rest. Case counts below 2^12 take the binary32 product of
+  // the counts, larger ones the binary64 products.
+  std::mt19937 rng(20261214);
+  const int widths[] = {1, 7, 30, 64, 65, 100};
+  const int coefficients[] = {0, 1, 2, 3, 4, 6};
+  for (const int maxCases : {4095, 30000}) {
+    for (int L : widths) {
+      for (double share : {0.05, 0.5, 0.95}) {
+        const auto t = testing::randomPatterns(rng, 45, L, share, maxCases);
+        const int m = t.table.patternCount();
+        for (int idist : coefficients) {
+          const CoefficientTable table(L, idist);
+          for (LoopVariant variant :
+               {LoopVariant::best, LoopVariant::popcount, LoopVariant::portable}) {
+            chooseLoopVariant(variant);
+            for (int i = 1; i <= m; ++i) {
+              std::vector<float> terms(static_cast<std::size_t>(m));
+              memberWalkTerms(t.table, table, i, terms);
+              for (int j = 1; j <= m; ++j) {
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(terms[j - 1]),
+                          std::bit_cast<std::uint32_t>(dissimilarity(t.table, table, i, j)))
+                    << "L " << L << " IDIST " << idist << " cases up to " << maxCases << " variant "
+                    << static_cast<int>(variant) << " pair " << i << "," << j;
+              }
+            }
+          }
+          chooseLoopVariant(LoopVariant::best);
         }
       }
     }

@@ -195,6 +195,7 @@ TEST(PatternRecordCheck, CodesOtherThanOneAndZero) {
   PatternRecordCheck check(p);
   readPattern(check, tessamLayout(2), {"   210"}, 1, {1, 0});
   readPattern(check, tessamLayout(2), {"   112"}, 2, {1, 2});
+  readPattern(check, tessamLayout(2), {"   11*"}, 3, {1, -1});  // a missing answer
   const auto warnings = check.findings();
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].where, "pattern 2");
@@ -305,10 +306,10 @@ TEST(RunHints, PatternFilesMissingCodesAndOutputs) {
       "(for example with: touch clunum.txt) and run korveld again");
   EXPECT_EQ(runHint(RecordError(
                         errors::kBadNumberCharacter,
-                        "file patterns.txt, record 3, column 6: \"*\" cannot belong to an integer"),
+                        "file patterns.txt, record 3, column 1: \"*\" cannot belong to an integer"),
                     plain)
-                .substr(0, 41),
-            "a pattern with a missing answer (code -1,");
+                .substr(0, 79),
+            "korveld reads a field of asterisks as a missing answer only where a code stands");
   EXPECT_EQ(
       runHint(
           RecordError(

@@ -77,11 +77,19 @@ TEST(ProgramInputError, StopsWithOneErrorLineAndKeepsWhatWasWritten) {
        "*ERR* PC-04 korveld.in line 2, the format of the patterns.txt records: bad format \"(I4,2I1\" at column 8: "
        "the text ends while a group is open\r\n",
        records(kEcho)},
-      {"asterisk for a missing code",
+      {"asterisks in a case count",
        [](const RunFolder& f) {
-         f.write("patterns.txt", records({"   211", "   1*0", "   100", "   101"}));
+         f.write("patterns.txt", records({"   211", "****10", "   100", "   101"}));
        },
        "*ERR* IO-07 ", records(joined(kEcho, {kListing[0]}))},
+      {"a missing answer read before the bad record",
+       [](const RunFolder& f) {
+         f.write("patterns.txt", records({"   21*", "****10", "   100", "   101"}));
+       },
+       "*ERR* IO-07 ",
+       records(joined(kEcho, {" PATTERNS WITH MISSING ANSWERS =     1 (NR OF CASES =        2 ): "
+                              "PAIRS COMPARED OVER THE ITEMS BOTH ANSWERED",
+                              " RESPONSE PATTERN NR   1 (NR OF CASES =   2 ) :  1-1"}))},
       {"fewer pattern records than M",
        [](const RunFolder& f) { f.write("numpats.txt", records({"    5"})); },
        "*ERR* IO-09 end of file",

@@ -96,6 +96,92 @@ TEST(ProgramRun, WorkedPatternsFullOutput) {
   }
 }
 
+TEST(ProgramRun, TheManualsExampleWithMissingAnswers) {
+  // Four patterns of four items with missing answers (* in patterns.txt),
+  // matching coefficient over the items both patterns answered. The start
+  // 2, 2, 1, 1 has the diameters 0 and 1 / 2; pattern 1 moves to cluster 1
+  // (gain 0.5, cost (3 x 0 + 0.5) / 4 = 0.125), and nothing moves after.
+  const std::vector<std::string> codes = {" 1 1 0-1", " 0-1 1 1", " 1 1-1 0", "-1 1 1 0"};
+  std::vector<std::string> report = {
+      " L =   4 MAPN =     6 M =    4",
+      " NC1 =  2 NC2 =  2 NCS =  1 NMAX =  1",
+      " IDIST = 0 KURZ = 0 IFIX = 1 START =  1",
+      " PATTERNS WITH MISSING ANSWERS =     4 (NR OF CASES =        5 ): PAIRS COMPARED OVER THE "
+      "ITEMS BOTH ANSWERED",
+      " RESPONSE PATTERN NR   1 (NR OF CASES =   1 ) : " + codes[0],
+      " RESPONSE PATTERN NR   2 (NR OF CASES =   1 ) : " + codes[1],
+      " RESPONSE PATTERN NR   3 (NR OF CASES =   2 ) : " + codes[2],
+      " RESPONSE PATTERN NR   4 (NR OF CASES =   1 ) : " + codes[3],
+  };
+  append(report, reportHeading(" 1"));
+  // Item 1: 3 of the 3 cases that answered it; item 3: 1 of 2; nobody of
+  // cluster 2 answered item 2.
+  append(report,
+         {"", "", "CLUSTER  1: DIAMETER=    0.1250", kColumnHeading, "",
+          member("  1", "  1", codes[0]), member("  3", "  2", codes[2]),
+          member("  4", "  1", codes[3]), kFrequencyText, "    1   2   3   4", " 100.100. 50.  0.",
+          " NR OF CASES IN CLUSTER  1 =     4", " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     3"});
+  append(report,
+         {"", "", "CLUSTER  2: DIAMETER=    0.0000", kColumnHeading, "",
+          member("  2", "  1", codes[1]), kFrequencyText, "    1   2   3   4", "   0.****100.100.",
+          " NR OF CASES IN CLUSTER  2 =     1", " NR OF RESPONSE PATTERNS IN CLUSTER  2 =     1"});
+  append(report, {"", kHomogeneityHeading, "        2       1    0.125", "",
+                  " CLUSTER NUMBERS ON FILE clunum.txt", ""});
+  // Case 4 has no kept pattern (tessam left it out).
+  const std::string membership = records({"   1", "   1", "   2", "  -1", "   1", "   1"});
+
+  for (int threads : {1, 2}) {
+    RunFolder folder;
+    folder.write("korveld.in", records({"004 00006 02 02 01 01 0 0 1 01", "(I4,4I1)"}));
+    folder.write("numpats.txt", records({"    4"}));
+    folder.write("patterns.txt", records({"   1110*", "   10*11", "   211*0", "   1*110"}));
+    folder.write("patnums.txt", records({"   1", "   3", "   2", "  -1", "   3", "   4"}));
+    folder.write("clunum.txt", "");
+    folder.write("korveld.out", "");
+    ASSERT_EQ(folder.run(threads), 0) << folder.output();
+    EXPECT_EQ(folder.output(), "");
+    EXPECT_EQ(folder.read("korveld.out"), records(report)) << threads << " threads";
+    EXPECT_EQ(folder.read("clunum.txt"), membership) << threads << " threads";
+  }
+}
+
+TEST(ProgramRun, ACodeReadAsMinusOneIsAMissingAnswer) {
+  // L = 51: code 51 stands in the 4-column field of a second record, where
+  // tessam writes -1 as it is. Pattern 2 did not answer item 51, so the pair
+  // is compared over 50 items (all differ: 1) and item 51 is 100 percent
+  // over the one case that answered it.
+  std::string numbers1to30 = " ", numbers31to51 = " ", fifties30 = " ", rest = " ";
+  for (int j = 1; j <= 51; ++j) {
+    char field[8];
+    std::snprintf(field, sizeof field, "%4d", j);
+    (j <= 30 ? numbers1to30 : numbers31to51) += field;
+    if (j <= 30) fifties30 += " 50.";
+  }
+  for (int j = 31; j <= 50; ++j) rest += " 50.";
+  rest += "100.";
+  std::vector<std::string> report = {
+      " L =  51 MAPN =     2 M =    2", " NC1 =  1 NC2 =  1 NCS =  1 NMAX =  1",
+      " IDIST = 0 KURZ = 1 IFIX = 0 START =  1",
+      " PATTERNS WITH MISSING ANSWERS =     1 (NR OF CASES =        1 ): PAIRS COMPARED OVER THE "
+      "ITEMS BOTH ANSWERED"};
+  append(report, reportHeading(" 1"));
+  append(report,
+         {"", "", "CLUSTER  1: DIAMETER=    0.5000", "", kFrequencyText, numbers1to30,
+          kFrequencyText, numbers31to51, fifties30, rest, " NR OF CASES IN CLUSTER  1 =     2",
+          " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     2", "", kHomogeneityHeading,
+          "        1       1    0.500"});
+  RunFolder folder;
+  folder.write("korveld.in", records({"051 00002 01 01 01 01 0 1 0 01", "(I4,50I1)"}));
+  folder.write("numpats.txt", records({"    2"}));
+  folder.write("patterns.txt", records({"   1" + std::string(50, '1'), "   1",
+                                        "   1" + std::string(50, '0'), "  -1"}));
+  folder.write("patnums.txt", records({"   1", "   2"}));
+  folder.write("clunum.txt", "");
+  folder.write("korveld.out", "");
+  ASSERT_EQ(folder.run(), 0) << folder.output();
+  EXPECT_EQ(folder.read("korveld.out"), records(report));
+}
+
 TEST(ProgramRun, TwelveVariablesEmptyClusterAndNoClosingMessage) {
   // KURZ 2: listing and member records, no column heading. NC 4 > M 3:
   // the start puts pattern 3 in cluster 1, 1 in 2, 2 in 3, and cluster 4
@@ -273,15 +359,15 @@ TEST(ProgramRun, ThirtyFiveVariablesListedAndReportedInFull) {
 TEST(ProgramRun, ListingBreaksEveryFiftyPatternsAndRecodes) {
   // NMAX 0: no repetition, only the heading of each homogeneity table;
   // IFIX 0 leaves clunum.txt as it was. Codes are read from 2-column
-  // fields, so -1, 2 and 9 can stand in the file; they list as 0, and a
-  // case count of 0 or less lists as 1.
+  // fields, so -3, 2 and 9 can stand in the file; they list as 0, and a
+  // case count of 0 or less lists as 1. (-1 is a missing answer.)
   RunFolder folder;
   std::vector<std::string> patterns, report = {
                                          " L =   3 MAPN =     0 M =   52",
                                          " NC1 =  2 NC2 =  3 NCS =  1 NMAX =  0",
                                          " IDIST = 2 KURZ = 0 IFIX = 0 START =  0",
                                      };
-  const char* codesRead[] = {" 1 0 1", "-1 2 1", " 9 1 0", " 0 0 0"};
+  const char* codesRead[] = {" 1 0 1", "-3 2 1", " 9 1 0", " 0 0 0"};
   const char* codesListed[] = {" 1 0 1", " 0 0 1", " 0 1 0", " 0 0 0"};
   for (int i = 1; i <= 52; ++i) {
     char line[64];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "korveld/clustering_driver.h"
+#include "korveld/link_sum_loops.h"
 #include "korveld/random_start.h"
 #include "korveld/uniform_generator.h"
 #include "test_patterns.h"

@@ -41,4 +41,21 @@ inline TestPatterns randomPatterns(std::mt19937& rng, int m, int L, double oneSh
   return makePatterns(L, rows);
 }
 
+// Random patterns of which each code is missing (-1) with the chance
+// missingShare; one code at least is made missing, so that the table is
+// clustered over the items each pair answered.
+inline TestPatterns randomPatternsWithMissing(std::mt19937& rng, int m, int L, double oneShare,
+                                              double missingShare, int maxCases) {
+  std::bernoulli_distribution one(oneShare), missing(missingShare);
+  std::uniform_int_distribution<int> cases(1, maxCases);
+  std::vector<std::vector<std::int32_t>> rows;
+  for (int i = 0; i < m; ++i) {
+    std::vector<std::int32_t> row{cases(rng)};
+    for (int j = 0; j < L; ++j) row.push_back(missing(rng) ? -1 : one(rng) ? 1 : 0);
+    rows.push_back(row);
+  }
+  if (m > 0 && L > 0) rows[0][1] = -1;
+  return makePatterns(L, rows);
+}
+
 }  // namespace korveld::testing

@@ -253,6 +253,51 @@ TEST(ClusteringReport, MoreThanThirtyVariablesAndAsterisksAsMissing) {
   EXPECT_EQ(read.lowestHomogeneities(), (std::vector<LowestHomogeneity>{{1, std::nullopt}}));
 }
 
+TEST(ClusteringReport, ARunWithMissingAnswersReadsLikeAnyOther) {
+  // The record after the echo, -1 for a missing code, and asterisks for an
+  // item no case of the cluster answered.
+  const ClusteringReport read = readOrFail(report({
+      " L =   2 MAPN =     3 M =    2",
+      " NC1 =  2 NC2 =  2 NCS =  1 NMAX =  1",
+      " IDIST = 0 KURZ = 0 IFIX = 0 START =  1",
+      " PATTERNS WITH MISSING ANSWERS =     1 (NR OF CASES =        1 ): PAIRS COMPARED OVER THE "
+      "ITEMS BOTH ANSWERED",
+      " RESPONSE PATTERN NR   1 (NR OF CASES =   2 ) :  1 0",
+      " RESPONSE PATTERN NR   2 (NR OF CASES =   1 ) :  0-1",
+      "",
+      "",
+      "",
+      "NR= 1",
+      "",
+      "",
+      "CLUSTER  1: DIAMETER=    0.0000",
+      " NR:  NR OF CASES:       RESPONSE PATTERN:",
+      "",
+      "   1          2          1 0",
+      " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:",
+      "    1   2",
+      " 100.  0.",
+      " NR OF CASES IN CLUSTER  1 =     2",
+      " NR OF RESPONSE PATTERNS IN CLUSTER  1 =     1",
+      "",
+      "",
+      "CLUSTER  2: DIAMETER=    0.0000",
+      " NR:  NR OF CASES:       RESPONSE PATTERN:",
+      "",
+      "   2          1          0-1",
+      " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:",
+      "    1   2",
+      "   0.****",
+      " NR OF CASES IN CLUSTER  2 =     1",
+      " NR OF RESPONSE PATTERNS IN CLUSTER  2 =     1",
+      "",
+      " HOMOGENEITY ACHIEVED OVER ITERATIONS:",
+      "        2       1    0.000",
+  }));
+  ASSERT_EQ(read.solutions.size(), 1u);
+  EXPECT_EQ(read.solutions[0].clusters[1], (ReportedCluster{2, 0.0, {0, std::nullopt}, 1, 1}));
+}
+
 TEST(ClusteringReport, ARunStoppedBeforeTheClusteringHasNoResults) {
   const ClusteringReport read = readOrFail(report({
       " L =   3 MAPN =     4 M =    2",

@@ -267,6 +267,41 @@ TEST(ReadError, ControlCharactersDoNotReachTheErrorLine) {
   }
 }
 
+// An item that takes a field of asterisks as a value of its own (korveld's
+// missing code) reads such a field, blanks aside, as that value; any other
+// field reads as for a plain integer, and a plain integer still refuses it.
+TEST(ReadStatement, AsteriskFieldsReadAsTheValueTheItemGives) {
+  struct Case {
+    const char* format;
+    const char* record;
+    I expected;
+  };
+  const Case cases[] = {
+      {"(I1)", "*", -1},    {"(I4)", "****", -1},    {"(I4)", "  **", -1},
+      {"(I4)", " *  ", -1}, {"(BZ,I4)", "  **", -1}, {"(I4)", "  -1", -1},
+      {"(I4)", "   7", 7},  {"(I4)", "    ", 0},     {"(I2)", "", 0},
+  };
+  for (const Case& c : cases) {
+    I value = -999;
+    MemorySource source({c.record});
+    readFormatted(source, FormatSpec::compile(c.format),
+                  {{InputItem::integerOrAsterisks(value, -1)}});
+    EXPECT_EQ(value, c.expected) << c.format << " \"" << c.record << "\"";
+  }
+  for (const char* record : {"1*", "*1", "-*", "*.*"}) {
+    I value = 0;
+    MemorySource source({record});
+    EXPECT_THROW(readFormatted(source, FormatSpec::compile("(I3)"),
+                               {{InputItem::integerOrAsterisks(value, -1)}}),
+                 RecordError)
+        << record;
+  }
+  I plain = 0;
+  MemorySource source({"*"});
+  EXPECT_THROW(readFormatted(source, FormatSpec::compile("(I1)"), {{InputItem(plain)}}),
+               RecordError);
+}
+
 TEST(ReadStatement, EachReadStartsWithANewRecord) {
   MemorySource source({" 1 2", " 3 4", " 5"});
   const FormatSpec format = FormatSpec::compile("(I2)");

@@ -157,6 +157,26 @@ TEST(KeptPatterns, WarnsWhenCasesWereReadButNoPatternKept) {
   EXPECT_FALSE(checkKeptPatterns(parameters, none));
 }
 
+TEST(MissingLimit, SaysHowManyCasesWereLeftOutAndHowToKeepThem) {
+  CountingParameters parameters;
+  parameters.caseCount = 10;
+  parameters.variableCount = 16;
+  CountingResult result;
+  EXPECT_FALSE(checkMissingLimit(parameters, result));
+
+  result.casesOverMissingLimit = {2, 9};
+  const auto warning = checkMissingLimit(parameters, result);
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(warning->file, "tessam.dat");
+  EXPECT_EQ(warning->where, "cases 3 to 10 (2 cases)");
+  EXPECT_EQ(warning->seen,
+            "2 of 10 cases have more than NMISS = 0 missing answers and make no pattern");
+  EXPECT_EQ(warning->meaning,
+            "korveld clusters cases with missing answers too, comparing two patterns over the "
+            "items both answered: raise NMISS (tessam.in line 3) to keep them, to 15 to keep "
+            "every case that answered an item");
+}
+
 TEST(RunHints, MissingFilesAndFixedColumnSlips) {
   using recordio::RecordError;
   namespace errors = recordio::errors;

@@ -104,6 +104,24 @@ TEST_P(CountingExamples, NumbersCasesAndCountsPatterns) {
 INSTANTIATE_TEST_SUITE_P(Examples, CountingExamples, ::testing::ValuesIn(kExamples),
                          [](const auto& info) { return info.param.name; });
 
+TEST(CountingPass, ListsTheCasesOverTheMissingLimitButNotThoseThatAnsweredNothing) {
+  // Case 4 repeats case 1 and is left out as well; case 2 answered nothing.
+  const Rows codes = {{1, -1, -1}, {-1, -1, -1}, {1, 0, 0}, {1, -1, -1}, {0, -1, 1}};
+  const std::vector<float> weights(5, 1.0f);
+  struct Case {
+    std::int32_t nmiss;
+    std::vector<int> leftOut;
+    std::vector<std::int32_t> casePattern;
+  };
+  for (const Case& c : {Case{0, {0, 3, 4}, {-1, -1, 1, -1, -1}},
+                        Case{1, {0, 3}, {-1, -1, 1, -1, 2}}, Case{3, {}, {1, 2, 3, 1, 4}}}) {
+    CaseTable cases = makeCases(codes, weights, 3);
+    const CountingResult result = countPatterns(cases, {c.nmiss, 1});
+    EXPECT_EQ(result.casesOverMissingLimit, c.leftOut) << "NMISS " << c.nmiss;
+    EXPECT_EQ(result.casePattern, c.casePattern) << "NMISS " << c.nmiss;
+  }
+}
+
 TEST(CountingPass, KeepsFirstCaseCodesAndOverwritesMergedCases) {
   CaseTable cases = makeCases(kPatternsABACB, kOnes5, 3);
   std::vector<std::string> kept;

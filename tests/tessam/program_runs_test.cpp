@@ -99,11 +99,12 @@ std::vector<std::string> lines(const std::string& text) {
   return result;
 }
 
-// The data set ships the kept patterns of its tessam.in, computed without
-// this program: number, count, first case and codes, one pattern a line.
+// The data set ships the kept patterns of its complete cases (NMISS 0,
+// tessam_nmiss00.in), computed without this program: number, count, first
+// case and codes, one pattern a line.
 TEST(ProgramRuns, RealDataMatchesIndependentPatternCounts) {
   const ScratchFolder folder("tessam-run-real-data");
-  fs::copy_file(kExample / "tessam.in", folder / "tessam.in");
+  fs::copy_file(kExample / "tessam_nmiss00.in", folder / "tessam.in");
   fs::copy_file(kExample / "tessam.dat", folder / "tessam.dat");
   prepareOutputs(folder);
   ASSERT_EQ(test_support::runProgram(kProgram, folder.path()).exitStatus, 0);

@@ -5,11 +5,15 @@
 // The criterion of the start partition is computed once; after that the
 // diameters, cluster case counts and the criterion are updated from the
 // terms of each move, never recomputed, so their rounding follows the moves.
+// Complete patterns are relocated in binary32 with the coefficients of the
+// CoefficientTable; a table with missing answers in binary64 with the
+// dissimilarity over the items both patterns answered (pairwise_dissimilarity.h).
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "korveld/dissimilarity.h"
 #include "korveld/partition.h"
@@ -44,7 +48,11 @@ struct RelocationScratch;
 // relocate itself allocates nothing.
 class RelocationWorkspace {
  public:
+  // For patternCount complete patterns; the tables of a run with missing
+  // answers are added at its first relocation.
   explicit RelocationWorkspace(int patternCount);
+  // For the patterns of this table, whichever kind they are.
+  explicit RelocationWorkspace(const PatternTable& patterns);
   ~RelocationWorkspace();
   RelocationWorkspace(const RelocationWorkspace&) = delete;
   RelocationWorkspace& operator=(const RelocationWorkspace&) = delete;
@@ -52,7 +60,7 @@ class RelocationWorkspace {
   // When set and true, relocate stops at its next examination (used to end
   // a run early after an output error); the partition is then unfinished.
   const std::atomic<bool>* cancel = nullptr;
-  // When set, told about every examination.
+  // When set, told about every examination of complete patterns.
   RelocationObserver* observer = nullptr;
 
   // Member lists, link sums kept between examinations and cluster totals.
@@ -62,21 +70,24 @@ class RelocationWorkspace {
   std::unique_ptr<RelocationScratch> scratch_;
 };
 
-// Completes the partition: requires partition.cluster(i) in 1..NC for
-// i = 1..M and partition.clusterCount = NC in 1..kMaxClusters.
+// Completes the partition, in both precisions: requires
+// partition.cluster(i) in 1..NC for i = 1..M and partition.clusterCount = NC
+// in 1..kMaxClusters; coefficients are those of L and IDIST.
 void relocate(Partition& partition, const PatternTable& patterns,
               const CoefficientTable& coefficients, RelocationWorkspace& workspace);
 
-// The inner loops of relocate are compiled for several kinds of processor
-// and the richest one the processor runs is used. Tests and benchmarks may
-// pick a plainer one (best where the processor lacks it) before relocating;
-// every variant gives the same numbers.
-enum class LoopVariant { best, popcount, portable };
-void chooseLoopVariant(LoopVariant variant);
-
-// Adds dissimilarity(i, j) to linkSum(cluster(j)) for j = 1..M, j != i, in
-// ascending j: the inner loop of an examination.
-void accumulateLinkSums(const PatternTable& patterns, const CoefficientTable& coefficients,
-                        const std::int32_t* cluster, int i, float* linkSum);
+// The criterion of a partition computed afresh in binary64 with the
+// dissimilarity over the items both patterns answered (for complete
+// patterns, every item): each pair sum in ascending pattern number, divided
+// by the cluster's cases; diameter(k) for k = 1..NC, 0 for a cluster of
+// fewer than two patterns, and their sum. In a run with missing answers it
+// is what relocate starts from; for any run, a value free of the drift of
+// the updated criterion.
+struct PreciseCriterion {
+  std::vector<double> diameter;
+  double homogeneity = 0.0;
+};
+PreciseCriterion preciseCriterion(const PatternTable& patterns, const Partition& partition,
+                                  int idist);
 
 }  // namespace korveld

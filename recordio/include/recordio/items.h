@@ -26,6 +26,18 @@ class InputItem {
   InputItem(std::span<char> chars)
       : kind_(ItemKind::Characters), target_(chars.data()), length_(chars.size()) {}
 
+  // An integer whose I field may be filled with asterisks, as a WRITE fills
+  // a field too narrow for its value: such a field reads as `asterisks`
+  // instead of stopping the READ. Every other field reads as for an integer.
+  static InputItem integerOrAsterisks(std::int32_t& value, std::int32_t asterisks) {
+    InputItem item(value);
+    item.readsAsterisks_ = true;
+    item.asterisks_ = asterisks;
+    return item;
+  }
+  bool readsAsterisks() const { return readsAsterisks_; }
+  std::int32_t asterisksValue() const { return asterisks_; }
+
   ItemKind kind() const { return kind_; }
   std::int32_t& integer() const { return *static_cast<std::int32_t*>(target_); }
   float& real() const { return *static_cast<float*>(target_); }
@@ -38,6 +50,8 @@ class InputItem {
   ItemKind kind_;
   void* target_;
   std::size_t length_;
+  bool readsAsterisks_ = false;
+  std::int32_t asterisks_ = 0;
 };
 
 class OutputItem {

@@ -47,6 +47,11 @@ class DataRecordCheck final : public recordio::ReadObserver {
 // Codes other than 1, 0 and -1 among the cases as read.
 std::optional<recordio::Warning> checkCaseCodes(const CaseTable& cases);
 
+// Cases left out for having more than NMISS missing answers, which korveld
+// could cluster; none said when none was left out.
+std::optional<recordio::Warning> checkMissingLimit(const CountingParameters& parameters,
+                                                   const CountingResult& result);
+
 // A run that counted cases but kept no pattern.
 std::optional<recordio::Warning> checkKeptPatterns(const CountingParameters& parameters,
                                                    const CountingResult& result);

@@ -43,6 +43,10 @@ struct CountingResult {
   std::vector<std::int32_t> casePattern;   // per case: 1..M, or -1
   std::vector<std::int32_t> patternCount;  // per kept pattern, in number order
   std::int64_t respondentTotal = 0;        // sum of the kept counts, without overflow
+  // Cases left out for more than NMISS missing codes, in ascending order
+  // (0-based); a case that answered no item is not among them, since
+  // nothing could place it.
+  std::vector<int> casesOverMissingLimit;
 };
 
 // The count of a pattern: its weight sum truncated toward zero. Sums beyond
