@@ -144,6 +144,9 @@ class ReportAndFileOutput : public DriverOutput {
 
 void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
   units.connect(kRunFiles);
+  // All inputs at once: patnums.txt, read only at the first solution, must
+  // come from the same tessam run as the patterns.
+  units.openForReading({kParameterUnit, kPatternUnit, kPatternNumberUnit, kPatternTotalUnit});
 
   RecordText line1;
   RunParameters parameters = readParameterLine(units, &line1);
