@@ -1,8 +1,9 @@
 // Runs stopped from outside: killed outright between the renames of the
-// pattern files (as by a power cut), and ended by SIGTERM at random
-// moments. After each, no hidden new content stays behind (or the next run
-// removes it), and the pattern files and clunum.txt are the previous
-// complete set, the new one, or a set korveld refuses: never a mix.
+// pattern files (as by a power cut), ended by SIGTERM at random moments,
+// and left waiting on FIFOs in place of their files. After each, no hidden
+// new content stays behind (or the next run removes it), and the pattern
+// files and clunum.txt are the previous complete set, the new one, or a set
+// korveld refuses: never a mix.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -119,6 +120,39 @@ TEST(InterruptedRun, SigtermAtRandomMomentsLeavesNoTemporaryAndNoMix) {
     EXPECT_TRUE(outcome.exitStatus == 0 || outcome.signal == SIGTERM);
     EXPECT_EQ(folder.leftovers(), std::vector<std::string>{});
     EXPECT_EQ(folder.read("clunum.txt").size(), membershipSize);
+  }
+}
+
+// A FIFO with no program at its other end: the run ends with its error
+// line (reading finds the end at once, writing finds no reader), and the
+// hint's look at the file does not wait for a writer either.
+TEST(InterruptedRun, FifoAtEachFileNameEndsWithinSeconds) {
+  const ExampleFolder folder("interrupted-" + testName());
+  ASSERT_EQ(folder.tessam().exitStatus, 0);
+  const Files set = folder.patternFiles();
+  limited::Limits limits;
+  limits.timeLimit = std::chrono::seconds(10);
+  struct Case {
+    const char* program;
+    const char* file;
+  };
+  for (const Case& c : {Case{"tessam", "tessam.in"}, Case{"tessam", "tessam.dat"},
+                        Case{"tessam", "tessam.out"}, Case{"tessam", "patterns.txt"},
+                        Case{"tessam", "patnums.txt"}, Case{"tessam", "numpats.txt"},
+                        Case{"korveld", "korveld.in"}, Case{"korveld", "korveld.out"},
+                        Case{"korveld", "patterns.txt"}, Case{"korveld", "patnums.txt"},
+                        Case{"korveld", "clunum.txt"}, Case{"korveld", "numpats.txt"}}) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.file);
+    const std::string kept = folder.read(c.file);
+    std::filesystem::remove(folder.path() / c.file);
+    ASSERT_EQ(::mkfifo((folder.path() / c.file).c_str(), 0600), 0);
+    const limited::Outcome outcome =
+        std::string(c.program) == "tessam" ? folder.tessam(limits) : folder.korveld(limits);
+    EXPECT_FALSE(outcome.timedOut);
+    expectErrorStop(outcome, "*ERR* IO-09 ");
+    std::filesystem::remove(folder.path() / c.file);
+    folder.write(c.file, kept);
+    folder.write(set);
   }
 }
 
