@@ -32,7 +32,12 @@ void removeTemporariesAndEnd(int signal) {
 void removeTemporariesOnTerminatingSignals() {
   for (int signal : kTerminatingSignals) {
     struct sigaction current {};
-    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    // Only where the signal would end the process: an ignored signal, or one
+    // the process handles itself (a fuzzer, say), is left as it is.
+    if (::sigaction(signal, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0 ||
+        current.sa_handler != SIG_DFL) {
+      continue;
+    }
     struct sigaction handler {};
     handler.sa_handler = removeTemporariesAndEnd;
     sigemptyset(&handler.sa_mask);

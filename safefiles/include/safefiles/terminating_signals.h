@@ -5,7 +5,8 @@
 // removes every new content the program is writing beside a file (see
 // ReplacementFile), then ends the program as the signal would have without
 // it, so the exit status still shows the signal. A signal the program was
-// started to ignore (nohup, a background job) stays ignored.
+// started to ignore (nohup, a background job) stays ignored, and one that
+// something else in the process already handles keeps its handler.
 #pragma once
 
 namespace safefiles {
