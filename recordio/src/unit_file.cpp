@@ -85,6 +85,7 @@ int UnitFile::close() noexcept {
   fifo_ = false;
   writeDenied_ = 0;
   written_ = false;
+  renamedTarget_.clear();
   return result;
 }
 

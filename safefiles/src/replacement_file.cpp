@@ -66,7 +66,9 @@ std::optional<ReplacementFile> ReplacementFile::create(const std::filesystem::pa
   int fd = -1;
   for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
     path = (folder / temporaryName(target->filename().string())).string();
-    slot = rememberTemporary(std::filesystem::absolute(path).string());
+    std::error_code noCurrentFolder;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, noCurrentFolder);
+    slot = rememberTemporary(noCurrentFolder ? path : absolute.string());
     fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) break;
     const int error = errno;
