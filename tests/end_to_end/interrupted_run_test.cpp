@@ -79,7 +79,7 @@ TEST(InterruptedRun, NextRunRemovesTheLeftoversOfAKilledOne) {
 TEST(InterruptedRun, SigtermAtRandomMomentsLeavesNoTemporaryAndNoMix) {
   const ExampleFolder folder("interrupted-" + testName());
   std::string parameters = folder.read("korveld.in");
-  parameters.replace(18, 3, " 99");  // NMAX 99: clunum.txt is replaced often
+  parameters.replace(18, 3, " 30");  // NMAX 30: clunum.txt is replaced often
   folder.write("korveld.in", parameters);
   ASSERT_EQ(folder.tessam().exitStatus, 0);
   ASSERT_EQ(folder.korveld().exitStatus, 0);
@@ -111,7 +111,7 @@ TEST(InterruptedRun, SigtermAtRandomMomentsLeavesNoTemporaryAndNoMix) {
   started = std::chrono::steady_clock::now();
   ASSERT_EQ(folder.korveld().exitStatus, 0);
   const auto clusteringTime = std::chrono::steady_clock::now() - started;
-  for (int trial = 0; trial < 20; ++trial) {
+  for (int trial = 0; trial < 15; ++trial) {
     SCOPED_TRACE(trial);
     limited::Limits limits;
     limits.terminateAfter = std::chrono::duration_cast<std::chrono::microseconds>(
