@@ -92,82 +92,175 @@ int answerCode(const std::string& field, const std::string& item, int line, int 
                             "; write 1 or 0, and an empty field or NA for a missing answer");
 }
 
-}  // namespace
+// Takes the fields as the reader meets them. A row of one blank field is
+// held back as a count until a row with something in it follows: blank
+// lines at the end of a file are no cases, blank lines before more rows
+// are (and are then refused as too short, or read as missing answers where
+// the header has one column). Of a case only the fields of its items and
+// its weight are kept, and only until the row ends, where the row is
+// checked as a whole: first its number of fields, then its answers.
+class AnswerReader final : public CsvFieldSink {
+ public:
+  explicit AnswerReader(const RunSettings& settings) : settings_(settings) {
+    skippedSeen_.assign(settings.skippedColumns.size(), false);
+  }
 
-AnswerTable readAnswers(const std::vector<CsvRow>& rows, const RunSettings& settings) {
-  if (rows.empty()) throw ConversionError(1, 0, "no header row; the file is empty");
-  const CsvRow& header = rows.front();
-  const int columnCount = static_cast<int>(header.fields.size());
+  void field(int line, int column, std::string_view text) override {
+    if (column == 1) {
+      // Blank or not is known at the second field or at the row's end.
+      firstField_.assign(text);
+      return;
+    }
+    if (column == 2) startRowWithContent(line, firstField_);
+    take(line, column, text);
+  }
 
-  AnswerTable table;
-  int weightColumn = 0;
-  for (int column = 1; column <= columnCount; ++column) {
-    const std::string name = trimmed(header.fields[column - 1]);
-    if (name.empty()) {
-      throw ConversionError(header.line, column, "this column has no name in the header row");
+  void rowEnd(int line, int fieldCount) override {
+    if (fieldCount == 1) {
+      if (trimmed(firstField_).empty()) {
+        if (heldBlankRows_ == 0) firstHeldLine_ = line;
+        ++heldBlankRows_;
+        return;
+      }
+      startRowWithContent(line, firstField_);
     }
-    if (std::find(settings.skippedColumns.begin(), settings.skippedColumns.end(), name) !=
-        settings.skippedColumns.end()) {
-      continue;
+    endRow(line, fieldCount);
+  }
+
+  AnswerTable finish() {
+    // Blank rows still held are blank lines at the end: no cases.
+    if (!headerRead_) throw ConversionError(1, 0, "no header row; the file is empty");
+    if (table_.caseCount == 0) {
+      throw ConversionError(0, 0, "no case: the file holds only the header row");
     }
-    if (name == settings.weightColumn) {
-      if (weightColumn != 0) {
-        throw ConversionError(header.line, column,
+    return std::move(table_);
+  }
+
+ private:
+  // A row holds something: the blank rows held before it are rows after
+  // all, each a blank line of its own.
+  void startRowWithContent(int line, const std::string& first) {
+    for (; heldBlankRows_ > 0; --heldBlankRows_) {
+      const int blankLine = firstHeldLine_++;
+      startRow();
+      take(blankLine, 1, "");
+      endRow(blankLine, 1);
+    }
+    startRow();
+    take(line, 1, first);
+  }
+
+  void startRow() {
+    nextItem_ = 0;
+    for (std::string& text : itemTexts_) text.clear();
+    weightText_.clear();
+  }
+
+  void take(int line, int column, std::string_view text) {
+    if (!headerRead_) {
+      headerField(line, column, trimmed(std::string(text)));
+      return;
+    }
+    if (nextItem_ < itemTexts_.size() && table_.itemColumns[nextItem_] == column) {
+      itemTexts_[nextItem_++].assign(text);
+    } else if (column == weightColumn_) {
+      weightText_.assign(text);
+    }
+  }
+
+  void endRow(int line, int fieldCount) {
+    if (!headerRead_) {
+      endHeader(line, fieldCount);
+    } else {
+      endCase(line, fieldCount);
+    }
+  }
+
+  void headerField(int line, int column, const std::string& name) {
+    if (name.empty())
+      throw ConversionError(line, column, "this column has no name in the header row");
+    const auto skipped =
+        std::find(settings_.skippedColumns.begin(), settings_.skippedColumns.end(), name);
+    if (skipped != settings_.skippedColumns.end()) {
+      skippedSeen_[static_cast<std::size_t>(skipped - settings_.skippedColumns.begin())] = true;
+      return;
+    }
+    if (name == settings_.weightColumn) {
+      if (weightColumn_ != 0) {
+        throw ConversionError(line, column,
                               "a second column named " + shown(name) + " for the weights");
       }
-      weightColumn = column;
-      continue;
+      weightColumn_ = column;
+      return;
     }
-    if (table.itemCount() == kMaxItems) {
-      throw ConversionError(header.line, column,
+    if (table_.itemCount() == kMaxItems) {
+      throw ConversionError(line, column,
                             "more than 99 items; tessam.in gives the number of items two columns");
     }
-    table.itemNames.push_back(name);
-    table.itemColumns.push_back(column);
-  }
-  if (settings.weightColumnNamed && weightColumn == 0) {
-    throw ConversionError(header.line, 0,
-                          "no column named " + shown(settings.weightColumn) + " for the weights");
-  }
-  for (const std::string& skipped : settings.skippedColumns) {
-    const bool present =
-        std::any_of(header.fields.begin(), header.fields.end(),
-                    [&](const std::string& field) { return trimmed(field) == skipped; });
-    if (!present) {
-      throw ConversionError(header.line, 0, "no column named " + shown(skipped) + " to skip");
-    }
-  }
-  if (table.itemNames.empty()) {
-    throw ConversionError(header.line, 0, "the header row names no item");
-  }
-  if (rows.size() == 1) throw ConversionError(0, 0, "no case: the file holds only the header row");
-  if (rows.size() - 1 > static_cast<std::size_t>(kMaxCases)) {
-    throw ConversionError(rows[kMaxCases + 1].line, 0,
-                          "more than 12000 cases; tessam holds at most 12000");
+    table_.itemNames.push_back(name);
+    table_.itemColumns.push_back(column);
   }
 
-  table.caseCount = static_cast<int>(rows.size()) - 1;
-  table.codes.reserve(static_cast<std::size_t>(table.caseCount) * table.itemNames.size());
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    const CsvRow& row = rows[r];
-    table.caseLines.push_back(row.line);
-    const int fields = static_cast<int>(row.fields.size());
-    if (fields != columnCount) {
-      throw ConversionError(row.line, std::min(fields, columnCount) + 1,
-                            "this row has " + std::to_string(fields) +
-                                (fields == 1 ? " field" : " fields") + " where the header has " +
-                                std::to_string(columnCount));
+  void endHeader(int line, int fieldCount) {
+    if (settings_.weightColumnNamed && weightColumn_ == 0) {
+      throw ConversionError(
+          line, 0, "no column named " + shown(settings_.weightColumn) + " for the weights");
     }
-    for (int item = 0; item < table.itemCount(); ++item) {
-      const int column = table.itemColumns[item];
-      table.codes.push_back(
-          answerCode(row.fields[column - 1], table.itemNames[item], row.line, column));
+    for (std::size_t i = 0; i < skippedSeen_.size(); ++i) {
+      if (!skippedSeen_[i]) {
+        throw ConversionError(line, 0,
+                              "no column named " + shown(settings_.skippedColumns[i]) + " to skip");
+      }
     }
-    if (weightColumn != 0) {
-      table.weights.push_back(checkedWeight(row.fields[weightColumn - 1], row.line, weightColumn));
+    if (table_.itemNames.empty()) throw ConversionError(line, 0, "the header row names no item");
+    columnCount_ = fieldCount;
+    itemTexts_.resize(table_.itemNames.size());
+    headerRead_ = true;
+  }
+
+  void endCase(int line, int fieldCount) {
+    if (table_.caseCount == kMaxCases) {
+      throw ConversionError(line, 0, "more than 12000 cases; tessam holds at most 12000");
+    }
+    ++table_.caseCount;
+    table_.caseLines.push_back(line);
+    if (fieldCount != columnCount_) {
+      throw ConversionError(line, std::min(fieldCount, columnCount_) + 1,
+                            "this row has " + std::to_string(fieldCount) +
+                                (fieldCount == 1 ? " field" : " fields") +
+                                " where the header has " + std::to_string(columnCount_));
+    }
+    for (int item = 0; item < table_.itemCount(); ++item) {
+      table_.codes.push_back(
+          answerCode(itemTexts_[item], table_.itemNames[item], line, table_.itemColumns[item]));
+    }
+    if (weightColumn_ != 0) {
+      table_.weights.push_back(checkedWeight(weightText_, line, weightColumn_));
     }
   }
-  return table;
+
+  const RunSettings& settings_;
+  AnswerTable table_;
+  bool headerRead_ = false;
+  std::vector<bool> skippedSeen_;  // for each column named to be skipped
+  int weightColumn_ = 0;
+  int columnCount_ = 0;
+
+  std::string firstField_;
+  int heldBlankRows_ = 0;
+  int firstHeldLine_ = 0;
+
+  std::vector<std::string> itemTexts_;  // the current case's item fields
+  std::size_t nextItem_ = 0;            // the next of them the row reaches
+  std::string weightText_;
+};
+
+}  // namespace
+
+AnswerTable readAnswers(const CsvByteSource& source, const RunSettings& settings) {
+  AnswerReader reader(settings);
+  readCsv(source, settings.separator, reader);
+  return reader.finish();
 }
 
 }  // namespace csvprep

@@ -1,8 +1,9 @@
 // The answers of a CSV file as the counting program takes them: the header
 // row names the items (and, optionally, the weight column), every further
-// row is one case. Columns named to be skipped (an id, a group) are not read. An answer 1 or 0
-// stays as it is, an empty field or NA is the missing answer -1; anything else is refused with its
-// line and column, since a silently recoded answer (a 2 for yes, say) would turn the analysis.
+// row is one case. Columns named to be skipped (an id, a group) are not
+// read. An answer 1 or 0 stays as it is, an empty field or NA is the missing
+// answer -1; anything else is refused with its line and column, since a
+// silently recoded answer (a 2 for yes, say) would turn the analysis.
 #pragma once
 
 #include <string>
@@ -32,11 +33,14 @@ struct AnswerTable {
   bool hasWeights() const { return !weights.empty(); }
 };
 
-// Throws ConversionError with the line and column of the first field it
-// cannot take: a header without item names or with too many, a missing
-// named weight column, a row with the wrong number of fields, an answer other
-// than 1, 0, empty or NA, a weight that is not a non-negative decimal
-// number, more cases than tessam holds, no case at all.
-AnswerTable readAnswers(const std::vector<CsvRow>& rows, const RunSettings& settings);
+// Reads the answers from the CSV text of source as it comes, row after row,
+// and stops at the first field it cannot take. Throws ConversionError with
+// its line and column: a header without item names or with too many, a
+// missing named weight column, a row with the wrong number of fields, an
+// answer other than 1, 0, empty or NA, a weight that is not a non-negative
+// decimal number, more cases than tessam holds (at the first case too
+// many, without reading on), no case at all; and what readCsv refuses.
+// Memory stays that of the table, whatever the text holds.
+AnswerTable readAnswers(const CsvByteSource& source, const RunSettings& settings);
 
 }  // namespace csvprep

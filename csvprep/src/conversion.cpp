@@ -10,7 +10,11 @@
 namespace csvprep {
 
 Conversion convertCsv(std::string_view csvText, const RunSettings& settings) {
-  const AnswerTable answers = readAnswers(readCsv(csvText, settings.separator), settings);
+  return convertCsv(textSource(csvText), settings);
+}
+
+Conversion convertCsv(const CsvByteSource& csv, const RunSettings& settings) {
+  const AnswerTable answers = readAnswers(csv, settings);
   const std::vector<std::string> labels = itemLabels(answers, settings.numberedLabels);
   return {inputFiles(answers, labels, settings), conversionWarnings(answers, labels),
           answers.caseCount, answers.itemCount(), answers.hasWeights()};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conversion_error.h"
+#include "csv_table.h"
 #include "input_files.h"
 #include "run_settings.h"
 
@@ -22,5 +23,8 @@ struct Conversion {
 
 // Throws ConversionError at the first value it cannot take.
 Conversion convertCsv(std::string_view csvText, const RunSettings& settings);
+// The same for a text read as it comes: the reading stops at the first
+// value refused, and memory does not grow with the text.
+Conversion convertCsv(const CsvByteSource& csv, const RunSettings& settings);
 
 }  // namespace csvprep

@@ -1,7 +1,11 @@
 // The file side of the converter. The three input files are written each to
 // a new file beside its final name and renamed over it only when all three
 // are complete, so that a failed run leaves the old files as they were and
-// never one half written or a new tessam.in beside an old tessam.dat.
+// never one half written or a new tessam.in beside an old tessam.dat. The
+// files are written as the programs write theirs: new contents under
+// random names made exclusively, never through a planted link; a file keeps
+// its mode, owner and group, and a linked file is replaced where the link
+// points.
 #pragma once
 
 #include <filesystem>
@@ -17,15 +21,17 @@ struct NamedText {
 };
 
 // Throws std::runtime_error naming the file and the reason; the new files
-// written so far are removed again.
+// written so far are removed again. A file whose new content could not
+// keep its owner and group is written in place, after the renames.
 void writeBesideAndRename(const std::filesystem::path& folder, const std::vector<NamedText>& files);
+
+// Throws std::runtime_error for a name that is a symbolic link to nothing:
+// no file is made through a link, which someone else may have planted.
+void refuseLinksToNothing(const std::filesystem::path& folder,
+                          const std::vector<std::string>& names);
 
 // Creates each named file that does not exist yet, empty; an existing file
 // is not touched (tessam and korveld open only files that exist).
 void createMissingFiles(const std::filesystem::path& folder, const std::vector<std::string>& names);
-
-// The whole content of a file; throws std::runtime_error when it cannot be
-// read or is larger than maxBytes.
-std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 }  // namespace csvprep

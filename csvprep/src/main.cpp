@@ -10,28 +10,29 @@
 #include "command_line.h"
 #include "conversion.h"
 #include "conversion_error.h"
+#include "csv_file.h"
 #include "file_output.h"
+#include "safefiles/terminating_signals.h"
 
 namespace {
 
-// Far more than 12000 rows of 100 fields can take; a larger file is not one
-// the programs can use, and reading it whole would only cost memory.
-constexpr std::uintmax_t kMaxCsvBytes = 64u << 20;
+const std::vector<std::string> kOutputFiles = {"tessam.out",  "patterns.txt", "patnums.txt",
+                                               "numpats.txt", "korveld.out",  "clunum.txt"};
 
 int convert(const csvprep::CommandLine& line) {
   using namespace csvprep;
-  const Conversion conversion =
-      convertCsv(readWholeFile(line.csvPath, kMaxCsvBytes), line.settings);
+  CsvFile csv(line.csvPath);
+  const Conversion conversion = convertCsv(csv.bytes(), line.settings);
   for (const Warning& warning : conversion.warnings) {
     std::cerr << warningLine(line.csvPath, warning) << '\n';
   }
   const InputFiles& files = conversion.files;
   std::filesystem::create_directories(line.folder);
+  refuseLinksToNothing(line.folder, kOutputFiles);
   writeBesideAndRename(line.folder, {{"tessam.in", files.tessamIn},
                                      {"tessam.dat", files.tessamDat},
                                      {"korveld.in", files.korveldIn}});
-  createMissingFiles(line.folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
-                                   "korveld.out", "clunum.txt"});
+  createMissingFiles(line.folder, kOutputFiles);
   std::cout << "wrote tessam.in, tessam.dat and korveld.in: " << conversion.caseCount << " cases, "
             << conversion.itemCount << " items, "
             << (conversion.weighted ? "weights from column \"" + line.settings.weightColumn + "\""
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::version: std::cout << versionText(); return 0;
     case CommandLine::Action::convert: break;
   }
+  // Ctrl+C while the new files are written leaves none of them behind.
+  safefiles::removeTemporariesOnTerminatingSignals();
   try {
     return convert(line);
   } catch (const ConversionError& error) {

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "recordio/format_spec.h"
 #include "recordio/record_error.h"
 #include "report_writer.h"
+#include "safefiles/regular_file.h"
 #include "units.h"
 
 namespace korveld {
@@ -107,16 +105,10 @@ PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, st
 // that the run's own reading is untouched; nothing for a file that is not a
 // regular file (a FIFO must not be consumed) or is too large to look at.
 std::optional<std::int64_t> nonBlankRecordsOfFile(const char* name) {
-  constexpr std::uintmax_t kLargestLooked = 16u << 20;
-  std::error_code failed;
-  if (!std::filesystem::is_regular_file(name, failed) ||
-      std::filesystem::file_size(name, failed) > kLargestLooked || failed) {
-    return std::nullopt;
-  }
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return nonBlankRecords(bytes);
+  constexpr std::size_t kLargestLooked = 16u << 20;
+  const auto content = safefiles::readRegularFile(name, kLargestLooked);
+  if (!content || !content->whole) return std::nullopt;
+  return nonBlankRecords(content->bytes);
 }
 
 void addAll(recordio::WarningSink& sink, std::vector<recordio::Warning> warnings) {
@@ -174,6 +166,9 @@ class ReportAndFileOutput : public DriverOutput {
 
 void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
   units.connect(kRunFiles);
+  // All inputs at once: patnums.txt, read only at the first solution, must
+  // come from the same tessam run as the patterns.
+  units.openForReading({kParameterUnit, kPatternUnit, kPatternNumberUnit, kPatternTotalUnit});
 
   RecordText line1;
   RunParameters parameters = readParameterLine(units, &line1);

@@ -8,6 +8,7 @@
 #include "korveld/korveld_run.h"
 #include "korveld/run_hints.h"
 #include "recordio/console_program.h"
+#include "units.h"
 
 int main(int argc, char** argv) {
   return recordio::runConsoleProgram(
@@ -19,5 +20,5 @@ int main(int argc, char** argv) {
          korveld::RunConsole console{warnings, isatty(STDERR_FILENO) ? stderr : nullptr};
          korveld::runKorveld(units, korveld::relocationThreadsFromEnvironment(), console);
        },
-       korveld::runHint});
+       korveld::runHint, korveld::kRunFiles});
 }

@@ -30,6 +30,15 @@ namespace {
 constexpr int kFrameWidthTwips = 9210;
 constexpr int kFrameHeightTwips = 6450;
 
+// An error text of the loading, followed by what the forms know of its
+// cause.
+QString withReasons(QString text, std::initializer_list<QString> reasons) {
+  for (const QString& reason : reasons) {
+    if (!reason.isEmpty()) text += QLatin1Char(' ') + reason;
+  }
+  return text;
+}
+
 // A form stays loaded for the whole run: closing its window only minimises
 // it, so its contents are never lost before the program ends.
 class FormWindow : public QMdiSubWindow {
@@ -299,13 +308,15 @@ void FrameWindow::startUp() {
   if (!tessamForm_->load()) {
     beep_();
     failed = true;
-    setStatus(status::kTessamReadError);
+    setStatus(withReasons(status::kTessamReadError, {tessamForm_->loadProblem()}));
   }
   showForm(tessamWindow_, 50, 50);
 
   if (!korveldForm_->load()) {
     beep_();
-    setStatus(failed ? status::kBothReadError : status::kKorveldReadError);
+    setStatus(failed ? withReasons(status::kBothReadError,
+                                   {tessamForm_->loadProblem(), korveldForm_->loadProblem()})
+                     : withReasons(status::kKorveldReadError, {korveldForm_->loadProblem()}));
     failed = true;
   }
   showForm(korveldWindow_, 100, 100);

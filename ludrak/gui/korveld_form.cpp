@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "gui/captions.h"
+#include "gui/file_text.h"
 #include "gui/status_texts.h"
 #include "gui/threed/check3d.h"
 #include "gui/threed/option3d.h"
@@ -16,8 +17,8 @@
 namespace ludrak {
 namespace {
 
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
+std::string text(const QLineEdit* box) { return fileBytes(box->text()); }
+QString qtext(const std::string& text) { return shownText(text); }
 
 struct DistanceDesign {
   int y;

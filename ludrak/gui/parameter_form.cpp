@@ -32,8 +32,12 @@ ParameterForm::ParameterForm(ParameterFolder folder, FormFile file, const QStrin
 }
 
 bool ParameterForm::load() {
-  const auto text = folder_.read(file_.name);
-  return text.has_value() && loadFileText(*text);
+  const ParameterFileReading reading = folder_.readParameterFile(file_.name);
+  loadProblem_ =
+      reading.tooLarge
+          ? status::parameterFileTooLarge(QString::fromLatin1(file_.name.data(), file_.name.size()))
+          : QString();
+  return reading.text.has_value() && loadFileText(*reading.text);
 }
 
 void ParameterForm::writeFile() {

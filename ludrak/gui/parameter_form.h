@@ -37,6 +37,9 @@ class ParameterForm : public QWidget {
   // Reads the form's parameter file into its controls; false when the file
   // could not be read completely (what was read is kept).
   bool load();
+  // Why the last load read nothing of a file that is there, as a sentence
+  // for the status line; empty when there is nothing to add.
+  const QString& loadProblem() const { return loadProblem_; }
   // Writes the form's parameter file from its controls (the Write button):
   // the status line says it is writing, then that it was written, or beeps
   // and shows the error; a file is replaced whole or not at all.
@@ -79,6 +82,7 @@ class ParameterForm : public QWidget {
  private:
   ParameterFolder folder_;
   FormFile file_;
+  QString loadProblem_;
   QPushButton* writeButton_ = nullptr;
   QPushButton* doneButton_ = nullptr;
 };

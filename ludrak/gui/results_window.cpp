@@ -123,7 +123,7 @@ bool ResultsWindow::refresh() {
 
   report_ = std::move(reading.report);
   data_.curve = report_->lowestHomogeneities();
-  data_.variableLabels = labelsOf(folder_.read(kTessamFileName));
+  data_.variableLabels = labelsOf(folder_.readParameterFile(kTessamFileName).text);
   {
     const QSignalBlocker blocker(solutionChoice_);
     solutionChoice_->clear();

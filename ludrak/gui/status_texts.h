@@ -20,6 +20,13 @@ inline const QString kKorveldWritten = QStringLiteral("Parameterization file wri
 inline const QString kKorveldWriteError =
     QStringLiteral("Error writing parameterization file KORVELD.IN.");
 
+// Said after an error reading a parameter file that is too large to read.
+inline QString parameterFileTooLarge(const QString& fileName) {
+  return QStringLiteral(
+             "%1 is larger than 1 MiB, more than a parameter file holds, and was not read.")
+      .arg(fileName);
+}
+
 // The run of the two programs and the pictures of their results; these go
 // beyond the parameter files, so their texts are the editor's own.
 inline const QString kRunBusy = QStringLiteral("A run is in progress; it must end first.");

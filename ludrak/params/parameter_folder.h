@@ -1,9 +1,10 @@
 // The folder that holds the parameter files. Names are resolved the way the
 // console programs' record layer resolves them, so that the editor's
 // TESSAM.IN and a program's tessam.in are always the same file, and a file is
-// replaced as a whole or not at all.
+// replaced as a whole or not at all, the way the programs replace theirs.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,16 @@ namespace ludrak {
 
 inline constexpr std::string_view kTessamFileName = "TESSAM.IN";
 inline constexpr std::string_view kKorveldFileName = "KORVELD.IN";
+
+// A parameter file holds a few lines; one larger than this is not read at
+// all, so that a wrong file in its place cannot take the editor's memory.
+inline constexpr std::size_t kMaxParameterFileBytes = 1 << 20;
+
+// What reading a parameter file gave.
+struct ParameterFileReading {
+  std::optional<std::string> text;  // the whole content; empty when not read
+  bool tooLarge = false;            // larger than kMaxParameterFileBytes
+};
 
 class ParameterFolder {
  public:
@@ -27,17 +38,23 @@ class ParameterFolder {
   // written, which is then the file to create.
   std::filesystem::path resolve(std::string_view name) const;
 
-  // The whole content of the named file; empty when it is missing or cannot
-  // be read.
+  // The whole content of the named file; empty when it is missing, is not a
+  // regular file (a FIFO, a device) or cannot be read.
   std::optional<std::string> read(std::string_view name) const;
 
+  // The same for a parameter file, within kMaxParameterFileBytes.
+  ParameterFileReading readParameterFile(std::string_view name) const;
+
   // Replaces the named file (or creates it) with bytes: they go to a new file
-  // in the same folder, which is then renamed over the old one. Returns false
-  // when anything fails, also when the old file may not be written; the old
-  // file is then untouched and no new file is left behind. A name that is a
-  // symbolic link replaces the file at the end of its links (keeping that
-  // file's permissions), so the link and every other symbolic link to that
-  // file see the new bytes.
+  // in the same folder, flushed to disk, which is then renamed over the old
+  // one (and the folder flushed). Returns false when anything fails, also
+  // when the old file may not be written; the old file is then untouched and
+  // no new file is left behind. A name that is a symbolic link replaces the
+  // file at the end of its links (keeping that file's permissions, owner and
+  // group), so the link and every other symbolic link to that file see the
+  // new bytes. Where a new file could not keep the owner and group (another
+  // member of the folder's group wrote the file), the bytes are written into
+  // the file itself.
   bool replace(std::string_view name, std::string_view bytes) const;
 
  private:

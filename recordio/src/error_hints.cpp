@@ -1,9 +1,8 @@
 // Hints for errors caused by the text of a fixed-column file.
 #include "recordio/error_hints.h"
 
-#include <fstream>
-
 #include "recordio/run_stop.h"
+#include "safefiles/regular_file.h"
 
 namespace recordio {
 
@@ -33,12 +32,9 @@ FileLook lookAtBytes(std::string_view bytes) {
 }
 
 FileLook lookAtFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return {};
-  std::string bytes(64 * 1024, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return lookAtBytes(bytes);
+  // A regular file only: opening a FIFO without a writer would wait forever.
+  const auto start = safefiles::readRegularFile(name, 64 * 1024);
+  return start ? lookAtBytes(start->bytes) : FileLook{};
 }
 
 std::string fileNamedIn(const RecordError& error) {

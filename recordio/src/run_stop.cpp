@@ -8,6 +8,8 @@
 #include <new>
 #include <string>
 
+#include "safefiles/terminating_signals.h"
+
 namespace recordio {
 
 namespace {
@@ -31,6 +33,8 @@ int stopWithError(UnitTable& units, const RecordError& error, const ErrorHints& 
 
 int runWithErrorStop(const std::function<void(UnitTable&)>& body, const ErrorHints& hints) {
   ignoreWriteFailureSignals();
+  // Ctrl+C, kill or a closed terminal leave no half-written new file behind.
+  safefiles::removeTemporariesOnTerminatingSignals();
   // Made before the run, so that reporting a failed allocation needs none.
   const RecordError outOfMemory(errors::kFileOperationFailed, "out of memory");
   UnitTable units;

@@ -85,6 +85,7 @@ int UnitFile::close() noexcept {
   fifo_ = false;
   writeDenied_ = 0;
   written_ = false;
+  renamedTarget_.clear();
   return result;
 }
 
@@ -138,16 +139,19 @@ void UnitFile::writeBytes(std::string_view bytes) {
 }
 
 void UnitFile::startReplacement() {
-  int error = 0;
-  std::optional<ReplacementFile> created = ReplacementFile::create(path_, error);
+  safefiles::Refusal refusal;
+  std::optional<safefiles::ReplacementFile> created =
+      safefiles::ReplacementFile::create(path_, safefiles::WhenAbsent::refuse, refusal);
   if (!created) {
     // A folder that takes no new file, but whose file may be written, is
-    // written in place as it always was.
-    if (refusesWriting(error)) {
+    // written in place as it always was; so is a file whose new content
+    // would not belong to its owner and group, so that nobody who could
+    // read or write it before loses it.
+    if (refusal.ownersWouldChange || refusesWriting(refusal.error)) {
       update_ = FileUpdate::inPlace;
       return;
     }
-    failWith(error, "making its new content beside it");
+    failWith(refusal.error, "making its new content beside it");
   }
   // Records read before this first write stay in front of it.
   std::vector<char> buffer(std::min<std::uint64_t>(offset_, std::uint64_t{1} << 16));
@@ -189,6 +193,8 @@ void UnitFile::writeRecord(std::string_view chars, bool lineEnd) {
   }
 }
 
+void UnitFile::openForReading() { open(false); }
+
 void UnitFile::rewind() {
   if (recordCounter_ == 1) return;
   if (!regular_) fail("bad operation: REWIND of a device or FIFO");
@@ -218,7 +224,21 @@ void UnitFile::moveReplacement() {
   // through it.
   ::close(fd_);
   fd_ = fd;
+  renamedTarget_ = replacement_->target();
   replacement_.reset();
+}
+
+void UnitFile::flushFolder() {
+  if (renamedTarget_.empty()) return;
+  if (const int error = safefiles::flushFolderOf(renamedTarget_); error != 0)
+    failWith(error, "flushing its folder to disk");
+  renamedTarget_.clear();
+}
+
+void UnitFile::emptyUntilReplaced() {
+  if (!replacement_ || fd_ < 0 || !regular_) return;
+  if (::ftruncate(fd_, 0) != 0) failWith(errno, "emptying it until its new content is in place");
+  if (::fsync(fd_) != 0) failWith(errno, "flushing it to disk");
 }
 
 void UnitFile::empty() noexcept {

@@ -6,8 +6,10 @@
 // Records are read as a stream, one buffer at a time. Records written to a
 // regular file go straight to it (inPlace), so a record written stays
 // written whatever stops the run afterwards, or to a file beside it that
-// replaces it whole later (see FileUpdate). A file that is not a regular
-// file (/dev/null, a FIFO) is read and written in sequence and never cut.
+// replaces it whole later (see FileUpdate). Where that new file could not
+// keep the old one's owner and group, or the folder takes no new file, the
+// file is written in place instead. A file that is not a regular file
+// (/dev/null, a FIFO) is read and written in sequence and never cut.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,7 @@
 #include <string_view>
 
 #include "recordio/unit_table.h"
-#include "replacement_file.h"
+#include "safefiles/replacement_file.h"
 #include "text_record.h"
 
 namespace recordio {
@@ -46,12 +48,22 @@ class UnitFile {
   // IO 09 on a file that is not a regular file, unless nothing was
   // transferred since connect or the last REWIND.
   void rewind();
+  // Opens the file for reading now rather than at the first READ, so that
+  // the run reads the file that stood there at its start even if another
+  // takes its name meanwhile.
+  void openForReading();
 
   // For the replacing updates: flushes the records written to disk (the
   // file beside, or the file itself when a REWIND already moved them there).
   void flushToDisk();
   // Renames the file beside onto the unit's file, if records were written.
   void moveReplacement();
+  // Flushes the folder of a file renamed since the last call to disk, so
+  // that the rename survives a power cut.
+  void flushFolder();
+  // Cuts the unit's file to nothing and flushes that to disk, while its new
+  // content still waits beside it; nothing when no new content waits.
+  void emptyUntilReplaced();
   // Drops the file beside and cuts the unit's file to nothing; does its best
   // and reports nothing, since it runs after another failure.
   void empty() noexcept;
@@ -80,7 +92,8 @@ class UnitFile {
   bool fifoForWriting_ = false;
   int writeDenied_ = 0;  // errno value that refused writing, when opened read-only
   bool written_ = false;
-  std::optional<ReplacementFile> replacement_;
+  std::optional<safefiles::ReplacementFile> replacement_;
+  std::filesystem::path renamedTarget_;  // the file a rename reached, until its folder is flushed
 
   std::optional<RecordSplitter> reader_;  // reads from readerStart_ onwards
   std::uint64_t readerStart_ = 0;

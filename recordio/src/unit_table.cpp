@@ -88,13 +88,22 @@ void UnitTable::write(int unit, const FormatSpec& format, std::span<const Output
 
 void UnitTable::rewind(int unit) { this->unit(unit).rewind(); }
 
+void UnitTable::openForReading(std::initializer_list<int> units) {
+  for (int number : units) unit(number).openForReading();
+}
+
 void UnitTable::commitReplacements(std::initializer_list<int> unitsInOrder) {
   for (int number : unitsInOrder) unit(number).flushToDisk();
+  UnitFile& last = unit(*(unitsInOrder.end() - 1));
+  // Until the last file is in place, a reader finds it empty and refuses
+  // the set, wherever the renames stop (a kill, a power cut).
+  if (unitsInOrder.size() > 1) last.emptyUntilReplaced();
   for (int number : unitsInOrder) {
     try {
       unit(number).moveReplacement();
+      unit(number).flushFolder();
     } catch (const RecordError&) {
-      unit(*(unitsInOrder.end() - 1)).empty();
+      last.empty();
       throw;
     }
   }

@@ -7,6 +7,7 @@
 #include "recordio/console_program.h"
 #include "tessam/counting_run.h"
 #include "tessam/run_hints.h"
+#include "units.h"
 
 int main(int argc, char** argv) {
   return recordio::runConsoleProgram(
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
        [](recordio::UnitTable& units, recordio::WarningSink& warnings) {
          tessam::runCounting(units, warnings);
        },
-       tessam::runHint});
+       tessam::runHint, tessam::kRunFiles});
 }

@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "00001\r\n02\r\n01\r\n00001\r\n(2I2,F5.2)\r\n00\r\nhandicap\r\ncrime\r\n",
                   " 1 1 1.00\r\n",
                   "002 00001 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
+        // With one column a blank line between cases is a case without its
+        // answer; the blank lines at the end are none.
+        GoodInput{"blank_lines_between_cases_of_one_item",
+                  "a\n1\n\n  \n0\n\n \n",
+                  {},
+                  "00004\r\n01\r\n00\r\n00001\r\n(1I2,F5.2)\r\n00\r\na\r\n",
+                  " 1 1.00\r\n-1 1.00\r\n-1 1.00\r\n 0 1.00\r\n",
+                  "001 00004 02 05 01 10 0 1 1 01\r\n(I4,1I1)\r\n"},
         GoodInput{"numbered_labels_for_any_names",
                   "Gr\xC3\xB6\xC3\x9F"
                   "e,crime\n0,1\n",
@@ -252,6 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "error: answers.csv, line 1, column 3: a second column named \"weight\" for the "
                  "weights"},
+        BadInput{"blank_lines_before_the_header",
+                 "\n\na,b\n1,0\n",
+                 {},
+                 "error: answers.csv, line 1, column 1: this column has no name in the header row"},
+        BadInput{"blank_lines_only",
+                 "\r\n \r\n\t\r\n",
+                 {},
+                 "error: answers.csv, line 1: no header row; the file is empty"},
         BadInput{"label_not_ascii",
                  "a,Gr\xC3\xB6\xC3\x9F"
                  "e\n1,0\n",
@@ -273,6 +289,59 @@ TEST(ConversionLimits, RefusesTheHundredthItemAndTheCaseBeyondTwelveThousand) {
   EXPECT_EQ(convertCsv(cases, {}).caseCount, 12000);
   EXPECT_EQ(errorLineOf(cases + "0\n", {}),
             "error: answers.csv, line 12002: more than 12000 cases; tessam holds at most 12000");
+}
+
+// A text without end, as a FIFO or a huge file gives it: the reading stops
+// at the first limit passed, long before the guard, which fails the test
+// should the reading go on (memory would grow with it).
+class EndlessText {
+ public:
+  EndlessText(std::string start, std::string repeated)
+      : start_(std::move(start)), repeated_(std::move(repeated)) {}
+  csvprep::CsvByteSource source() {
+    return [this](char* buffer, std::size_t size) {
+      if (given_ > kGuardBytes) throw std::runtime_error("read on past every limit");
+      for (std::size_t i = 0; i < size; ++i, ++given_) {
+        buffer[i] = given_ < start_.size() ? start_[given_]
+                                           : repeated_[(given_ - start_.size()) % repeated_.size()];
+      }
+      return size;
+    };
+  }
+
+ private:
+  static constexpr std::size_t kGuardBytes = 4u << 20;
+  std::string start_;
+  std::string repeated_;
+  std::size_t given_ = 0;
+};
+
+std::string errorLineOfEndless(EndlessText text, const RunSettings& settings) {
+  try {
+    convertCsv(text.source(), settings);
+  } catch (const ConversionError& error) {
+    return csvprep::errorLine("answers.csv", error);
+  }
+  return "accepted";
+}
+
+TEST(ConversionLimits, StopTheReadingOfATextWithoutEndAsTheyArePassed) {
+  EXPECT_EQ(errorLineOfEndless({"a,b\n", "1,0\n"}, {}),
+            "error: answers.csv, line 12002: more than 12000 cases; tessam holds at most 12000");
+  // Blank lines between cases are cases too, and count.
+  EXPECT_EQ(errorLineOfEndless({"a\n", "\n\n1\n"}, {}),
+            "error: answers.csv, line 12002: more than 12000 cases; tessam holds at most 12000");
+  EXPECT_EQ(
+      errorLineOfEndless({"a,b\n1,", "0"}, {}),
+      "error: answers.csv, line 2, column 2: this field is longer than 131072 bytes, more than "
+      "any spreadsheet cell holds; is the separator or a quote wrong?");
+  EXPECT_EQ(
+      errorLineOfEndless({"a,\"", "x"}, {}),
+      "error: answers.csv, line 1, column 2: this field is longer than 131072 bytes, more than "
+      "any spreadsheet cell holds; is the separator or a quote wrong?");
+  EXPECT_EQ(errorLineOfEndless({"", "i,"}, {}),
+            "error: answers.csv, line 1, column 100: more than 99 items; tessam.in gives the "
+            "number of items two columns");
 }
 
 struct WarningCase {

@@ -6,8 +6,16 @@
 //   FAIL_FSYNC_OF=name      fsync() of a file whose name holds name fails
 //   FAIL_CLOSE_OF=name      close() of a file whose name holds name closes,
 //                           then fails
+// It also stops a program at a chosen moment and makes chance repeat:
+//   KILL_AFTER_RENAME_ONTO=name  the process is killed (SIGKILL, as by a
+//                                power cut) right after a rename onto a
+//                                file of that name
+//   RANDOM_BYTES_ZERO=1          getrandom() gives only zero bytes, so the
+//                                "random" names of a run can be foreseen
 #include <dlfcn.h>
 #include <limits.h>
+#include <signal.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,7 +64,21 @@ extern "C" int rename(const char* from, const char* to) {
     errno = EIO;
     return -1;
   }
-  return real(from, to);
+  const int result = real(from, to);
+  const char* stop = chosen("KILL_AFTER_RENAME_ONTO");
+  if (result == 0 && stop != nullptr && to != nullptr && std::strcmp(leafOf(to), stop) == 0) {
+    ::kill(::getpid(), SIGKILL);
+  }
+  return result;
+}
+
+extern "C" ssize_t getrandom(void* buffer, size_t length, unsigned int flags) {
+  static const auto real = original<ssize_t (*)(void*, size_t, unsigned int)>("getrandom");
+  if (chosen("RANDOM_BYTES_ZERO") != nullptr) {
+    std::memset(buffer, 0, length);
+    return static_cast<ssize_t>(length);
+  }
+  return real(buffer, length, flags);
 }
 
 extern "C" int fsync(int fd) {

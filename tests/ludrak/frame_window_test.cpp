@@ -62,6 +62,28 @@ void FrameWindowTest::startUpStatus_data() {
                                 << 2;
   QTest::newRow("both unreadable")
       << QByteArray("") << korveldWithDistanceSeven << "Error reading parameterization files." << 2;
+  // A parameter file of more than 1 MiB is not read at all (its start would
+  // do, but no parameter file is that large: it is some other file); one of
+  // exactly 1 MiB is.
+  const QByteArray tooLarge = QByteArray(1 << 20, '\n');
+  const QString notRead =
+      " is larger than 1 MiB, more than a parameter file holds, and was not read.";
+  QTest::newRow("TESSAM.IN too large")
+      << validTessam + tooLarge << validKorveld
+      << "Error reading parameterization file TESSAM.IN. TESSAM.IN" + notRead << 1;
+  QTest::newRow("KORVELD.IN too large")
+      << validTessam << validKorveld + tooLarge
+      << "Error reading parameterization file KORVELD.IN. KORVELD.IN" + notRead << 1;
+  QTest::newRow("both too large") << validTessam + tooLarge << validKorveld + tooLarge
+                                  << "Error reading parameterization files. TESSAM.IN" + notRead +
+                                         " KORVELD.IN" + notRead
+                                  << 2;
+  QTest::newRow("TESSAM.IN too large, KORVELD.IN missing")
+      << validTessam + tooLarge << missing
+      << "Error reading parameterization files. TESSAM.IN" + notRead << 2;
+  QTest::newRow("KORVELD.IN of exactly 1 MiB")
+      << validTessam << validKorveld + tooLarge.left((1 << 20) - validKorveld.size()) << "Ready."
+      << 0;
 }
 
 void FrameWindowTest::startUpStatus() {

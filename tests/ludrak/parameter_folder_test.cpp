@@ -1,9 +1,13 @@
 // Name resolution and whole-file replacement in a folder of parameter files.
 #include "params/parameter_folder.h"
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,28 @@ TEST_F(ParameterFolderTest, ReadsTheFileItResolvesTo) {
   EXPECT_FALSE(folder.read("TESSAM.IN").has_value());
 }
 
+TEST_F(ParameterFolderTest, ReadsParameterFilesOfAtMostOneMebibyteAndRegularFilesOnly) {
+  ParameterFolder folder(folder_);
+  put("TESSAM.IN", std::string(kMaxParameterFileBytes, 'x'));
+  ParameterFileReading reading = folder.readParameterFile("TESSAM.IN");
+  ASSERT_TRUE(reading.text.has_value());
+  EXPECT_EQ(reading.text->size(), kMaxParameterFileBytes);
+  EXPECT_FALSE(reading.tooLarge);
+
+  put("TESSAM.IN", std::string(kMaxParameterFileBytes + 1, 'x'));
+  reading = folder.readParameterFile("TESSAM.IN");
+  EXPECT_FALSE(reading.text.has_value());
+  EXPECT_TRUE(reading.tooLarge);
+
+  // A FIFO without a writer would block the editor at start-up; it is no
+  // parameter file, and reading it gives nothing at once.
+  ASSERT_EQ(::mkfifo((folder_ / "korveld.in").c_str(), 0600), 0);
+  reading = folder.readParameterFile("KORVELD.IN");
+  EXPECT_FALSE(reading.text.has_value());
+  EXPECT_FALSE(reading.tooLarge);
+  EXPECT_FALSE(folder.read("KORVELD.IN").has_value());
+}
+
 TEST_F(ParameterFolderTest, ReplaceCreatesTheUpperCaseNameWhenNoneExists) {
   ParameterFolder folder(folder_);
   ASSERT_TRUE(folder.replace("TESSAM.IN", "first\r\n"));
@@ -80,6 +106,68 @@ TEST_F(ParameterFolderTest, ReplaceKeepsTheNameAndPermissionsOfAnExistingFile) {
   EXPECT_EQ(fs::status(folder_ / "korveld.in").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                 fs::perms::group_write);
+}
+
+// Users and groups made up for the tests: root may take any numbers.
+constexpr uid_t kOwner = 61017;
+constexpr uid_t kMember = 61018;
+constexpr gid_t kSharedGroup = 61019;
+constexpr gid_t kMembersOwnGroup = 61020;
+
+// Replaces the file as kMember, whose own group comes first, in a child
+// process; whether the replacement succeeded, or nothing when the child
+// could not become kMember.
+std::optional<bool> replaceAsMember(const ParameterFolder& folder, std::string_view name,
+                                    std::string_view bytes) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const gid_t groups[] = {kMembersOwnGroup, kSharedGroup};
+    if (::setgroups(2, groups) != 0 || ::setgid(kMembersOwnGroup) != 0 || ::setuid(kMember) != 0) {
+      ::_exit(2);
+    }
+    ::_exit(folder.replace(name, bytes) ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 2) return std::nullopt;
+  return WEXITSTATUS(status) == 0;
+}
+
+// In a folder shared by a group, another member's save must not take the
+// file from its owner: a new file would be the member's, in the member's
+// own group, where the owner might no longer read it.
+TEST_F(ParameterFolderTest, ASaveByAnotherMemberOfTheGroupKeepsTheOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can save as other users";
+  put("TESSAM.IN", "the owner's\r\n");
+  const fs::path file = folder_ / "TESSAM.IN";
+  ASSERT_EQ(::chown(folder_.c_str(), kOwner, kSharedGroup), 0);
+  ASSERT_EQ(::chmod(folder_.c_str(), 0770), 0);
+  ASSERT_EQ(::chown(file.c_str(), kOwner, kSharedGroup), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+  const std::optional<bool> saved =
+      replaceAsMember(ParameterFolder(folder_), "TESSAM.IN", "new\r\n");
+  if (!saved) GTEST_SKIP() << "cannot act as another user here";
+  EXPECT_TRUE(*saved);
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(content("TESSAM.IN"), "new\r\n");
+  EXPECT_EQ(after.st_uid, kOwner);
+  EXPECT_EQ(after.st_gid, kSharedGroup);
+  EXPECT_EQ(after.st_mode & 07777, 0660u);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // written in place
+  EXPECT_EQ(names(), std::vector<std::string>{"TESSAM.IN"});
+
+  // Saved by its owner's side (root may keep any owner): replaced whole, the
+  // owner and group kept all the same.
+  ASSERT_TRUE(ParameterFolder(folder_).replace("TESSAM.IN", "newer\r\n"));
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(content("TESSAM.IN"), "newer\r\n");
+  EXPECT_EQ(after.st_uid, kOwner);
+  EXPECT_EQ(after.st_gid, kSharedGroup);
+  EXPECT_NE(after.st_ino, before.st_ino);
 }
 
 TEST_F(ParameterFolderTest, AReadOnlyFileIsNotReplaced) {

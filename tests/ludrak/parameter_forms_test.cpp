@@ -18,6 +18,8 @@ class ParameterFormsTest : public QObject {
   void writingTwiceLeavesOnlyTheSecond();
   void writeReplacesALowerCaseFile();
   void failedWriteKeepsTheOldFile();
+  void bytesThatAreNotUtf8AreWrittenBackAsRead_data();
+  void bytesThatAreNotUtf8AreWrittenBackAsRead();
   void doneMinimisesTheForm_data();
   void doneMinimisesTheForm();
   void enterPressesTheDefaultButton();
@@ -126,6 +128,43 @@ void ParameterFormsTest::failedWriteKeepsTheOldFile() {
            QStringLiteral("Error writing parameterization file KORVELD.IN."));
   QCOMPARE(editor.beeps, 2);
   QVERIFY(!QDir(folder).exists());
+}
+
+// A file written in Latin-1 (a label Größe, a note in the format line)
+// holds bytes that are no UTF-8: written back unchanged, they reach tessam
+// as they were, not as the replacement character.
+void ParameterFormsTest::bytesThatAreNotUtf8AreWrittenBackAsRead_data() {
+  QTest::addColumn<int>("form");
+  QTest::addColumn<QString>("fileName");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("TESSAM.IN label")
+      << 1 << "TESSAM.IN"
+      << QByteArray(
+             "01250\r\n06\r\n02\r\n00003\r\n(6I2,F5.2)\r\n00\r\nGr\xF6\xDF"
+             "e\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+  QTest::newRow("TESSAM.IN format")
+      << 1 << "TESSAM.IN"
+      << QByteArray("01250\r\n01\r\n02\r\n00003\r\n(6I2,F5.2) caf\xE9\r\n00\r\n1\r\n");
+  QTest::newRow("KORVELD.IN format")
+      << 2 << "KORVELD.IN" << QByteArray("006 01250 02 06 01 10 0 0 0 05\r\n(I4,6I1) caf\xE9\r\n");
+  // UTF-8 of two, three and four bytes among a stray continuation byte, an
+  // overlong form, an encoded surrogate and a sequence cut by the line end.
+  QTest::newRow("KORVELD.IN format of UTF-8 and broken UTF-8")
+      << 2 << "KORVELD.IN"
+      << QByteArray(
+             "006 01250 02 06 01 10 0 0 0 05\r\n(I4,6I1) \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 "
+             "\x80 \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82\r\n");
+}
+
+void ParameterFormsTest::bytesThatAreNotUtf8AreWrittenBackAsRead() {
+  QFETCH(int, form);
+  QFETCH(QString, fileName);
+  QFETCH(QByteArray, bytes);
+  Editor editor(form == 1 ? bytes : validTessam, form == 2 ? bytes : validKorveld);
+  editor.frame->startUp();
+  QCOMPARE(editor.frame->statusText(), QStringLiteral("Ready."));
+  editor.button(form, "Command1")->click();
+  QCOMPARE(editor.file(fileName), bytes);
 }
 
 void ParameterFormsTest::doneMinimisesTheForm_data() {

@@ -1,16 +1,19 @@
 // The whole main of a console program of the suite.
 //
 // Both programs run the same way: the command line is answered first; the
-// run goes under the error stop; warnings collected while it ran reach
-// standard error before the hint that may follow an error line, and at a
-// normal end. A program supplies only its texts, its run and its hints:
+// run holds the lock of its working folder from start to end (a second run
+// there waits for it); the run goes under the error stop; warnings
+// collected while it ran reach standard error before the hint that may
+// follow an error line, and at a normal end. A program supplies only its
+// texts, its run, its hints and its files:
 //
 //   int main(int argc, char** argv) {
-//     return recordio::runConsoleProgram(argc, argv, {kProgramText, run, hintFor});
+//     return recordio::runConsoleProgram(argc, argv, {kProgramText, run, hintFor, kRunFiles});
 //   }
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "recordio/command_line.h"
@@ -28,6 +31,9 @@ struct ConsoleProgram {
   // The hint for the error that stopped the run, given what the start of the
   // file it names holds; empty for none.
   std::function<std::string(const RecordError&, const FileLook&)> hintFor;
+  // The files the run connects: the new contents that an earlier run of
+  // those it replaces left behind are removed before it starts.
+  std::span<const UnitAssignment> files;
 };
 
 // Runs the program for argv and returns its exit status.

@@ -23,7 +23,8 @@ struct FileLook {
 
 FileLook lookAtBytes(std::string_view bytes);
 
-// Looks at the first 64 KiB of the file; an unreadable file shows nothing.
+// Looks at the first 64 KiB of the file; an unreadable file, and anything
+// but a regular file (a FIFO, a device), shows nothing.
 FileLook lookAtFile(const std::string& name);
 
 // The file an error line names ("file tessam.dat, record 3"), or empty.

@@ -10,9 +10,11 @@
 // A normal end closes every unit, prints nothing and gives exit status 0.
 // A RecordError, or a failed allocation (reported as IO 09 "out of memory"),
 // closes every unit so that each record written stays written, prints the
-// error line and gives exit status 1. Everything a program adds to the end
-// of a run (hints, signal handling, checks of the closes) belongs here, so
-// that both programs stop the same way.
+// error line and gives exit status 1. SIGINT, SIGTERM and SIGHUP remove the
+// new contents being written beside files before they end the program.
+// Everything a program adds to the end of a run (hints, signal handling,
+// checks of the closes) belongs here, so that both programs stop the same
+// way.
 #pragma once
 
 #include <functional>

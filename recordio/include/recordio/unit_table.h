@@ -79,11 +79,18 @@ class UnitTable {
   // record was read or written since connect or the last REWIND.
   void rewind(int unit);
 
+  // Opens the files of the units for reading now, each as its first READ
+  // would: the run then reads the files that stood there at its start, even
+  // if another program replaces one of them while it runs.
+  void openForReading(std::initializer_list<int> units);
+
   // Ends the replacing units of a successful run: flushes what they wrote to
-  // disk, then renames each new file onto its file in the order given. The
-  // last unit's file tells a reader that the set is complete: when a
-  // rename fails it is emptied, so that no reader takes the files for one
-  // set, and the failure is thrown.
+  // disk, then renames each new file onto its file in the order given and
+  // flushes its folder to disk after each rename. The last unit's file tells
+  // a reader that the set is complete: with more than one unit it is
+  // emptied (and flushed) before the first rename, so that a run stopped
+  // between the renames leaves a set no reader takes for whole; when a
+  // rename fails it is emptied too, and the failure is thrown.
   void commitReplacements(std::initializer_list<int> unitsInOrder);
 
   // The normal end: closes every unit and removes new files never renamed;

@@ -1,0 +1,25 @@
+// The working folder of a console program's run. It is locked for the run's
+// whole time, so that two runs (of either program) never write into one
+// folder at once: a second run waits and says so once on standard error.
+// Under the lock, the new contents an earlier run left behind when it was
+// killed outright are removed.
+#pragma once
+
+#include <span>
+
+#include "recordio/unit_table.h"
+#include "safefiles/folder_lock.h"
+
+namespace recordio {
+
+class RunFolder {
+ public:
+  // Locks the current folder (waiting for another run), then removes the
+  // leftover new contents of the files the run replaces.
+  explicit RunFolder(std::span<const UnitAssignment> files);
+
+ private:
+  safefiles::FolderLock lock_;
+};
+
+}  // namespace recordio
