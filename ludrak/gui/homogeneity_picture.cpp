@@ -127,7 +127,8 @@ HomogeneityPicture::Layout HomogeneityPicture::layout(const QFont& font, const Q
   layout.columnWidth = std::max(column, (area.width() - left) / counts);
 
   layout.axisNameTop = area.top() + kTitleHeight;
-  const double plotTop = layout.axisNameTop + layout.rowHeight * 1.4;
+  // Half a line more, as the top tick's label stands half above the plot.
+  const double plotTop = layout.axisNameTop + layout.rowHeight * 1.9;
   layout.footnoteTop = area.bottom() - layout.rowHeight;
   layout.tableTop = layout.footnoteTop - 3 * layout.rowHeight - kGap / 2;
   const double plotBottom = std::max(plotTop + kLeastPlotHeight, layout.tableTop - kGap / 2);
@@ -144,7 +145,7 @@ QSize HomogeneityPicture::naturalSize(const QFont& font) const {
   width = std::max(width, textWidth(font, axisName()) + 240);  // and the legend
   width = std::max(width, textWidth(font, footnote()));
   const double height =
-      kTitleHeight + rowHeight * 1.4 + kNaturalPlotHeight + kGap + 3 * rowHeight + rowHeight;
+      kTitleHeight + rowHeight * 1.9 + kNaturalPlotHeight + kGap + 3 * rowHeight + rowHeight;
   return {static_cast<int>(std::ceil(width + 2 * kMargin)),
           static_cast<int>(std::ceil(height + 2 * kMargin))};
 }

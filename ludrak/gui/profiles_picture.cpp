@@ -108,7 +108,7 @@ ProfilesPicture::Layout ProfilesPicture::layout(const QFont& font, const QRectF&
   }
   layout.left = area.left() + layout.labelWidth + kGap;
   layout.headingHeight = line;
-  layout.top = area.top() + kTitleHeight + line * 1.3 + 3 * layout.headingHeight;
+  layout.top = area.top() + kTitleHeight + line * 1.6 + 3 * layout.headingHeight;
   if (data_.itemOrder == ItemOrder::Separation) {
     layout.spreadWidth = textWidth(font, QStringLiteral("spread")) + 12;
   }
