@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kLeastCellWidth = 52;
 constexpr double kCellHeight = 28;
+constexpr double kLargestCellWidth = 110;
+constexpr double kLargestCellHeight = 44;
 constexpr double kGap = 10;
 
 QString rowHeading(const CrossTable& table, int row) {
@@ -81,6 +83,15 @@ ComparePicture::Layout ComparePicture::layout(const QFont& font, const QRectF& a
     }
   }
   layout.cellWidth = cell;
+  if (area.width() > 0) {
+    // On a larger area the cells grow, up to a size that still reads as
+    // one table.
+    layout.cellWidth = std::clamp((area.right() - layout.left) / table.columnClusters, cell,
+                                  std::max(cell, kLargestCellWidth));
+    layout.cellHeight =
+        std::clamp((area.bottom() - layout.top - kGap - 1.5 * layout.line) / table.rowClusters,
+                   kCellHeight, kLargestCellHeight);
+  }
   return layout;
 }
 

@@ -344,7 +344,11 @@ void FrameWindow::startUp() {
   if (!failed) setStatus(status::kReady);
 }
 
-void FrameWindow::setStatus(const QString& text) { statusLine_->setCaption(text); }
+void FrameWindow::setStatus(const QString& text) {
+  statusLine_->setCaption(text);
+  // The line keeps its design width; a longer text is whole in its tooltip.
+  statusLine_->setToolTip(text);
+}
 
 QString FrameWindow::statusText() const { return statusLine_->caption(); }
 

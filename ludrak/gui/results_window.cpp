@@ -73,6 +73,11 @@ ResultsWindow::ResultsWindow(ParameterFolder folder, QWidget* parent)
   choices->addStretch(1);
   choices->addWidget(refreshButton_);
   column->addLayout(choices);
+  notes_ = new QLabel(this);
+  notes_->setObjectName(QStringLiteral("ResultsNotes"));
+  notes_->setWordWrap(true);
+  notes_->setVisible(false);
+  column->addWidget(notes_);
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("Pictures"));
@@ -118,9 +123,6 @@ ResultsWindow::ResultsWindow(ParameterFolder folder, QWidget* parent)
   auto* actions = new QHBoxLayout;
   saveButton_ = new QPushButton(QStringLiteral("Save &memberships"), this);
   saveButton_->setObjectName(QStringLiteral("SaveMembershipsButton"));
-  saveButton_->setToolTip(
-      QStringLiteral("Writes the cluster of every case in the shown solution to "
-                     "memberships-ncK-nrR.csv in the folder."));
   auto* scaleLabel = new QLabel(QStringLiteral("PN&G size:"), this);
   pngScaleChoice_ = new QComboBox(this);
   pngScaleChoice_->setObjectName(QStringLiteral("PngScaleChoice"));
@@ -154,6 +156,8 @@ ResultsWindow::ResultsWindow(ParameterFolder folder, QWidget* parent)
 
 void ResultsWindow::clear() {
   results_.reset();
+  notes_->clear();
+  notes_->setVisible(false);
   const ItemOrder order = data_.itemOrder;
   data_ = ResultsData{};
   data_.itemOrder = order;
@@ -167,7 +171,17 @@ void ResultsWindow::clear() {
 void ResultsWindow::redraw() {
   for (ReportPicture* picture : pictures_) picture->dataChanged();
   exportButton_->setEnabled(!currentPicture()->isEmpty());
-  saveButton_->setEnabled(data_.solution.has_value());
+  // Save is offered where the shown solution's memberships are known; its
+  // tooltip says what to run where they are not.
+  const int index = solutionChoice_->currentIndex();
+  const bool known = results_ && data_.solution && index >= 0 &&
+                     results_->knownOf(static_cast<std::size_t>(index)).has_value();
+  saveButton_->setEnabled(known);
+  saveButton_->setToolTip(
+      known || !data_.solution
+          ? QStringLiteral("Writes the cluster of every case in the shown solution to "
+                           "memberships-ncK-nrR.csv in the folder.")
+          : kNoMembershipsAdvice);
 }
 
 const ReportPicture* ResultsWindow::currentPicture() const {
@@ -206,9 +220,14 @@ bool ResultsWindow::refresh() {
   QString status = QStringLiteral("korveld.out read: %1 cluster counts, %2 reported solutions.")
                        .arg(data_.homogeneities.size())
                        .arg(results_->report().solutions.size());
+  QStringList notes;
   for (const std::string& note : results_->notes()) {
-    status += QLatin1Char(' ') + QString::fromStdString(note) + QLatin1Char('.');
+    notes.append(QString::fromStdString(note) + QLatin1Char('.'));
   }
+  // The status line may be too short for them; the window shows them whole.
+  for (const QString& note : notes) status += QLatin1Char(' ') + note;
+  notes_->setText(notes.join(QLatin1Char('\n')));
+  notes_->setVisible(!notes.isEmpty());
   emit statusChanged(status);
   return true;
 }

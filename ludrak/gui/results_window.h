@@ -20,6 +20,7 @@
 #include "params/parameter_folder.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -80,6 +81,7 @@ class ResultsWindow : public QWidget {
   QComboBox* pngScaleChoice_;
   QComboBox* compareRows_;
   QComboBox* compareColumns_;
+  QLabel* notes_;  // the tables beside the report that are not used, and why
   QPushButton* refreshButton_;
   QPushButton* saveButton_;
   QPushButton* exportButton_;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -53,6 +54,8 @@ struct ResultsFolder {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 };
+
+const QString kRead = QStringLiteral("korveld.out read: 2 cluster counts, 6 reported solutions.");
 
 const std::pair<QString, QByteArray> kPatternNumbers = {
     QStringLiteral("patnums.txt"), QByteArray(ludrak_test::kThreePatternNumbers)};
@@ -110,8 +113,7 @@ void ResultsWindowTest::homogeneityShowsEveryRepetition() {
   QCOMPARE(folder.window->data().distance, 1);
   QCOMPARE(folder.window->picture(ludrak::ReportPicture::Kind::Homogeneity)->picture().title(),
            QStringLiteral("Homogeneity per number of clusters, NMAX = 3 repetitions each"));
-  QCOMPARE(folder.statuses.last(),
-           QStringLiteral("korveld.out read: 2 cluster counts, 6 reported solutions."));
+  QCOMPARE(folder.statuses.last(), kRead);
 }
 
 void ResultsWindowTest::itemsCanBeOrderedBySeparation() {
@@ -126,9 +128,11 @@ void ResultsWindowTest::itemsCanBeOrderedBySeparation() {
   folder.window->itemOrderChoice()->setCurrentIndex(1);
   // Spreads 0, 100, 100: items 2 and 3 first, in file order.
   QCOMPARE(profiles->itemRows(), (std::vector<std::size_t>{1, 2, 0}));
-  // 2 clusters, NR 1: {1,2} 100 100 67, {3} 100 0 0: spreads 0, 100, 67.
-  folder.window->solutionChoice()->setCurrentIndex(2);  // NR 3: {1} 100 100 100, {2,3} 100 33 0
+  // The order follows the shown solution. 2 clusters, NR 3: {1} 100 100
+  // 100, {2,3} 100 33 0, spreads 0, 67, 100.
+  folder.window->solutionChoice()->setCurrentIndex(2);
   QCOMPARE(profiles->itemRows(), (std::vector<std::size_t>{2, 1, 0}));
+  // 2 clusters, NR 1: {1,2} 100 100 67, {3} 100 0 0, spreads 0, 100, 67.
   folder.window->solutionChoice()->setCurrentIndex(0);
   QCOMPARE(profiles->itemRows(), (std::vector<std::size_t>{1, 2, 0}));
   folder.window->itemOrderChoice()->setCurrentIndex(0);
@@ -140,17 +144,16 @@ void ResultsWindowTest::compareShowsHowClustersSplit_data() {
   QTest::addColumn<bool>("withPatternNumbers");
   QTest::addColumn<QString>("status");
   QTest::addColumn<int>("choices");
-  const QString read = QStringLiteral("korveld.out read: 2 cluster counts, 6 reported solutions.");
   // The member lists with patnums.txt give every reported solution,
   // memberships.csv the best of each count.
-  QTest::newRow("member lists and patnums.txt") << QByteArray() << true << read << 6;
+  QTest::newRow("member lists and patnums.txt") << QByteArray() << true << kRead << 6;
   QTest::newRow("memberships.csv")
-      << QByteArray("case,k2,k3\n1,1,1\n2,2,3\n3,,\n4,1,2\n5,1,1\n6,2,3\n") << false << read << 2;
+      << QByteArray("case,k2,k3\n1,1,1\n2,2,3\n3,,\n4,1,2\n5,1,1\n6,2,3\n") << false << kRead << 2;
   QTest::newRow("a damaged memberships.csv: the member lists")
       << QByteArray("case,k2,k3\n1,1,1\n2,2,4\n") << true
-      << read + QStringLiteral(
-                    " memberships.csv line 3: k3 must be a whole number from 1 to 3, "
-                    "not \"4\"; not used.")
+      << kRead + QStringLiteral(
+                     " memberships.csv line 3: k3 must be a whole number from 1 to 3, "
+                     "not \"4\"; not used.")
       << 6;
 }
 
@@ -165,6 +168,9 @@ void ResultsWindowTest::compareShowsHowClustersSplit() {
   ResultsFolder folder(files);
   QVERIFY(folder.window->refresh());
   QCOMPARE(folder.statuses.last(), status);
+  // A table left out is named in the window too, where it has room.
+  auto* notes = folder.window->findChild<QLabel*>("ResultsNotes");
+  QCOMPARE(notes->isVisibleTo(folder.window.get()), status != kRead);
   QCOMPARE(folder.window->compareRowsChoice()->count(), choices);
   // The shown solution has 3 clusters, the last count: the Compare tab
   // starts with the best of 2 against the best of 3.
@@ -235,6 +241,9 @@ void ResultsWindowTest::saveWritesTheShownSolution() {
 void ResultsWindowTest::saveWithoutMembershipsSaysWhatToRun() {
   ResultsFolder folder({});  // member lists, but no patnums.txt
   QVERIFY(folder.window->refresh());
+  auto* save = folder.window->findChild<QPushButton*>("SaveMembershipsButton");
+  QVERIFY(!save->isEnabled());
+  QVERIFY(save->toolTip().startsWith("The cases' clusters are not known: run korveld"));
   QVERIFY(!folder.window->saveMemberships());
   QVERIFY(folder.statuses.last().startsWith("The cases' clusters are not known: run korveld"));
   QCOMPARE(folder.beeps, 1);
