@@ -24,7 +24,9 @@ bool writePictureFiles(const Picture& picture, const QFont& font, QSize size, do
     // The layout of the given size, drawn with scale times the pixels.
     const QSize pixels(static_cast<int>(std::lround(size.width() * pngScale)),
                        static_cast<int>(std::lround(size.height() * pngScale)));
-    QImage image(pixels, QImage::Format_ARGB32);
+    // Opaque, so that the file carries no alpha channel: smaller, and
+    // faster to compress.
+    QImage image(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(pngScale);
     image.fill(Qt::white);
     QPainter painter(&image);
