@@ -19,6 +19,8 @@ class ComparePicture : public Picture {
   bool isEmpty() const override;
   QString title() const override;
   QSize naturalSize(const QFont& font) const override;
+  // The whole table: its cells do not shrink, the window scrolls instead.
+  QSize leastSize(const QFont& font) const override { return naturalSize(font); }
   QString toolTipAt(const QFont& font, const QRectF& area, QPointF point) const override;
 
  protected:

@@ -295,10 +295,12 @@ QString ResultsWindow::exportBaseName() const {
              solutionName(data_.solution->clusterCount(), data_.solution->repetition);
     }
     case ReportPicture::Kind::Compare: {
-      const auto& known = results_ ? results_->knownSolutions() : std::vector<KnownSolution>{};
       const int rows = compareRows_->currentIndex();
       const int columns = compareColumns_->currentIndex();
-      if (!data_.comparison || rows < 0 || columns < 0) return QStringLiteral("compare");
+      if (!results_ || !data_.comparison || rows < 0 || columns < 0) {
+        return QStringLiteral("compare");
+      }
+      const auto& known = results_->knownSolutions();
       const KnownSolution& first = known[static_cast<std::size_t>(rows)];
       const KnownSolution& second = known[static_cast<std::size_t>(columns)];
       return QStringLiteral("compare-%1-%2")

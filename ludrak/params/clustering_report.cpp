@@ -115,7 +115,9 @@ class MemberLists {
     previous_ = pattern;
     if (clusterOf.size() <= index) clusterOf.resize(index + 1, 0);
     clusterOf[index] = static_cast<std::uint8_t>(cluster);
-    if (listed_.size() < static_cast<std::size_t>(cluster)) listed_.resize(cluster, 0);
+    if (listed_.size() < static_cast<std::size_t>(cluster)) {
+      listed_.resize(static_cast<std::size_t>(cluster), 0);
+    }
     ++listed_[static_cast<std::size_t>(cluster - 1)];
   }
 

@@ -10,6 +10,7 @@ ClusteringResults::ClusteringResults(ResultsTables tables) : tables_(std::move(t
   checkTables();
   homogeneities_ =
       summariseHomogeneities(tables_.report, tables_.solutions ? &*tables_.solutions : nullptr);
+  findBestReported();
   listKnownSolutions();
   if (tables_.profiles) {
     for (const int count : clusterCounts()) {
@@ -59,17 +60,21 @@ void ClusteringResults::checkTables() {
 }
 
 std::optional<std::size_t> ClusteringResults::bestReported(int clusterCount) const {
-  const auto count = std::find_if(homogeneities_.begin(), homogeneities_.end(),
-                                  [&](const auto& c) { return c.clusterCount == clusterCount; });
-  if (count == homogeneities_.end() || !count->bestRepetition) return std::nullopt;
+  const auto found = bestReported_.find(clusterCount);
+  return found == bestReported_.end() ? std::nullopt : found->second;
+}
+
+void ClusteringResults::findBestReported() {
   const auto& solutions = tables_.report.solutions;
-  for (std::size_t i = 0; i < solutions.size(); ++i) {
-    if (solutions[i].clusterCount() == clusterCount &&
-        solutions[i].repetition == count->bestRepetition) {
-      return i;
+  for (const CountHomogeneities& count : homogeneities_) {
+    std::optional<std::size_t>& best = bestReported_[count.clusterCount];
+    for (std::size_t i = 0; i < solutions.size() && count.bestRepetition && !best; ++i) {
+      if (solutions[i].clusterCount() == count.clusterCount &&
+          solutions[i].repetition == count.bestRepetition) {
+        best = i;
+      }
     }
   }
-  return std::nullopt;
 }
 
 bool ClusteringResults::isBestOfItsCount(std::size_t reported) const {

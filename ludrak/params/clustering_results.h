@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,12 +77,14 @@ class ClusteringResults {
 
  private:
   void checkTables();
+  void findBestReported();
   void listKnownSolutions();
 
   ResultsTables tables_;
   std::vector<CountHomogeneities> homogeneities_;
   std::vector<KnownSolution> known_;
   std::vector<int> profiledCounts_;  // cluster counts whose profiles.csv rows match the report
+  std::map<int, std::optional<std::size_t>> bestReported_;  // by cluster count
 };
 
 }  // namespace ludrak
