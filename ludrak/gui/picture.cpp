@@ -1,4 +1,5 @@
-// The frame every picture is drawn in, and the titles they share.
+// The frame every picture is drawn in: a white ground, the margins, and
+// the text drawn instead of an empty picture.
 #include "gui/picture.h"
 
 #include <QPainter>

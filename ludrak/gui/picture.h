@@ -18,6 +18,9 @@ struct ResultsData;
 
 class Picture {
  public:
+  // Small enough for a window beside the forms, large enough to read.
+  static constexpr QSize kLeastScreenSize{560, 400};
+
   explicit Picture(const ResultsData& data) : data_(data) {}
   virtual ~Picture() = default;
   Picture(const Picture&) = delete;
@@ -28,7 +31,7 @@ class Picture {
   virtual QString title() const = 0;
   virtual QSize naturalSize(const QFont& font) const = 0;
   virtual QSize leastSize(const QFont& font) const {
-    return naturalSize(font).boundedTo({560, 400});
+    return naturalSize(font).boundedTo(kLeastScreenSize);
   }
   // Draws in area with the painter's font, the background included.
   void draw(QPainter& painter, const QRectF& area) const;

@@ -364,6 +364,12 @@ TEST(ClusteringReport, MemberListsGiveTheClusterOfEveryPattern) {
                                {"   2          1          0"}, "     2"));
   ASSERT_EQ(read.solutions.size(), 1u);
   EXPECT_EQ(read.solutions[0].clusterOfPattern, (std::vector<std::uint8_t>{1, 2, 1}));
+
+  // A pattern with a missing answer lists the code -1.
+  const ClusteringReport missing =
+      readOrFail(threePatterns(echo, {"   1          2          1", "   3          1         -1"},
+                               {"   2          1          0"}, "     2"));
+  EXPECT_EQ(missing.solutions[0].clusterOfPattern, (std::vector<std::uint8_t>{1, 2, 1}));
 }
 
 TEST(ClusteringReport, MemberListsThatDoNotGiveEveryPatternOnceAreNotUsed) {
