@@ -239,6 +239,7 @@ void ResultsWindow::fillComparisonChoices() {
     for (const KnownSolution& known : results_->knownSolutions()) {
       choice->addItem(knownSolutionTitle(known));
     }
+    choice->setEnabled(choice->count() > 0);
   }
 }
 

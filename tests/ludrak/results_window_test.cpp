@@ -208,6 +208,7 @@ void ResultsWindowTest::compareSaysWhatToRunWithoutMemberships() {
   QVERIFY(folder.window->refresh());
   QVERIFY(!folder.window->data().comparison.has_value());
   QCOMPARE(folder.window->compareRowsChoice()->count(), 0);
+  QVERIFY(!folder.window->compareRowsChoice()->isEnabled());
   QVERIFY(folder.window->data().noComparison.contains("run korveld again with memberships.csv"));
   folder.window->tabs()->setCurrentIndex(3);
   QVERIFY(!folder.window->findChild<QPushButton*>("ExportButton")->isEnabled());
