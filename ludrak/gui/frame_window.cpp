@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kFrameWidthTwips = 9210;
 constexpr int kFrameHeightTwips = 6450;
+// Between the forms, and between a form and the edge of the area, when
+// they are tiled.
+constexpr int kFormGap = 8;
 
 // An error text of the loading, followed by what the forms know of its
 // cause.
@@ -75,7 +78,8 @@ FrameWindow::FrameWindow(const QString& folder, QWidget* parent)
   runWindow_ = new RunWindow(files);
   runSubWindow_ = addToolWindow(runWindow_, 540, 320);
   resultsWindow_ = new ResultsWindow(files);
-  resultsSubWindow_ = addToolWindow(resultsWindow_, 600, 360);
+  resultsSubWindow_ = addToolWindow(resultsWindow_, 960, 640);
+  updateWindowMenu();
   connect(runWindow_, &RunWindow::statusChanged, this, &FrameWindow::setStatus);
   connect(resultsWindow_, &ResultsWindow::statusChanged, this, &FrameWindow::setStatus);
   connect(runWindow_, &RunWindow::beepRequested, this, [this] { beep_(); });
@@ -187,46 +191,61 @@ void FrameWindow::buildWindowMenu(QWidget* titlePanel) {
   windowMenu_ = new QMenu(QStringLiteral("Wi&ndow"), this);
   windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
   button->setMenu(windowMenu_);
-  const auto addWindowEntry = [this](const QString& text, QMdiSubWindow* FrameWindow::*window,
-                                     bool refreshResults) {
-    QAction* action = windowMenu_->addAction(text);
-    connect(action, &QAction::triggered, this, [this, window, refreshResults] {
-      bringToFront(this->*window);
-      if (refreshResults) resultsWindow_->refresh();
-    });
-  };
-  addWindowEntry(QStringLiteral("&1 TESSAM Pattern Counting"), &FrameWindow::tessamWindow_, false);
-  addWindowEntry(QStringLiteral("&2 KORVELD Binary Clustering"), &FrameWindow::korveldWindow_,
-                 false);
-  addWindowEntry(QStringLiteral("&3 Variable labels"), &FrameWindow::labelsSubWindow_, false);
-  addWindowEntry(QStringLiteral("&4 Run tessam and korveld"), &FrameWindow::runSubWindow_, false);
-  addWindowEntry(QStringLiteral("&5 Results"), &FrameWindow::resultsSubWindow_, true);
-  windowMenu_->addSeparator();
-  connect(windowMenu_->addAction(QStringLiteral("&Tile")), &QAction::triggered, this, [this] {
+  // The fixed entries belong to the frame, so that rebuilding the menu
+  // keeps them and their shortcuts.
+  tileAction_ = new QAction(QStringLiteral("&Tile"), this);
+  connect(tileAction_, &QAction::triggered, this, [this] {
     // Every shown window takes part, icons too.
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
       if (window->isVisible() && window->isMinimized()) window->showNormal();
     }
     mdiArea_->tileSubWindows();
   });
-  connect(windowMenu_->addAction(QStringLiteral("&Cascade")), &QAction::triggered, this, [this] {
+  cascadeAction_ = new QAction(QStringLiteral("&Cascade"), this);
+  connect(cascadeAction_, &QAction::triggered, this, [this] {
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
       if (window->isVisible() && window->isMinimized()) window->showNormal();
     }
     mdiArea_->cascadeSubWindows();
   });
-  windowMenu_->addSeparator();
-  QAction* next = windowMenu_->addAction(QStringLiteral("Ne&xt window"));
-  next->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
-  connect(next, &QAction::triggered, this, [this] { cycleWindows(1); });
-  QAction* previous = windowMenu_->addAction(QStringLiteral("&Previous window"));
-  previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                          QKeySequence(Qt::CTRL | Qt::Key_Backtab)});
-  connect(previous, &QAction::triggered, this, [this] { cycleWindows(-1); });
+  nextAction_ = new QAction(QStringLiteral("Ne&xt window"), this);
+  nextAction_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+  connect(nextAction_, &QAction::triggered, this, [this] { cycleWindows(1); });
+  previousAction_ = new QAction(QStringLiteral("&Previous window"), this);
+  previousAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Backtab)});
+  connect(previousAction_, &QAction::triggered, this, [this] { cycleWindows(-1); });
   // Shortcuts of a menu that is not open reach the frame only through it.
-  addAction(next);
-  addAction(previous);
+  addAction(nextAction_);
+  addAction(previousAction_);
+  connect(windowMenu_, &QMenu::aboutToShow, this, &FrameWindow::updateWindowMenu);
+}
+
+void FrameWindow::updateWindowMenu() {
+  // As Qt's MDI example does: one numbered entry per window of the area,
+  // in the order they were made, the active one checked, then the fixed
+  // entries.
+  windowMenu_->clear();
+  const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+  for (qsizetype i = 0; i < windows.size(); ++i) {
+    QMdiSubWindow* window = windows[i];
+    const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QString::number(i + 1);
+    QAction* action = windowMenu_->addAction(number + QLatin1Char(' ') + window->windowTitle());
+    action->setCheckable(true);
+    action->setChecked(window == mdiArea_->activeSubWindow());
+    connect(action, &QAction::triggered, this, [this, window] {
+      bringToFront(window);
+      if (window == resultsSubWindow_) resultsWindow_->refresh();
+    });
+  }
+  windowMenu_->addSeparator();
+  windowMenu_->addAction(tileAction_);
+  windowMenu_->addAction(cascadeAction_);
+  windowMenu_->addSeparator();
+  windowMenu_->addAction(nextAction_);
+  windowMenu_->addAction(previousAction_);
 }
 
 void FrameWindow::bringToFront(QMdiSubWindow* window) {
@@ -285,10 +304,8 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-void FrameWindow::showForm(QMdiSubWindow* window, int xTwips, int yTwips) {
-  // Showing a form shows the frame that holds it.
-  if (!isVisible()) show();
-  window->move(TwipsScale::of(this).point(xTwips, yTwips));
+void FrameWindow::showForm(QMdiSubWindow* window, QPoint place) {
+  window->move(place);
   window->show();
   mdiArea_->setActiveSubWindow(window);
 }
@@ -296,13 +313,26 @@ void FrameWindow::showForm(QMdiSubWindow* window, int xTwips, int yTwips) {
 void FrameWindow::placeOnScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
-  move(centredTopLeft(screen->geometry(), size()));
+  const TwipsScale twips = TwipsScale::of(this);
+  const QRect available = screen->availableGeometry();
+  resize(openingFrameSize(available, twips.size(kFrameWidthTwips, kFrameHeightTwips)));
+  move(centredTopLeft(available, size()));
+}
+
+FormPlaces FrameWindow::formPlaces() const {
+  const TwipsScale twips = TwipsScale::of(this);
+  return tiledFormPlaces(mdiArea_->viewport()->size(), tessamWindow_->size(),
+                         korveldWindow_->size(), {twips.point(50, 50), twips.point(100, 100)},
+                         kFormGap);
 }
 
 void FrameWindow::startUp() {
   placeOnScreen();
   setStatus(status::kReading);
   timer_.start();
+  // Shown first, so that its area has its size when the forms are placed.
+  show();
+  const FormPlaces places = formPlaces();
 
   bool failed = false;
   if (!tessamForm_->load()) {
@@ -310,7 +340,7 @@ void FrameWindow::startUp() {
     failed = true;
     setStatus(withReasons(status::kTessamReadError, {tessamForm_->loadProblem()}));
   }
-  showForm(tessamWindow_, 50, 50);
+  showForm(tessamWindow_, places.first);
 
   if (!korveldForm_->load()) {
     beep_();
@@ -319,13 +349,17 @@ void FrameWindow::startUp() {
                      : withReasons(status::kKorveldReadError, {korveldForm_->loadProblem()}));
     failed = true;
   }
-  showForm(korveldWindow_, 100, 100);
+  showForm(korveldWindow_, places.second);
   mdiArea_->setActiveSubWindow(tessamWindow_);
 
   if (!failed) setStatus(status::kReady);
 }
 
-void FrameWindow::setStatus(const QString& text) { statusLine_->setCaption(text); }
+void FrameWindow::setStatus(const QString& text) {
+  statusLine_->setCaption(text);
+  // The line keeps its design width; a longer text is whole in its tooltip.
+  statusLine_->setToolTip(text);
+}
 
 QString FrameWindow::statusText() const { return statusLine_->caption(); }
 

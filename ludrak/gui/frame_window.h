@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "gui/frame_placement.h"
+
+class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -35,8 +38,9 @@ class FrameWindow : public QMainWindow {
   void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
   void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }
 
-  // The start of the program: centre the frame on its screen, read both
-  // parameter files into the forms and show them, Form1 in front, and leave
+  // The start of the program: open the frame at about four fifths of its
+  // screen in the middle, read both parameter files into the forms and show
+  // them side by side where there is room, Form1 in front, and leave
   // "Ready." or the reading error on the status line.
   void startUp();
 
@@ -59,9 +63,12 @@ class FrameWindow : public QMainWindow {
   QMdiSubWindow* runSubWindow() const { return runSubWindow_; }
   QMdiSubWindow* resultsSubWindow() const { return resultsSubWindow_; }
 
-  // The Window menu: every window by name, tile, cascade, arrange icons,
-  // and the next and previous window (Ctrl+F6, Ctrl+Tab and with Shift).
+  // The Window menu: every window of the area by number and name, rebuilt
+  // from the area's window list each time it opens; tile, cascade, and the
+  // next and previous window (Ctrl+F6, Ctrl+Tab and with Shift).
   QMenu* windowMenu() const { return windowMenu_; }
+  // Where startUp places the two forms in the area as it now is.
+  FormPlaces formPlaces() const;
   // Brings a window to the front, restored from its icon and shown.
   void bringToFront(QMdiSubWindow* window);
   // Activates the next (step 1) or previous (step -1) shown window.
@@ -76,9 +83,10 @@ class FrameWindow : public QMainWindow {
   QMdiSubWindow* addForm(ParameterForm* form);
   QMdiSubWindow* addToolWindow(QWidget* content, int widthPixels, int heightPixels);
   void buildWindowMenu(QWidget* titlePanel);
+  void updateWindowMenu();
   void raiseIcons();
   void showResultsAfterRun(bool normal, const QString& runStatus);
-  void showForm(QMdiSubWindow* window, int xTwips, int yTwips);
+  void showForm(QMdiSubWindow* window, QPoint place);
   void placeOnScreen();
   void tick();
 
@@ -101,6 +109,10 @@ class FrameWindow : public QMainWindow {
   QMdiSubWindow* runSubWindow_ = nullptr;
   QMdiSubWindow* resultsSubWindow_ = nullptr;
   QMenu* windowMenu_ = nullptr;
+  QAction* tileAction_ = nullptr;
+  QAction* cascadeAction_ = nullptr;
+  QAction* nextAction_ = nullptr;
+  QAction* previousAction_ = nullptr;
 };
 
 }  // namespace ludrak

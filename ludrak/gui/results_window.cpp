@@ -1,36 +1,20 @@
-// Reading the results, choosing a solution and exporting the pictures.
+// Reading the results, choosing what the pictures show, saving the
+// memberships of a solution and exporting the pictures.
 #include "gui/results_window.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
-#include <QSvgGenerator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "params/tessam_parameters.h"
+#include "gui/picture_files.h"
+#include "params/results_folder.h"
 
 namespace ludrak {
 namespace {
-
-const std::string_view kReportName = "korveld.out";
-
-// A variable's label as tessam prints it, without the padding; its number
-// when the line is blank or missing.
-QStringList labelsOf(const std::optional<std::string>& tessamFile) {
-  QStringList labels;
-  if (!tessamFile) return labels;
-  for (const std::string& line : tessamLabelLines(*tessamFile)) {
-    QString label = QString::fromLatin1(printedLabel(line)).trimmed();
-    labels.append(label.isEmpty() ? QString::number(labels.size() + 1) : label);
-  }
-  return labels;
-}
 
 // The solution the pictures start with: the lowest homogeneity reported,
 // the first of equal ones, as the membership file keeps it.
@@ -45,6 +29,19 @@ int bestSolution(const std::vector<ReportedSolution>& solutions) {
   return best;
 }
 
+QString solutionName(int clusterCount, std::optional<int> repetition) {
+  QString name = QStringLiteral("nc%1").arg(clusterCount);
+  if (repetition) name += QStringLiteral("-nr%1").arg(*repetition);
+  return name;
+}
+
+QScrollArea* scrolled(QWidget* picture) {
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(picture);
+  scroll->setWidgetResizable(true);
+  return scroll;
+}
+
 }  // namespace
 
 ResultsWindow::ResultsWindow(ParameterFolder folder, QWidget* parent)
@@ -53,55 +50,142 @@ ResultsWindow::ResultsWindow(ParameterFolder folder, QWidget* parent)
   setWindowTitle(QStringLiteral("Results"));
 
   auto* column = new QVBoxLayout(this);
-  auto* controls = new QHBoxLayout;
+  auto* choices = new QHBoxLayout;
   auto* choiceLabel = new QLabel(QStringLiteral("&Solution:"), this);
   solutionChoice_ = new QComboBox(this);
   solutionChoice_->setObjectName(QStringLiteral("SolutionChoice"));
   solutionChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   choiceLabel->setBuddy(solutionChoice_);
+  auto* orderLabel = new QLabel(QStringLiteral("&Items:"), this);
+  itemOrderChoice_ = new QComboBox(this);
+  itemOrderChoice_->setObjectName(QStringLiteral("ItemOrderChoice"));
+  itemOrderChoice_->addItem(QStringLiteral("in file order"), static_cast<int>(ItemOrder::File));
+  itemOrderChoice_->addItem(QStringLiteral("by separation"),
+                            static_cast<int>(ItemOrder::Separation));
+  orderLabel->setBuddy(itemOrderChoice_);
   refreshButton_ = new QPushButton(QStringLiteral("Re&fresh"), this);
   refreshButton_->setObjectName(QStringLiteral("RefreshButton"));
-  exportButton_ = new QPushButton(QStringLiteral("&Export PNG and SVG"), this);
-  exportButton_->setObjectName(QStringLiteral("ExportButton"));
-  controls->addWidget(choiceLabel);
-  controls->addWidget(solutionChoice_);
-  controls->addStretch(1);
-  controls->addWidget(refreshButton_);
-  controls->addWidget(exportButton_);
-  column->addLayout(controls);
+  choices->addWidget(choiceLabel);
+  choices->addWidget(solutionChoice_);
+  choices->addSpacing(12);
+  choices->addWidget(orderLabel);
+  choices->addWidget(itemOrderChoice_);
+  choices->addStretch(1);
+  choices->addWidget(refreshButton_);
+  column->addLayout(choices);
+  notes_ = new QLabel(this);
+  notes_->setObjectName(QStringLiteral("ResultsNotes"));
+  notes_->setWordWrap(true);
+  notes_->setVisible(false);
+  column->addWidget(notes_);
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("Pictures"));
-  const std::array<std::pair<ReportPicture::Kind, QString>, 3> kinds = {{
+  const std::array<std::pair<ReportPicture::Kind, QString>, 4> kinds = {{
       {ReportPicture::Kind::Homogeneity, QStringLiteral("Homogeneity")},
       {ReportPicture::Kind::Profiles, QStringLiteral("Profiles")},
       {ReportPicture::Kind::Cases, QStringLiteral("Cases")},
+      {ReportPicture::Kind::Compare, QStringLiteral("Compare")},
   }};
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     pictures_[i] = new ReportPicture(kinds[i].first, data_);
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(pictures_[i]);
-    scroll->setWidgetResizable(true);
-    tabs_->addTab(scroll, kinds[i].second);
+    if (kinds[i].first != ReportPicture::Kind::Compare) {
+      tabs_->addTab(scrolled(pictures_[i]), kinds[i].second);
+      continue;
+    }
+    // The Compare tab chooses its two solutions above its picture.
+    auto* page = new QWidget;
+    auto* pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 4, 0, 0);
+    auto* pair = new QHBoxLayout;
+    auto* rowsLabel = new QLabel(QStringLiteral("&Rows:"), page);
+    compareRows_ = new QComboBox(page);
+    compareRows_->setObjectName(QStringLiteral("CompareRows"));
+    compareRows_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    rowsLabel->setBuddy(compareRows_);
+    auto* columnsLabel = new QLabel(QStringLiteral("C&olumns:"), page);
+    compareColumns_ = new QComboBox(page);
+    compareColumns_->setObjectName(QStringLiteral("CompareColumns"));
+    compareColumns_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    columnsLabel->setBuddy(compareColumns_);
+    pair->addWidget(rowsLabel);
+    pair->addWidget(compareRows_);
+    pair->addSpacing(12);
+    pair->addWidget(columnsLabel);
+    pair->addWidget(compareColumns_);
+    pair->addStretch(1);
+    pageColumn->addLayout(pair);
+    pageColumn->addWidget(scrolled(pictures_[i]), 1);
+    tabs_->addTab(page, kinds[i].second);
   }
   column->addWidget(tabs_, 1);
 
+  auto* actions = new QHBoxLayout;
+  saveButton_ = new QPushButton(QStringLiteral("Save &memberships"), this);
+  saveButton_->setObjectName(QStringLiteral("SaveMembershipsButton"));
+  auto* scaleLabel = new QLabel(QStringLiteral("PN&G size:"), this);
+  pngScaleChoice_ = new QComboBox(this);
+  pngScaleChoice_->setObjectName(QStringLiteral("PngScaleChoice"));
+  for (const int scale : {1, 2, 3, 4}) {
+    pngScaleChoice_->addItem(QStringLiteral("%1 x shown").arg(scale), scale);
+  }
+  pngScaleChoice_->setCurrentIndex(1);
+  scaleLabel->setBuddy(pngScaleChoice_);
+  exportButton_ = new QPushButton(QStringLiteral("&Export PNG and SVG"), this);
+  exportButton_->setObjectName(QStringLiteral("ExportButton"));
+  actions->addWidget(saveButton_);
+  actions->addStretch(1);
+  actions->addWidget(scaleLabel);
+  actions->addWidget(pngScaleChoice_);
+  actions->addWidget(exportButton_);
+  column->addLayout(actions);
+
   connect(solutionChoice_, &QComboBox::currentIndexChanged, this, &ResultsWindow::chooseSolution);
+  connect(itemOrderChoice_, &QComboBox::currentIndexChanged, this, [this] {
+    data_.itemOrder = static_cast<ItemOrder>(itemOrderChoice_->currentData().toInt());
+    redraw();
+  });
+  connect(compareRows_, &QComboBox::currentIndexChanged, this, &ResultsWindow::chooseComparison);
+  connect(compareColumns_, &QComboBox::currentIndexChanged, this, &ResultsWindow::chooseComparison);
+  connect(tabs_, &QTabWidget::currentChanged, this, &ResultsWindow::redraw);
   connect(refreshButton_, &QPushButton::clicked, this, [this] { refresh(); });
+  connect(saveButton_, &QPushButton::clicked, this, [this] { saveMemberships(); });
   connect(exportButton_, &QPushButton::clicked, this, [this] { exportPicture(); });
+  redraw();
 }
 
 void ResultsWindow::clear() {
-  report_.reset();
+  results_.reset();
+  notes_->clear();
+  notes_->setVisible(false);
+  const ItemOrder order = data_.itemOrder;
   data_ = ResultsData{};
-  const QSignalBlocker blocker(solutionChoice_);
-  solutionChoice_->clear();
+  data_.itemOrder = order;
+  for (QComboBox* choice : {solutionChoice_, compareRows_, compareColumns_}) {
+    const QSignalBlocker blocker(choice);
+    choice->clear();
+  }
   redraw();
 }
 
 void ResultsWindow::redraw() {
   for (ReportPicture* picture : pictures_) picture->dataChanged();
-  exportButton_->setEnabled(!data_.curve.empty());
+  exportButton_->setEnabled(!currentPicture()->isEmpty());
+  // Save is offered where the shown solution's memberships are known; its
+  // tooltip says what to run where they are not.
+  const int index = solutionChoice_->currentIndex();
+  const bool known = results_ && data_.solution && index >= 0 &&
+                     results_->knownOf(static_cast<std::size_t>(index)).has_value();
+  saveButton_->setEnabled(known);
+  saveButton_->setToolTip(
+      known || !data_.solution
+          ? QStringLiteral("Writes the cluster of every case in the shown solution to "
+                           "memberships-ncK-nrR.csv in the folder.")
+          : kNoMembershipsAdvice);
+}
+
+const ReportPicture* ResultsWindow::currentPicture() const {
+  return pictures_[static_cast<std::size_t>(std::max(0, tabs_->currentIndex()))];
 }
 
 bool ResultsWindow::refresh() {
@@ -111,115 +195,172 @@ bool ResultsWindow::refresh() {
     emit statusChanged(reason);
     return false;
   };
-  const auto text = folder_.read(kReportName);
-  if (!text) return fail(QStringLiteral("korveld.out cannot be read."));
-  ReportReading reading = readClusteringReport(*text);
-  if (!reading.report) {
-    return fail(QStringLiteral("korveld.out %1.").arg(QString::fromStdString(reading.error)));
-  }
-  if (reading.report->homogeneities.empty()) {
-    return fail(QStringLiteral("korveld.out holds no homogeneity table."));
-  }
+  ResultsReading reading = readResultsFolder(folder_);
+  if (!reading.results) return fail(QString::fromStdString(reading.error));
 
-  report_ = std::move(reading.report);
-  data_.curve = report_->lowestHomogeneities();
-  data_.variableLabels = labelsOf(folder_.readParameterFile(kTessamFileName).text);
+  results_ = std::move(reading.results);
+  const ItemOrder order = data_.itemOrder;
+  data_ =
+      resultsDataOf(*results_, variableLabelsOf(folder_.readParameterFile(kTessamFileName).text));
+  data_.itemOrder = order;
   {
     const QSignalBlocker blocker(solutionChoice_);
     solutionChoice_->clear();
-    for (const ReportedSolution& solution : report_->solutions) {
+    for (const ReportedSolution& solution : results_->report().solutions) {
       solutionChoice_->addItem(solutionTitle(solution));
     }
   }
-  const int best = bestSolution(report_->solutions);
-  solutionChoice_->setCurrentIndex(best);
+  fillComparisonChoices();
+  const int best = bestSolution(results_->report().solutions);
+  {
+    const QSignalBlocker blocker(solutionChoice_);
+    solutionChoice_->setCurrentIndex(best);
+  }
   chooseSolution(best);
-  emit statusChanged(QStringLiteral("korveld.out read: %1 cluster counts, %2 reported solutions.")
-                         .arg(data_.curve.size())
-                         .arg(report_->solutions.size()));
+
+  QString status = QStringLiteral("korveld.out read: %1 cluster counts, %2 reported solutions.")
+                       .arg(data_.homogeneities.size())
+                       .arg(results_->report().solutions.size());
+  QStringList notes;
+  for (const std::string& note : results_->notes()) {
+    notes.append(QString::fromStdString(note) + QLatin1Char('.'));
+  }
+  // The status line may be too short for them; the window shows them whole.
+  for (const QString& note : notes) status += QLatin1Char(' ') + note;
+  notes_->setText(notes.join(QLatin1Char('\n')));
+  notes_->setVisible(!notes.isEmpty());
+  emit statusChanged(status);
   return true;
 }
 
-void ResultsWindow::chooseSolution(int index) {
-  if (report_ && index >= 0 && index < static_cast<int>(report_->solutions.size())) {
-    data_.solution = report_->solutions[static_cast<std::size_t>(index)];
-  } else {
-    data_.solution.reset();
+void ResultsWindow::fillComparisonChoices() {
+  for (QComboBox* choice : {compareRows_, compareColumns_}) {
+    const QSignalBlocker blocker(choice);
+    choice->clear();
+    for (const KnownSolution& known : results_->knownSolutions()) {
+      choice->addItem(knownSolutionTitle(known));
+    }
+    choice->setEnabled(choice->count() > 0);
   }
+}
+
+void ResultsWindow::chooseSolution(int index) {
+  if (!results_) return;
+  showSolution(
+      data_, *results_,
+      index >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(index)) : std::nullopt);
+  // The Compare tab starts at the shown cluster count and the next one.
+  if (data_.solution) {
+    const auto [rows, columns] = defaultComparison(*results_, data_.solution->clusterCount());
+    const auto& known = results_->knownSolutions();
+    const auto indexOf = [&](const std::optional<KnownSolution>& solution) {
+      const auto at = std::find(known.begin(), known.end(), solution);
+      return solution && at != known.end() ? static_cast<int>(at - known.begin()) : -1;
+    };
+    const QSignalBlocker rowsBlocker(compareRows_);
+    const QSignalBlocker columnsBlocker(compareColumns_);
+    compareRows_->setCurrentIndex(indexOf(rows));
+    compareColumns_->setCurrentIndex(indexOf(columns));
+  }
+  chooseComparison();
+}
+
+void ResultsWindow::chooseComparison() {
+  if (!results_) return;
+  const auto& known = results_->knownSolutions();
+  const auto chosen = [&](const QComboBox* choice) -> std::optional<KnownSolution> {
+    const int index = choice->currentIndex();
+    if (index < 0 || index >= static_cast<int>(known.size())) return std::nullopt;
+    return known[static_cast<std::size_t>(index)];
+  };
+  showComparison(data_, *results_, chosen(compareRows_), chosen(compareColumns_));
   redraw();
 }
 
 QList<int> ResultsWindow::clusterCounts() const {
   QList<int> counts;
-  for (const LowestHomogeneity& point : data_.curve) counts.append(point.clusterCount);
+  for (const CountHomogeneities& count : data_.homogeneities) counts.append(count.clusterCount);
   return counts;
 }
 
 QString ResultsWindow::exportBaseName() const {
-  const ReportPicture* picture = pictures_[static_cast<std::size_t>(tabs_->currentIndex())];
-  if (picture->kind() == ReportPicture::Kind::Homogeneity) return QStringLiteral("homogeneity");
-  const QString stem = picture->kind() == ReportPicture::Kind::Profiles ? QStringLiteral("profiles")
-                                                                        : QStringLiteral("cases");
-  if (!data_.solution) return stem;
-  QString name = QStringLiteral("%1-nc%2").arg(stem).arg(data_.solution->clusterCount());
-  if (data_.solution->repetition) name += QStringLiteral("-nr%1").arg(*data_.solution->repetition);
-  return name;
+  const ReportPicture* picture = currentPicture();
+  switch (picture->kind()) {
+    case ReportPicture::Kind::Homogeneity: return QStringLiteral("homogeneity");
+    case ReportPicture::Kind::Profiles:
+    case ReportPicture::Kind::Cases: {
+      const QString stem = picture->kind() == ReportPicture::Kind::Profiles
+                               ? QStringLiteral("profiles")
+                               : QStringLiteral("cases");
+      if (!data_.solution) return stem;
+      return stem + QLatin1Char('-') +
+             solutionName(data_.solution->clusterCount(), data_.solution->repetition);
+    }
+    case ReportPicture::Kind::Compare: {
+      const int rows = compareRows_->currentIndex();
+      const int columns = compareColumns_->currentIndex();
+      if (!results_ || !data_.comparison || rows < 0 || columns < 0) {
+        return QStringLiteral("compare");
+      }
+      const auto& known = results_->knownSolutions();
+      const KnownSolution& first = known[static_cast<std::size_t>(rows)];
+      const KnownSolution& second = known[static_cast<std::size_t>(columns)];
+      return QStringLiteral("compare-%1-%2")
+          .arg(solutionName(first.clusterCount, first.repetition),
+               solutionName(second.clusterCount, second.repetition));
+    }
+  }
+  return {};
 }
 
 bool ResultsWindow::exportPicture() {
-  const ReportPicture* picture = pictures_[static_cast<std::size_t>(tabs_->currentIndex())];
-  const QString base = exportBaseName();
+  const ReportPicture* picture = currentPicture();
   if (picture->isEmpty()) {
     emit beepRequested();
     emit statusChanged(QStringLiteral("No picture to export."));
     return false;
   }
-  const QString folder = QString::fromStdString(folder_.folder().string());
-  const QString png = base + QStringLiteral(".png");
-  const QString svg = base + QStringLiteral(".svg");
-  const QSize size = picture->pictureSize();
-  const QRectF area(QPointF(0, 0), size);
-
-  // Each file is written beside its name and renamed on success, so a failed
-  // export leaves any earlier picture of that name whole.
-  bool ok = true;
-  {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(picture->font());
-    picture->draw(painter, area);
-    painter.end();
-    QSaveFile file(folder + QLatin1Char('/') + png);
-    ok = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-  }
-  if (ok) {
-    QSaveFile file(folder + QLatin1Char('/') + svg);
-    if (file.open(QIODevice::WriteOnly)) {
-      QSvgGenerator generator;
-      generator.setOutputDevice(&file);
-      generator.setSize(size);
-      generator.setViewBox(area);
-      generator.setTitle(tabs_->tabText(tabs_->currentIndex()));
-      QPainter painter;
-      ok = painter.begin(&generator);
-      if (ok) {
-        painter.setFont(picture->font());
-        picture->draw(painter, area);
-        ok = painter.end();
-      }
-      ok = ok && file.commit();
-    } else {
-      ok = false;
-    }
-  }
-  if (!ok) {
+  // The picture as shown; one not laid out on the screen at its own size.
+  const QSize size = picture->isVisible() ? picture->size() : picture->pictureSize();
+  const QString base = exportBaseName();
+  QString failed;
+  if (!writePictureFiles(picture->picture(), picture->font(), size,
+                         pngScaleChoice_->currentData().toDouble(),
+                         QString::fromStdString(folder_.folder().string()), base, failed)) {
     emit beepRequested();
-    emit statusChanged(QStringLiteral("Error writing %1.png or %1.svg.").arg(base));
+    emit statusChanged(QStringLiteral("Error writing %1.").arg(failed));
     return false;
   }
-  emit statusChanged(QStringLiteral("Written: %1, %2").arg(png, svg));
+  const PictureFiles names = pictureFileNames(base);
+  emit statusChanged(QStringLiteral("Written: %1, %2").arg(names.png, names.svg));
+  return true;
+}
+
+QString ResultsWindow::membershipsFileName() const {
+  if (!data_.solution) return {};
+  return QStringLiteral("memberships-%1.csv")
+      .arg(solutionName(data_.solution->clusterCount(), data_.solution->repetition));
+}
+
+bool ResultsWindow::saveMemberships() {
+  const int index = solutionChoice_->currentIndex();
+  const auto known =
+      results_ && index >= 0 ? results_->knownOf(static_cast<std::size_t>(index)) : std::nullopt;
+  if (!known) {
+    emit beepRequested();
+    emit statusChanged(data_.solution ? kNoMembershipsAdvice
+                                      : QStringLiteral("No solution to save."));
+    return false;
+  }
+  const CaseMemberships memberships = results_->memberships(*known);
+  const QString name = membershipsFileName();
+  if (!folder_.replace(name.toStdString(), membershipsFileText(memberships))) {
+    emit beepRequested();
+    emit statusChanged(QStringLiteral("Error writing %1.").arg(name));
+    return false;
+  }
+  emit statusChanged(
+      QStringLiteral("Saved: %1 (%2 cases).").arg(name).arg(memberships.caseCount()));
   return true;
 }
 

@@ -1,10 +1,12 @@
-// The Results window: reads korveld.out (and the labels of tessam.in) of the
-// working folder and shows three pictures, the lowest homogeneity per number
-// of clusters, the cluster profiles of a chosen reported solution as a heat
-// map, and its cases per cluster. Export writes the shown picture as PNG and
-// SVG into the working folder, under names the status line shows; no dialog
-// opens. A missing or damaged report shows its reason on the status line and
-// empty pictures.
+// The Results window: reads the results of the working folder (korveld.out
+// with the labels of tessam.in, and memberships.csv, solutions.csv,
+// profiles.csv and patnums.txt where present) and shows four pictures: the
+// homogeneity of every repetition per number of clusters, the profiles of a
+// chosen reported solution as a heat map, its cases per cluster, and the
+// cross-table of two solutions. Save writes the memberships of the shown
+// solution, Export the shown picture as PNG and SVG, into the working folder
+// under names the status line shows; no dialog opens. A missing or damaged
+// report shows its reason on the status line and empty pictures.
 #pragma once
 
 #include <QList>
@@ -13,10 +15,12 @@
 #include <optional>
 
 #include "gui/report_pictures.h"
-#include "params/clustering_report.h"
+#include "gui/results_data.h"
+#include "params/clustering_results.h"
 #include "params/parameter_folder.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -30,17 +34,32 @@ class ResultsWindow : public QWidget {
   // Reads the files again and redraws; false when korveld.out could not be
   // read or holds no results.
   bool refresh();
-  // Writes the picture of the current tab as <name>.png and <name>.svg.
+  // Writes the picture of the current tab as <name>.png (at the chosen
+  // multiple of its shown size) and <name>.svg.
   bool exportPicture();
+  // Writes the memberships of the shown solution as
+  // memberships-ncK-nrR.csv; false (and why on the status line) when they
+  // are not known.
+  bool saveMemberships();
 
-  // The cluster counts of the homogeneity curve, and the reported solutions
-  // one can choose.
+  // The cluster counts of the homogeneity picture, and the reported
+  // solutions one can choose.
   QList<int> clusterCounts() const;
   QComboBox* solutionChoice() const { return solutionChoice_; }
+  QComboBox* itemOrderChoice() const { return itemOrderChoice_; }
+  QComboBox* pngScaleChoice() const { return pngScaleChoice_; }
+  // The solutions compared: the clusters of the first are the rows.
+  QComboBox* compareRowsChoice() const { return compareRows_; }
+  QComboBox* compareColumnsChoice() const { return compareColumns_; }
   QTabWidget* tabs() const { return tabs_; }
   const ResultsData& data() const { return data_; }
+  const ReportPicture* picture(ReportPicture::Kind kind) const {
+    return pictures_[static_cast<std::size_t>(kind)];
+  }
   // The file names (without folder) of the current picture's export.
   QString exportBaseName() const;
+  // The file name Save writes for the shown solution.
+  QString membershipsFileName() const;
 
  signals:
   void statusChanged(const QString& text);
@@ -48,17 +67,26 @@ class ResultsWindow : public QWidget {
 
  private:
   void chooseSolution(int index);
+  void chooseComparison();
+  void fillComparisonChoices();
   void clear();
   void redraw();
+  const ReportPicture* currentPicture() const;
 
   ParameterFolder folder_;
-  std::optional<ClusteringReport> report_;
+  std::optional<ClusteringResults> results_;
   ResultsData data_;
   QComboBox* solutionChoice_;
+  QComboBox* itemOrderChoice_;
+  QComboBox* pngScaleChoice_;
+  QComboBox* compareRows_;
+  QComboBox* compareColumns_;
+  QLabel* notes_;  // the tables beside the report that are not used, and why
   QPushButton* refreshButton_;
+  QPushButton* saveButton_;
   QPushButton* exportButton_;
   QTabWidget* tabs_;
-  std::array<ReportPicture*, 3> pictures_;
+  std::array<ReportPicture*, 4> pictures_{};
 };
 
 }  // namespace ludrak

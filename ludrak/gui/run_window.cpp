@@ -26,9 +26,14 @@ constexpr int kStopGraceMilliseconds = 1000;
 }  // namespace
 
 const QStringList& RunWindow::outputFiles() {
-  static const QStringList files = {QStringLiteral("tessam.out"),  QStringLiteral("patterns.txt"),
-                                    QStringLiteral("patnums.txt"), QStringLiteral("numpats.txt"),
-                                    QStringLiteral("korveld.out"), QStringLiteral("clunum.txt")};
+  // korveld writes its three tables only where they exist; made empty here,
+  // every run of the window gets them.
+  static const QStringList files = {
+      QStringLiteral("tessam.out"),      QStringLiteral("patterns.txt"),
+      QStringLiteral("patnums.txt"),     QStringLiteral("numpats.txt"),
+      QStringLiteral("korveld.out"),     QStringLiteral("clunum.txt"),
+      QStringLiteral("memberships.csv"), QStringLiteral("solutions.csv"),
+      QStringLiteral("profiles.csv")};
   return files;
 }
 
@@ -73,9 +78,9 @@ RunWindow::RunWindow(ParameterFolder folder, QWidget* parent)
   connect(runButton_, &QPushButton::clicked, this, [this] { start(); });
   connect(cancelButton_, &QPushButton::clicked, this, &RunWindow::cancelKorveld);
   connect(&process_, &QProcess::readyReadStandardOutput, this,
-          [this] { append(QString::fromLocal8Bit(process_.readAllStandardOutput()), false); });
+          [this] { append(outputDecoder_.decode(process_.readAllStandardOutput()), false); });
   connect(&process_, &QProcess::readyReadStandardError, this,
-          [this] { append(QString::fromLocal8Bit(process_.readAllStandardError()), true); });
+          [this] { append(errorDecoder_.decode(process_.readAllStandardError()), true); });
   connect(&process_, &QProcess::finished, this, &RunWindow::programFinished);
   connect(&process_, &QProcess::errorOccurred, this, &RunWindow::programFailed);
 }
@@ -122,6 +127,7 @@ bool RunWindow::start() {
   if (!createMissingOutputs()) return false;
 
   log_->clear();
+  atLineStart_ = true;
   exitCodes_.clear();
   cancelled_ = false;
   startProgram(Stage::Tessam);
@@ -146,8 +152,12 @@ bool RunWindow::createMissingOutputs() {
 
 void RunWindow::startProgram(Stage stage) {
   stage_ = stage;
+  // A character split between two reads of the last program is dropped
+  // with it.
+  outputDecoder_.resetState();
+  errorDecoder_.resetState();
   const QString& program = stage == Stage::Tessam ? tessamProgram_ : korveldProgram_;
-  append(QStringLiteral("> %1\n").arg(program), false);
+  append(QStringLiteral("> %1\n").arg(program), false, true);
   state_->setText(QStringLiteral("%1 is running.").arg(stageName()));
   emit statusChanged(stage == Stage::Tessam ? status::kRunStarted : status::kKorveldStarted);
   showBusy(true);
@@ -170,7 +180,7 @@ void RunWindow::programFinished(int exitCode, QProcess::ExitStatus exitStatus) {
   const QString ending =
       normal ? QStringLiteral("%1 ended with exit status %2.").arg(name).arg(exitCode)
              : QStringLiteral("%1 was stopped before its end.").arg(name);
-  append(ending + QLatin1Char('\n'), false);
+  append(ending + QLatin1Char('\n'), false, true);
 
   if (stage_ == Stage::Tessam) {
     if (normal && exitCode == 0) {
@@ -195,7 +205,7 @@ void RunWindow::programFailed(QProcess::ProcessError error) {
   if (error != QProcess::FailedToStart || stage_ == Stage::Idle) return;
   const QString text =
       QStringLiteral("%1 could not be started: %2").arg(stageName(), process_.errorString());
-  append(text + QLatin1Char('\n'), true);
+  append(text + QLatin1Char('\n'), true, true);
   exitCodes_.push_back(-1);
   endRun(text, true);
 }
@@ -213,7 +223,7 @@ void RunWindow::endRun(const QString& status, bool failed) {
 void RunWindow::cancelKorveld() {
   if (stage_ != Stage::Korveld) return;
   cancelled_ = true;
-  append(QStringLiteral("Cancelling korveld...\n"), false);
+  append(QStringLiteral("Cancelling korveld...\n"), false, true);
   process_.terminate();
   // A program that ignores the request is ended all the same.
   QProcess* process = &process_;
@@ -232,10 +242,18 @@ void RunWindow::stopNow() {
   }
 }
 
-void RunWindow::append(const QString& text, bool isError) {
+void RunWindow::append(const QString& text, bool isError, bool ownLine) {
   if (text.isEmpty()) return;
   QString shown = text;
   shown.remove(QLatin1Char('\r'));  // the programs end their lines with CR LF
+  if (shown.isEmpty()) return;
+  // Each channel's text is shown the moment it comes, a part of a line too;
+  // a line of the other channel that is not yet ended is ended first, so
+  // that the two never mix in one line, and so is any before the window's
+  // own lines.
+  if (!atLineStart_ && (ownLine || isError != lastWasError_)) shown.prepend(QLatin1Char('\n'));
+  atLineStart_ = shown.endsWith(QLatin1Char('\n'));
+  lastWasError_ = isError;
   QTextCharFormat format;
   if (isError) format.setForeground(QColor(160, 0, 0));
   QTextCursor cursor(log_->document());

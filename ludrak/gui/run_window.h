@@ -1,5 +1,7 @@
 // The Run window: runs tessam and then korveld in the working folder as
-// separate processes, showing what they print as it comes, the exit status
+// separate processes, showing what they print as it comes (a line on
+// standard error such as one saying that a program waits for another run
+// in the folder at once, before it ends), the exit status
 // of each and a busy indicator. korveld can be cancelled; a second run
 // cannot start while one is going on. The parameter files and the forms are
 // not touched: the programs read the files as they were last written.
@@ -7,6 +9,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -65,7 +68,8 @@ class RunWindow : public QWidget {
   void programFinished(int exitCode, QProcess::ExitStatus exitStatus);
   void programFailed(QProcess::ProcessError error);
   void endRun(const QString& status, bool failed);
-  void append(const QString& text, bool isError);
+  // Adds text to the log; ownLine starts it on a line of its own.
+  void append(const QString& text, bool isError, bool ownLine = false);
   void showBusy(bool busy);
   QString stageName() const;
 
@@ -76,6 +80,11 @@ class RunWindow : public QWidget {
   Stage stage_ = Stage::Idle;
   bool cancelled_ = false;
   std::vector<int> exitCodes_;
+  // Bytes of a character split between two reads wait for the rest.
+  QStringDecoder outputDecoder_{QStringDecoder::System};
+  QStringDecoder errorDecoder_{QStringDecoder::System};
+  bool atLineStart_ = true;    // the log's last line is ended
+  bool lastWasError_ = false;  // it came from standard error
 
   QPushButton* runButton_;
   QPushButton* cancelButton_;

@@ -1,14 +1,13 @@
 // Reading korveld.out record by record, by the columns the clustering
-// program writes. Anything that does not fit stops the reading with the
-// number of the record, so that a damaged report never shows wrong pictures.
+// program writes, with one record in hand and none kept. Anything that does
+// not fit stops the reading with the number of the record, so that a
+// damaged report never shows wrong pictures.
 #include "params/clustering_report.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
 #include <system_error>
-
-#include "params/text_lines.h"
 
 namespace ludrak {
 namespace {
@@ -21,6 +20,9 @@ const std::string_view kPatternsPrefix = " NR OF RESPONSE PATTERNS IN CLUSTER ";
 // After the echo of a run with missing answers; nothing to draw.
 const std::string_view kMissingAnswersPrefix = " PATTERNS WITH MISSING ANSWERS = ";
 constexpr std::size_t kFieldsPerFrequencyRecord = 30;
+// A member record carries 10 codes; each record that continues it 12.
+constexpr int kCodesInFirstMemberRecord = 10;
+constexpr int kCodesInFurtherMemberRecords = 12;
 
 // Stops the reading; caught once, where the reading starts.
 struct ReportLayoutError {
@@ -78,20 +80,93 @@ bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// The member patterns of one solution as its cluster blocks list them, in
+// the cluster of each pattern. A member takes one record for its first 10
+// codes and one more for every further 12, so the pattern numbers stand in
+// every so many records; which those are follows from L.
+class MemberLists {
+ public:
+  std::vector<std::uint8_t> clusterOf;  // pattern p at index p - 1; 0 for none
+
+  // Takes the member record with this index in the block of cluster.
+  void take(std::string_view record, int recordIndex, int cluster, std::optional<int> variables) {
+    if (broken_ || !variables || *variables < 0) {
+      broken_ = true;
+      return;
+    }
+    const int further = std::max(0, *variables - kCodesInFirstMemberRecord);
+    const int recordsPerMember =
+        1 + (further + kCodesInFurtherMemberRecords - 1) / kCodesInFurtherMemberRecords;
+    if (recordIndex % recordsPerMember != 0) return;
+    const auto number = integerField(columns(record, 2, 4));
+    // Numbers above 999 are asterisks; the members are then not known.
+    if (!number.valid || !number.value || *number.value < 1 || cluster > kMaxClusterNumber) {
+      broken_ = true;
+      return;
+    }
+    const int pattern = *number.value;
+    if (cluster != cluster_) {
+      cluster_ = cluster;
+      previous_ = 0;
+    }
+    const auto index = static_cast<std::size_t>(pattern - 1);
+    if (pattern <= previous_ || (index < clusterOf.size() && clusterOf[index] != 0)) {
+      broken_ = true;  // listed out of order or twice
+      return;
+    }
+    previous_ = pattern;
+    if (clusterOf.size() <= index) clusterOf.resize(index + 1, 0);
+    clusterOf[index] = static_cast<std::uint8_t>(cluster);
+    if (listed_.size() < static_cast<std::size_t>(cluster)) {
+      listed_.resize(static_cast<std::size_t>(cluster), 0);
+    }
+    ++listed_[static_cast<std::size_t>(cluster - 1)];
+  }
+
+  // A cluster's block ended with this many member records for a cluster
+  // of this many patterns.
+  void endCluster(int cluster, int memberRecords, std::optional<int> patterns) {
+    if (memberRecords == 0) return;
+    const auto index = static_cast<std::size_t>(cluster - 1);
+    const int listed = index < listed_.size() ? listed_[index] : 0;
+    if (!patterns || *patterns != listed) broken_ = true;
+  }
+
+  // Every one of the run's patterns was listed once.
+  bool complete(std::optional<int> patterns) const {
+    if (broken_ || !patterns || *patterns < 1) return false;
+    int listed = 0;
+    for (const int count : listed_) listed += count;
+    return listed == *patterns && clusterOf.size() == static_cast<std::size_t>(*patterns);
+  }
+
+ private:
+  // Cluster numbers have two digits.
+  static constexpr int kMaxClusterNumber = 99;
+
+  std::vector<int> listed_;  // per cluster
+  int cluster_ = 0;
+  int previous_ = 0;  // the last pattern listed in cluster_
+  bool broken_ = false;
+};
+
 class ReportReader {
  public:
-  explicit ReportReader(std::string_view text) : lines_(splitLines(text)) {}
+  explicit ReportReader(RecordStream& records) : records_(records) { advance(); }
 
   ClusteringReport read() {
-    if (lines_.empty()) fail(0, "the report is empty");
+    if (atEnd()) fail(0, "the report is empty");
     readParameterEcho();
-    while (at_ < lines_.size()) {
-      const std::string_view record = lines_[at_];
+    // A record the reader does not know may follow the echo (a note on how
+    // the run treats missing answers); the pictures do not need it.
+    if (!atEnd() && !isKnownRecord(current())) advance();
+    while (!atEnd()) {
+      const std::string_view record = current();
       if (record.empty() || startsWith(record, " RESPONSE PATTERN NR ") ||
           startsWith(record, kMissingAnswersPrefix) || record == kClosingMessage) {
-        ++at_;
+        advance();
       } else if (record == kHomogeneityHeading) {
-        ++at_;
+        advance();
         readHomogeneityRows();
       } else if (startsWith(record, "NR=")) {
         readSolution();
@@ -104,6 +179,25 @@ class ReportReader {
   }
 
  private:
+  static bool isKnownRecord(std::string_view record) {
+    return record.empty() || startsWith(record, " RESPONSE PATTERN NR ") ||
+           record == kClosingMessage || record == kHomogeneityHeading || startsWith(record, "NR=");
+  }
+
+  // The next record in hand; at_ counts the records before it.
+  void advance() {
+    if (inHand_) ++at_;
+    switch (records_.next(record_)) {
+      case RecordStream::Status::Record: inHand_ = true; return;
+      case RecordStream::Status::End: inHand_ = false; return;
+      case RecordStream::Status::TooLong:
+        fail(at_, "a record longer than " + std::to_string(kMaxReportRecordLength) + " characters");
+      case RecordStream::Status::Unreadable: fail(at_, "the report cannot be read on");
+    }
+  }
+
+  bool atEnd() const { return !inHand_; }
+
   [[noreturn]] void fail(std::size_t line, std::string reason) {
     throw ReportLayoutError{line, std::move(reason)};
   }
@@ -119,29 +213,37 @@ class ReportReader {
     return value.value_or(0);
   }
 
-  std::string_view current() const {
-    return at_ < lines_.size() ? lines_[at_] : std::string_view{};
-  }
+  std::string_view current() const { return inHand_ ? record_ : std::string_view{}; }
 
   void expectMore(const char* what) {
-    if (at_ >= lines_.size()) fail(at_, std::string("the report ends before ") + what);
+    if (atEnd()) fail(at_, std::string("the report ends before ") + what);
+  }
+
+  // A number of the echo the pictures may use; one that cannot be read is
+  // left unknown, as the echo's own layout is checked by its texts.
+  std::optional<int> echoNumber(std::size_t first, std::size_t last) const {
+    return integerField(columns(current(), first, last)).value;
   }
 
   void readParameterEcho() {
-    if (!startsWith(lines_[0], " L = ")) fail(0, "the parameter echo (L = ...) expected");
+    if (!startsWith(current(), " L = ")) fail(0, "the parameter echo (L = ...) expected");
     integerAt(6, 8, "the number of variables", true, report_.variables);
-    at_ = 1;
+    report_.cases = echoNumber(17, 21);
+    report_.patterns = echoNumber(27, 30);
+    advance();
     if (!startsWith(current(), " NC1 = ")) fail(at_, "the cluster counts of the echo expected");
-    at_ = 2;
+    report_.repetitions = echoNumber(36, 37);
+    advance();
     if (!startsWith(current(), " IDIST = ")) fail(at_, "the options of the echo expected");
-    at_ = 3;
+    report_.distance = echoNumber(10, 10);
+    advance();
   }
 
   // Rows of 26 columns: a blank, the cluster count (I8), the repetition (I8)
   // and the homogeneity (F9.3). The same heading also breaks the pattern
   // listing, where no row follows it.
   void readHomogeneityRows() {
-    while (at_ < lines_.size()) {
+    while (!atEnd()) {
       const std::string_view record = current();
       if (record.size() != 26 || record[0] != ' ') return;
       const auto count = integerField(columns(record, 2, 9));
@@ -149,20 +251,24 @@ class ReportReader {
       const auto homogeneity = realField(columns(record, 18, 26));
       if (!count.valid || !count.value || !repetition.valid || !homogeneity.valid) return;
       report_.homogeneities.push_back({*count.value, repetition.value, homogeneity.value});
-      ++at_;
+      advance();
     }
   }
 
   void readSolution() {
     ReportedSolution solution;
     integerAt(4, 5, "the repetition number", true, solution.repetition);
-    ++at_;
+    advance();
+    members_ = MemberLists{};
     for (;;) {
-      while (at_ < lines_.size() && current().empty()) ++at_;
+      while (!atEnd() && current().empty()) advance();
       if (!startsWith(current(), "CLUSTER ")) break;
       solution.clusters.push_back(readCluster(solution.clusterCount() + 1));
     }
     if (solution.clusters.empty()) fail(at_, "a cluster block expected after NR=");
+    if (members_.complete(report_.patterns)) {
+      solution.clusterOfPattern = std::move(members_.clusterOf);
+    }
     rowsBefore_.push_back(report_.homogeneities.size());
     report_.solutions.push_back(std::move(solution));
   }
@@ -179,18 +285,22 @@ class ReportReader {
     const auto diameter = realField(columns(current(), 22, 31));
     if (!diameter.valid) fail(at_, "the diameter expected in columns 22-31");
     cluster.diameter = diameter.value;
-    ++at_;
+    advance();
 
-    // The column heading, an empty record and the member records, which
-    // the pictures do not need.
-    while (at_ < lines_.size() &&
+    // The column heading, an empty record and the member records.
+    int memberRecords = 0;
+    while (!atEnd() &&
            (current().empty() || startsWith(current(), " NR:") || isMemberRecord(current()))) {
-      ++at_;
+      if (isMemberRecord(current())) {
+        members_.take(current(), memberRecords++, expectedNumber, report_.variables);
+      }
+      advance();
     }
     if (current() != kFrequencyHeading) {
       // A cluster without patterns ends after its heading.
       cluster.cases = 0;
       cluster.patterns = 0;
+      members_.endCluster(expectedNumber, memberRecords, cluster.patterns);
       return cluster;
     }
     const std::size_t variables = readVariableNumbers();
@@ -201,14 +311,15 @@ class ReportReader {
       fail(at_, "the number of cases of the cluster expected");
     checkClusterNumber(25, 26, expectedNumber);
     integerAt(30, 34, "the number of cases", true, cluster.cases);
-    ++at_;
+    advance();
     expectMore("the number of patterns of the cluster");
     if (!startsWith(current(), kPatternsPrefix)) {
       fail(at_, "the number of patterns of the cluster expected");
     }
     checkClusterNumber(37, 38, expectedNumber);
     integerAt(42, 46, "the number of patterns", true, cluster.patterns);
-    ++at_;
+    advance();
+    members_.endCluster(expectedNumber, memberRecords, cluster.patterns);
     return cluster;
   }
 
@@ -231,7 +342,7 @@ class ReportReader {
   std::size_t readVariableNumbers() {
     std::size_t count = 0;
     while (current() == kFrequencyHeading) {
-      ++at_;
+      advance();
       expectMore("variable numbers");
       const std::string_view record = current();
       const std::size_t fields = record.size() > 1 ? (record.size() - 1) / 4 : 0;
@@ -246,7 +357,7 @@ class ReportReader {
         }
         ++count;
       }
-      ++at_;
+      advance();
     }
     return count;
   }
@@ -276,7 +387,7 @@ class ReportReader {
         }
         percentages.push_back(number.value);
       }
-      ++at_;
+      advance();
     }
   }
 
@@ -296,8 +407,11 @@ class ReportReader {
     }
   }
 
-  std::vector<std::string_view> lines_;
+  RecordStream& records_;
+  std::string record_;
+  bool inHand_ = false;
   std::size_t at_ = 0;
+  MemberLists members_;  // of the solution being read
   ClusteringReport report_;
   std::vector<std::size_t> rowsBefore_;  // per solution, the rows read before it
 };
@@ -315,12 +429,17 @@ std::vector<LowestHomogeneity> ClusteringReport::lowestHomogeneities() const {
   return result;
 }
 
-ReportReading readClusteringReport(std::string_view text) {
+ReportReading readClusteringReport(RecordStream& records) {
   try {
-    return {ReportReader(text).read(), {}};
+    return {ReportReader(records).read(), {}};
   } catch (const ReportLayoutError& error) {
     return {std::nullopt, "line " + std::to_string(error.line + 1) + ": " + error.reason};
   }
+}
+
+ReportReading readClusteringReport(std::string_view text) {
+  TextRecordStream records(text, kMaxReportRecordLength);
+  return readClusteringReport(records);
 }
 
 }  // namespace ludrak

@@ -1,15 +1,20 @@
 // What the results window draws, read from the clustering report
-// korveld.out: the reported cluster solutions (per cluster its diameter, the
-// percentage of code 1 per variable, its numbers of cases and patterns) and
-// the homogeneity of every repetition. The report is fixed-layout text; a
-// value the program printed as asterisks (too wide for its field) is read as
-// missing, never as 0. No file access here: text in, values out.
+// korveld.out: the run's parameters, the reported cluster solutions (per
+// cluster its diameter, the percentage of code 1 per variable, its numbers
+// of cases and patterns, and in a full report its member patterns) and the
+// homogeneity of every repetition. The report is fixed-layout text; a value
+// the program printed as asterisks (too wide for its field) is read as
+// missing, never as 0. No file access here: records in, values out, one
+// record at a time, keeping only what the pictures draw.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "params/record_stream.h"
 
 namespace ludrak {
 
@@ -32,6 +37,10 @@ struct ReportedSolution {
   std::vector<ReportedCluster> clusters;
   // The homogeneity of this repetition from the table that follows it.
   std::optional<double> homogeneity;
+  // The cluster of every pattern (pattern p at index p - 1) from the member
+  // lists of a full report; empty when the report lists no members or not
+  // every pattern by its number (one above 999 is printed as asterisks).
+  std::vector<std::uint8_t> clusterOfPattern;
 
   int clusterCount() const { return static_cast<int>(clusters.size()); }
   bool operator==(const ReportedSolution&) const = default;
@@ -56,7 +65,12 @@ struct LowestHomogeneity {
 };
 
 struct ClusteringReport {
-  std::optional<int> variables;  // L of the parameter echo
+  // From the parameter echo.
+  std::optional<int> variables;    // L
+  std::optional<int> cases;        // MAPN
+  std::optional<int> patterns;     // M
+  std::optional<int> repetitions;  // NMAX, per cluster count
+  std::optional<int> distance;     // IDIST, the dissimilarity coefficient
   std::vector<ReportedSolution> solutions;
   std::vector<HomogeneityRow> homogeneities;
 
@@ -72,6 +86,11 @@ struct ReportReading {
   std::string error;
 };
 
+ReportReading readClusteringReport(RecordStream& records);
 ReportReading readClusteringReport(std::string_view text);
+
+// korveld.out's records are at most 1024 columns long; a longer one is
+// damage, and the reading stops there rather than hold it.
+inline constexpr std::size_t kMaxReportRecordLength = 1024;
 
 }  // namespace ludrak

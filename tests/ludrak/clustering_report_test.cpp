@@ -7,6 +7,9 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "temporary_folder.h"
 
 namespace ludrak {
 namespace {
@@ -196,6 +199,10 @@ const std::string thirtyFiveVariables = report({
 TEST(ClusteringReport, FullOutputGivesEveryClusterOfTheSolution) {
   const ClusteringReport read = readOrFail(fullOutput);
   EXPECT_EQ(read.variables, 3);
+  EXPECT_EQ(read.cases, 4);
+  EXPECT_EQ(read.patterns, 2);
+  EXPECT_EQ(read.repetitions, 1);
+  EXPECT_EQ(read.distance, 0);
   ASSERT_EQ(read.solutions.size(), 1u);
   const ReportedSolution& solution = read.solutions[0];
   EXPECT_EQ(solution.repetition, 1);
@@ -205,6 +212,8 @@ TEST(ClusteringReport, FullOutputGivesEveryClusterOfTheSolution) {
   EXPECT_EQ(solution.clusters[1], (ReportedCluster{2, 0.0, {0, 0, 100}, 1, 1}));
   EXPECT_EQ(read.homogeneities, (std::vector<HomogeneityRow>{{2, 1, 0.0}}));
   EXPECT_EQ(read.lowestHomogeneities(), (std::vector<LowestHomogeneity>{{2, 0.0}}));
+  // The member lists: pattern 1 in cluster 1, pattern 2 in cluster 2.
+  EXPECT_EQ(solution.clusterOfPattern, (std::vector<std::uint8_t>{1, 2}));
 }
 
 TEST(ClusteringReport, AbridgedOutputGivesTheReportedSolutionsAndEveryRow) {
@@ -231,6 +240,9 @@ TEST(ClusteringReport, MoreThanTenVariablesAndAListingBreak) {
   ASSERT_EQ(read.solutions.size(), 1u);
   EXPECT_EQ(read.solutions[0].clusters[0],
             (ReportedCluster{1, 0.0, {100, 0, 100, 0, 100, 0, 100, 0, 100, 0, 100, 100}, 2, 1}));
+  // The member's second record (codes 11 and 12 in the number fields) is
+  // not taken for a second member.
+  EXPECT_EQ(read.solutions[0].clusterOfPattern, (std::vector<std::uint8_t>{1}));
   EXPECT_EQ(read.homogeneities, (std::vector<HomogeneityRow>{{1, 1, 0.0}}));
 }
 
@@ -324,7 +336,8 @@ TEST(ClusteringReport, ADamagedReportNamesItsFirstBadRecord) {
       {report({"*ERR* something"}), "line 1: the parameter echo (L = ...) expected"},
       {report({" L =   2 MAPN =     5 M =    3", " NC1 =  2"}),
        "line 3: the options of the echo expected"},
-      {echo + report({"stray text"}), "line 4: a record of no known kind"},
+      // One record of no known kind right after the echo is passed over.
+      {echo + report({"stray text", "stray text"}), "line 5: a record of no known kind"},
       {echo + report({"NR= 1", "", "HOMOGENEITY"}), "line 6: a cluster block expected after NR="},
       {echo + report({"NR= 1", "CLUSTER  2: DIAMETER=    1.5000"}), "line 5: cluster 1 expected"},
       {echo + report({"NR= 1", "CLUSTER  1: DIAMETER=    1,5000"}),
@@ -346,6 +359,124 @@ TEST(ClusteringReport, ADamagedReportNamesItsFirstBadRecord) {
     EXPECT_FALSE(reading.report.has_value()) << c.error;
     EXPECT_EQ(reading.error, c.error);
   }
+}
+
+TEST(ClusteringReport, AbridgedOutputListsNoMembers) {
+  const ClusteringReport read = readOrFail(abridgedOutput);
+  for (const ReportedSolution& solution : read.solutions) {
+    EXPECT_TRUE(solution.clusterOfPattern.empty());
+  }
+  EXPECT_EQ(read.repetitions, 2);
+  EXPECT_EQ(read.distance, 4);
+}
+
+// A full report of three patterns of one variable in two clusters, with
+// the member records of each cluster as given.
+std::string threePatterns(const char* patternsEchoed, std::initializer_list<const char*> first,
+                          std::initializer_list<const char*> second, const char* firstCount) {
+  std::string text = report({
+      patternsEchoed,
+      " NC1 =  2 NC2 =  2 NCS =  1 NMAX =  1",
+      " IDIST = 0 KURZ = 0 IFIX = 1 START =  1",
+      "",
+      "",
+      "",
+      "NR= 1",
+      "",
+      "",
+      "CLUSTER  1: DIAMETER=    0.0000",
+      " NR:  NR OF CASES:       RESPONSE PATTERN:",
+      "",
+  });
+  text += report(first);
+  text += report({" RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:", "    1", " 100.",
+                  " NR OF CASES IN CLUSTER  1 =     3"});
+  text += std::string(" NR OF RESPONSE PATTERNS IN CLUSTER  1 =") + firstCount + "\r\n";
+  text += report({"", "", "CLUSTER  2: DIAMETER=    0.0000",
+                  " NR:  NR OF CASES:       RESPONSE PATTERN:", ""});
+  text += report(second);
+  text += report({" RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:", "    1", "   0.",
+                  " NR OF CASES IN CLUSTER  2 =     1",
+                  " NR OF RESPONSE PATTERNS IN CLUSTER  2 =     1", "",
+                  " HOMOGENEITY ACHIEVED OVER ITERATIONS:", "        2       1    0.000"});
+  return text;
+}
+
+TEST(ClusteringReport, MemberListsGiveTheClusterOfEveryPattern) {
+  const char* const echo = " L =   1 MAPN =     4 M =    3";
+  const ClusteringReport read =
+      readOrFail(threePatterns(echo, {"   1          2          1", "   3          1          1"},
+                               {"   2          1          0"}, "     2"));
+  ASSERT_EQ(read.solutions.size(), 1u);
+  EXPECT_EQ(read.solutions[0].clusterOfPattern, (std::vector<std::uint8_t>{1, 2, 1}));
+
+  // A pattern with a missing answer lists the code -1.
+  const ClusteringReport missing =
+      readOrFail(threePatterns(echo, {"   1          2          1", "   3          1         -1"},
+                               {"   2          1          0"}, "     2"));
+  EXPECT_EQ(missing.solutions[0].clusterOfPattern, (std::vector<std::uint8_t>{1, 2, 1}));
+}
+
+TEST(ClusteringReport, MemberListsThatDoNotGiveEveryPatternOnceAreNotUsed) {
+  const char* const echo = " L =   1 MAPN =     4 M =    3";
+  const struct {
+    const char* why;
+    std::string text;
+  } cases[] = {
+      {"a pattern number above 999 (printed as asterisks)",
+       threePatterns(echo, {"   1          2          1", " ***          1          1"},
+                     {"   2          1          0"}, "     2")},
+      {"a pattern listed twice",
+       threePatterns(echo, {"   1          2          1", "   2          1          1"},
+                     {"   2          1          0"}, "     2")},
+      {"out of order",
+       threePatterns(echo, {"   3          2          1", "   1          1          1"},
+                     {"   2          1          0"}, "     2")},
+      {"a pattern missing", threePatterns(echo, {"   1          2          1"},
+                                          {"   2          1          0"}, "     1")},
+      {"fewer members than the count",
+       threePatterns(" L =   1 MAPN =     4 M =    2", {"   1          2          1"},
+                     {"   2          1          0"}, "     2")},
+      {"M unknown", threePatterns(" L =   1 MAPN =     4 M =****",
+                                  {"   1          2          1", "   3          1          1"},
+                                  {"   2          1          0"}, "     2")},
+  };
+  for (const auto& c : cases) {
+    const ClusteringReport read = readOrFail(c.text);
+    ASSERT_EQ(read.solutions.size(), 1u) << c.why;
+    EXPECT_TRUE(read.solutions[0].clusterOfPattern.empty()) << c.why;
+    // The pictures are drawn all the same.
+    EXPECT_EQ(read.solutions[0].clusters[0].percentages, (std::vector<std::optional<int>>{100}));
+  }
+}
+
+TEST(ClusteringReport, ARecordOfNoKnownKindRightAfterTheEchoIsPassedOver) {
+  // A later korveld may say there how it treats missing answers.
+  std::string withNote = abridgedOutput;
+  const std::size_t afterEcho = withNote.find("START =  1\r\n") + 12;
+  withNote.insert(afterEcho, " A NOTE THIS READER DOES NOT KNOW:  12 OF  40\r\n");
+  const ClusteringReport plain = readOrFail(abridgedOutput);
+  const ClusteringReport noted = readOrFail(withNote);
+  EXPECT_EQ(noted.solutions, plain.solutions);
+  EXPECT_EQ(noted.homogeneities, plain.homogeneities);
+}
+
+class ClusteringReportFileTest : public ludrak_test::TemporaryFolderTest {};
+
+TEST_F(ClusteringReportFileTest, ReadsAFileRecordByRecord) {
+  put("korveld.out", fullOutput);
+  FileRecordStream::Opening opening{};
+  auto stream = FileRecordStream::open(folder_ / "korveld.out", kMaxReportRecordLength, opening);
+  ASSERT_TRUE(stream);
+  const ReportReading fromFile = readClusteringReport(*stream);
+  ASSERT_TRUE(fromFile.report);
+  EXPECT_EQ(fromFile.report->solutions, readOrFail(fullOutput).solutions);
+
+  // A record longer than korveld writes is damage; the reading stops there.
+  put("korveld.out", fullOutput.substr(0, 100) + std::string(5000, '1') + "\r\n");
+  stream = FileRecordStream::open(folder_ / "korveld.out", kMaxReportRecordLength, opening);
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(readClusteringReport(*stream).error, "line 3: a record longer than 1024 characters");
 }
 
 }  // namespace

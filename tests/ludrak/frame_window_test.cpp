@@ -1,9 +1,11 @@
 // The frame on Qt's offscreen platform: start-up loading with its status
-// texts and beeps, the place of the frame, the forms and their controls,
-// captions and access keys, closing, and the clock.
+// texts and beeps, the place and size of the frame and the places of the
+// forms, the forms' controls, captions and access keys, the Window menu,
+// closing, and the clock.
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
@@ -27,6 +29,11 @@ class FrameWindowTest : public QObject {
   void frameIsCentredAndFormsArePlaced();
   void centredOnAnyScreen_data();
   void centredOnAnyScreen();
+  void opensAtFourFifthsOfTheScreen_data();
+  void opensAtFourFifthsOfTheScreen();
+  void formsAreTiledWhereThereIsRoom_data();
+  void formsAreTiledWhereThereIsRoom();
+  void windowMenuListsTheWindowsOfTheArea();
   void controlsSitAtTheirDesignPlaces_data();
   void controlsSitAtTheirDesignPlaces();
   void captionsAndAccessKeys_data();
@@ -193,13 +200,18 @@ void FrameWindowTest::frameIsCentredAndFormsArePlaced() {
   Editor editor(validTessam, validKorveld);
   editor.frame->startUp();
   const auto twips = ludrak::TwipsScale::of(editor.frame.get());
-  QCOMPARE(editor.frame->size(), twips.size(9210, 6450));
-  const QRect screen = editor.frame->screen()->geometry();
+  // About four fifths of the screen, never below the design size.
+  const QRect screen = editor.frame->screen()->availableGeometry();
+  QCOMPARE(
+      editor.frame->size(),
+      twips.size(9210, 6450).expandedTo(QSize(screen.width() * 4 / 5, screen.height() * 4 / 5)));
   QCOMPARE(editor.frame->pos(),
            QPoint(screen.x() + (screen.width() - editor.frame->width()) / 2,
                   screen.y() + (screen.height() - editor.frame->height()) / 2));
-  QCOMPARE(editor.frame->tessamWindow()->pos(), twips.point(50, 50));
-  QCOMPARE(editor.frame->korveldWindow()->pos(), twips.point(100, 100));
+  // Tiled where the area has room, else at the design places.
+  const ludrak::FormPlaces places = editor.frame->formPlaces();
+  QCOMPARE(editor.frame->tessamWindow()->pos(), places.first);
+  QCOMPARE(editor.frame->korveldWindow()->pos(), places.second);
   QCOMPARE(editor.form(1)->size(), twips.size(7455, 3510));
   QCOMPARE(editor.form(2)->size(), twips.size(7455, 4815));
   // Both forms lie inside the client area, Form1 above Form2.
@@ -229,6 +241,77 @@ void FrameWindowTest::centredOnAnyScreen() {
   QFETCH(QSize, frame);
   QFETCH(QPoint, topLeft);
   QCOMPARE(ludrak::centredTopLeft(screen, frame), topLeft);
+}
+
+void FrameWindowTest::opensAtFourFifthsOfTheScreen_data() {
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<QSize>("frame");
+  const QSize design(614, 430);
+  QTest::newRow("1600 x 1000") << QRect(0, 0, 1600, 1000) << QSize(1280, 800);
+  QTest::newRow("second screen") << QRect(1600, 0, 1920, 1080) << QSize(1536, 864);
+  QTest::newRow("small: the design size") << QRect(0, 0, 640, 480) << design;
+  QTest::newRow("narrow and tall") << QRect(0, 0, 700, 1400) << QSize(614, 1120);
+}
+
+void FrameWindowTest::opensAtFourFifthsOfTheScreen() {
+  QFETCH(QRect, screen);
+  QFETCH(QSize, frame);
+  QCOMPARE(ludrak::openingFrameSize(screen, QSize(614, 430)), frame);
+}
+
+void FrameWindowTest::formsAreTiledWhereThereIsRoom_data() {
+  QTest::addColumn<QSize>("area");
+  QTest::addColumn<QPoint>("first");
+  QTest::addColumn<QPoint>("second");
+  // Forms of 500 x 260 and 500 x 350 with 8 pixels around them.
+  QTest::newRow("side by side") << QSize(1280, 700) << QPoint(8, 8) << QPoint(516, 8);
+  QTest::newRow("just wide enough") << QSize(1024, 366) << QPoint(8, 8) << QPoint(516, 8);
+  QTest::newRow("one above the other") << QSize(600, 700) << QPoint(8, 8) << QPoint(8, 276);
+  QTest::newRow("no room: design places") << QSize(640, 413) << QPoint(3, 3) << QPoint(7, 7);
+  QTest::newRow("one pixel short") << QSize(1023, 365) << QPoint(3, 3) << QPoint(7, 7);
+}
+
+void FrameWindowTest::formsAreTiledWhereThereIsRoom() {
+  QFETCH(QSize, area);
+  QFETCH(QPoint, first);
+  QFETCH(QPoint, second);
+  const ludrak::FormPlaces places = ludrak::tiledFormPlaces(area, QSize(500, 260), QSize(500, 350),
+                                                            {QPoint(3, 3), QPoint(7, 7)}, 8);
+  QCOMPARE(places.first, first);
+  QCOMPARE(places.second, second);
+}
+
+void FrameWindowTest::windowMenuListsTheWindowsOfTheArea() {
+  Editor editor(validTessam, validKorveld);
+  editor.frame->startUp();
+  QMenu* menu = editor.frame->windowMenu();
+  const auto entries = [menu] {
+    emit menu->aboutToShow();  // as when it opens
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts.append(action->text());
+    }
+    return texts;
+  };
+  QCOMPARE(entries(), (QStringList{"&1 TESSAM Pattern Counting", "&2 KORVELD Binary Clustering",
+                                   "&3 Variable labels", "&4 Run tessam and korveld", "&5 Results",
+                                   "&Tile", "&Cascade", "Ne&xt window", "&Previous window"}));
+  // The active window is checked.
+  QVERIFY(menu->actions().at(0)->isChecked());
+  QVERIFY(!menu->actions().at(1)->isChecked());
+
+  // A window added to the area, or renamed, is listed as it is.
+  auto* extra = editor.frame->mdiArea()->addSubWindow(new QLabel(QStringLiteral("extra")));
+  extra->setWindowTitle(QStringLiteral("Extra"));
+  editor.frame->runSubWindow()->setWindowTitle(QStringLiteral("Run"));
+  const QStringList listed = entries();
+  QCOMPARE(listed.at(3), QStringLiteral("&4 Run"));
+  QCOMPARE(listed.at(5), QStringLiteral("&6 Extra"));
+  // Its entry brings it to the front.
+  menu->actions().at(5)->trigger();
+  QCOMPARE(editor.frame->mdiArea()->activeSubWindow(), extra);
+  // The shortcuts of the next and previous window stay with the frame.
+  QVERIFY(editor.frame->actions().contains(menu->actions().last()));
 }
 
 void FrameWindowTest::controlsSitAtTheirDesignPlaces_data() {

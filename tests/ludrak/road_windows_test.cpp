@@ -63,6 +63,7 @@ class RoadWindowsTest : public QObject {
   void keyboardCyclesTheForms();
   void runWindowRunsTheExampleAndShowsItsResults();
   void failedTessamStopsTheRoad();
+  void standardErrorIsShownAsItComes();
   void korveldCanBeCancelledAndClosingEndsItAtOnce();
   void resultsShowWhyAReportCannotBeShown_data();
   void resultsShowWhyAReportCannotBeShown();
@@ -283,6 +284,35 @@ void RoadWindowsTest::failedTessamStopsTheRoad() {
   QVERIFY(run->start());
   QTRY_VERIFY(!run->isRunning());
   QVERIFY(editor.frame->statusText().startsWith("tessam could not be started"));
+}
+
+void RoadWindowsTest::standardErrorIsShownAsItComes() {
+  Editor editor(validTessam, validKorveld);
+  editor.frame->startUp();
+  QTemporaryDir programs;
+  ludrak::RunWindow* run = editor.frame->runWindow();
+  // A program that waits for another run in its folder says so on standard
+  // error before anything else; parts of lines come too.
+  run->setPrograms(script(programs, "tessam",
+                          "echo 'waiting for the other run in this folder' >&2\nsleep 1\n"
+                          "printf counting\nsleep 0.3\nprintf 'half a line' >&2\nsleep 1\n"
+                          "echo ' done'\n"),
+                   script(programs, "korveld", "exit 0\n"));
+  QVERIFY(run->start());
+  QTRY_VERIFY(run->output().contains("waiting for the other run in this folder\n"));
+  QVERIFY(run->isRunning());
+  QVERIFY(!run->output().contains("counting"));
+  QTRY_VERIFY(run->output().contains("half a line"));
+  QVERIFY(run->isRunning());
+  QTRY_VERIFY_WITH_TIMEOUT(!run->isRunning(), 10000);
+  // The two channels never share a line.
+  QVERIFY2(run->output().contains("\ncounting\nhalf a line\n done\ntessam ended"),
+           qPrintable(run->output()));
+  // korveld's tables were made for it to write, empty.
+  for (const char* table : {"memberships.csv", "solutions.csv", "profiles.csv"}) {
+    QVERIFY2(QFileInfo::exists(editor.dir.filePath(table)), table);
+    QCOMPARE(editor.file(table), QByteArray());
+  }
 }
 
 void RoadWindowsTest::korveldCanBeCancelledAndClosingEndsItAtOnce() {

@@ -1,0 +1,31 @@
+// Writing one picture as a PNG and an SVG file into a folder. The PNG is
+// drawn at the size given times a scale (twice by default, so that it stays
+// sharp on a slide or in print) with the same layout as on the screen; the
+// SVG at the size given. Each file goes to a new file beside its name that
+// is renamed over it on success, so a failed export leaves any earlier
+// picture of that name whole.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+namespace ludrak {
+
+class Picture;
+
+inline constexpr double kDefaultPngScale = 2.0;
+
+struct PictureFiles {
+  QString png;  // the file names, without the folder
+  QString svg;
+};
+
+// Writes <folder>/<base>.png and <folder>/<base>.svg; false with the name
+// of the file that could not be written in failed.
+bool writePictureFiles(const Picture& picture, const QFont& font, QSize size, double pngScale,
+                       const QString& folder, const QString& base, QString& failed);
+
+PictureFiles pictureFileNames(const QString& base);
+
+}  // namespace ludrak

@@ -1,0 +1,149 @@
+// Tying the tables beside korveld.out to its solutions, and the memberships
+// of each solution to where they are known.
+#include "params/clustering_results.h"
+
+#include <algorithm>
+
+namespace ludrak {
+
+ClusteringResults::ClusteringResults(ResultsTables tables) : tables_(std::move(tables)) {
+  checkTables();
+  homogeneities_ =
+      summariseHomogeneities(tables_.report, tables_.solutions ? &*tables_.solutions : nullptr);
+  findBestReported();
+  listKnownSolutions();
+  if (tables_.profiles) {
+    for (const int count : clusterCounts()) {
+      const auto best = bestReported(count);
+      if (!best) continue;
+      std::vector<int> reportedCases;
+      for (const ReportedCluster& cluster : report().solutions[*best].clusters) {
+        reportedCases.push_back(cluster.cases.value_or(-1));
+      }
+      if (tables_.profiles->casesPerCluster(count) == reportedCases) {
+        profiledCounts_.push_back(count);
+      }
+    }
+  }
+}
+
+std::vector<int> ClusteringResults::clusterCounts() const {
+  std::vector<int> counts;
+  for (const HomogeneityRow& row : tables_.report.homogeneities) counts.push_back(row.clusterCount);
+  std::sort(counts.begin(), counts.end());
+  counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+  return counts;
+}
+
+void ClusteringResults::checkTables() {
+  const std::vector<int> counts = clusterCounts();
+  if (tables_.memberships) {
+    const auto& columns = tables_.memberships->solutions;
+    const bool sameRun = std::all_of(columns.begin(), columns.end(), [&](const auto& column) {
+      return std::binary_search(counts.begin(), counts.end(), column.clusterCount) &&
+             (!tables_.report.cases ||
+              column.caseCount() == static_cast<std::size_t>(std::max(*tables_.report.cases, 0)));
+    });
+    if (!sameRun) {
+      tables_.memberships.reset();
+      tables_.notes.push_back(
+          "memberships.csv does not belong to this korveld.out (other cluster counts or cases); "
+          "not used");
+    }
+  }
+  if (tables_.solutions && !solutionsMatchReport(*tables_.solutions, tables_.report)) {
+    tables_.solutions.reset();
+    tables_.notes.push_back(
+        "solutions.csv does not belong to this korveld.out (other repetitions or values); not "
+        "used");
+  }
+}
+
+std::optional<std::size_t> ClusteringResults::bestReported(int clusterCount) const {
+  const auto found = bestReported_.find(clusterCount);
+  return found == bestReported_.end() ? std::nullopt : found->second;
+}
+
+void ClusteringResults::findBestReported() {
+  const auto& solutions = tables_.report.solutions;
+  for (const CountHomogeneities& count : homogeneities_) {
+    std::optional<std::size_t>& best = bestReported_[count.clusterCount];
+    for (std::size_t i = 0; i < solutions.size() && count.bestRepetition && !best; ++i) {
+      if (solutions[i].clusterCount() == count.clusterCount &&
+          solutions[i].repetition == count.bestRepetition) {
+        best = i;
+      }
+    }
+  }
+}
+
+bool ClusteringResults::isBestOfItsCount(std::size_t reported) const {
+  return reported < report().solutions.size() &&
+         bestReported(report().solutions[reported].clusterCount()) == reported;
+}
+
+void ClusteringResults::listKnownSolutions() {
+  const auto& solutions = tables_.report.solutions;
+  const bool patternsKnown = tables_.patternOfCase.has_value();
+  for (const int count : clusterCounts()) {
+    const auto best = bestReported(count);
+    const auto bestCount = std::find_if(homogeneities_.begin(), homogeneities_.end(),
+                                        [&](const auto& c) { return c.clusterCount == count; });
+    if (bestCount == homogeneities_.end()) continue;
+    KnownSolution bestSolution{count, bestCount->bestRepetition, true, best, std::nullopt};
+    if (tables_.memberships) {
+      const auto& columns = tables_.memberships->solutions;
+      for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (columns[column].clusterCount == count) bestSolution.membershipsColumn = column;
+      }
+    }
+    if (bestSolution.membershipsColumn ||
+        (best && patternsKnown && !solutions[*best].clusterOfPattern.empty())) {
+      known_.push_back(bestSolution);
+    }
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+      if (solutions[i].clusterCount() != count || best == i) continue;
+      if (patternsKnown && !solutions[i].clusterOfPattern.empty()) {
+        known_.push_back({count, solutions[i].repetition, false, i, std::nullopt});
+      }
+    }
+  }
+}
+
+std::optional<KnownSolution> ClusteringResults::knownOf(std::size_t reported) const {
+  for (const KnownSolution& solution : known_) {
+    if (solution.reported == reported) return solution;
+  }
+  return std::nullopt;
+}
+
+std::optional<KnownSolution> ClusteringResults::knownBest(int clusterCount) const {
+  for (const KnownSolution& solution : known_) {
+    if (solution.clusterCount == clusterCount && solution.best) return solution;
+  }
+  return std::nullopt;
+}
+
+CaseMemberships ClusteringResults::memberships(const KnownSolution& solution) const {
+  if (solution.membershipsColumn && tables_.memberships) {
+    return tables_.memberships->solutions[*solution.membershipsColumn];
+  }
+  if (solution.reported && tables_.patternOfCase) {
+    const ReportedSolution& reported = tables_.report.solutions[*solution.reported];
+    return membershipsOfCases(reported.clusterOfPattern, reported.clusterCount(),
+                              *tables_.patternOfCase);
+  }
+  return {solution.clusterCount, {}};
+}
+
+const ProfileRow* ClusteringResults::profileCell(std::size_t reported, int cluster,
+                                                 int item) const {
+  if (!tables_.profiles || !isBestOfItsCount(reported)) return nullptr;
+  const int count = report().solutions[reported].clusterCount();
+  if (std::find(profiledCounts_.begin(), profiledCounts_.end(), count) == profiledCounts_.end()) {
+    return nullptr;
+  }
+  return tables_.profiles->find(count, cluster, item);
+}
+
+}  // namespace ludrak

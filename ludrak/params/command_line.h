@@ -1,0 +1,22 @@
+// What ludrak's command line asks for: the window (the default, with any
+// argument Qt itself takes, such as -platform), the help text, or the
+// pictures of a folder's results written without a window.
+#pragma once
+
+#include <string>
+
+namespace ludrak {
+
+struct CommandLine {
+  enum class Action { Window, Help, ExportPictures, Mistake };
+  Action action = Action::Window;
+  std::string folder;   // for ExportPictures; empty: the current folder
+  std::string mistake;  // for Mistake: the argument that does not fit
+};
+
+CommandLine readCommandLine(int argc, const char* const* argv);
+
+// The text of --help.
+extern const char* const kHelpText;
+
+}  // namespace ludrak

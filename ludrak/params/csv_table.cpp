@@ -1,0 +1,62 @@
+// Header and rows of a CSV table, with the line number of every failure.
+#include "params/csv_table.h"
+
+#include "params/csv_fields.h"
+
+namespace ludrak {
+namespace {
+
+// A field as an error line quotes it: whole when short, its start otherwise.
+std::string quoted(const std::string& field) {
+  constexpr std::size_t kShownLength = 24;
+  if (field.size() <= kShownLength) return "\"" + field + "\"";
+  return "\"" + field.substr(0, kShownLength) + "...\"";
+}
+
+}  // namespace
+
+void CsvRows::fail(std::string reason) const { throw TableLayoutError{line_, std::move(reason)}; }
+
+bool CsvRows::nextFields(std::vector<std::string>& fields) {
+  switch (stream_.next(record_)) {
+    case RecordStream::Status::Record: break;
+    case RecordStream::Status::End: return false;
+    case RecordStream::Status::TooLong: ++line_; fail("a line too long for the table");
+    case RecordStream::Status::Unreadable: ++line_; fail("the file cannot be read on");
+  }
+  ++line_;
+  auto split = csvFields(record_);
+  if (!split) fail("a quoted field is not closed before the end of the line");
+  fields = std::move(*split);
+  return true;
+}
+
+std::optional<std::vector<std::string>> CsvRows::header() {
+  std::vector<std::string> fields;
+  if (!nextFields(fields)) return std::nullopt;
+  headerFields_ = fields.size();
+  return fields;
+}
+
+bool CsvRows::next(std::vector<std::string>& fields) {
+  if (!nextFields(fields)) return false;
+  if (fields.size() != headerFields_) {
+    fail(std::to_string(headerFields_) + " fields expected, " + std::to_string(fields.size()) +
+         " found");
+  }
+  return true;
+}
+
+std::optional<int> wholeNumberField(const CsvRows& rows, const std::string& field,
+                                    std::string_view column, int lowest, int highest,
+                                    bool mayBeEmpty) {
+  if (field.empty() && mayBeEmpty) return std::nullopt;
+  const auto value = csvWholeNumber(field);
+  if (!value || *value < lowest || *value > highest) {
+    rows.fail(std::string(column) + " must be a whole number from " + std::to_string(lowest) +
+              " to " + std::to_string(highest) + ", not " + quoted(field));
+  }
+  return value;
+}
+
+}  // namespace ludrak

@@ -1,0 +1,63 @@
+// The frame shared by the readers of the CSV tables korveld writes beside
+// its report: a header line, then rows of as many fields, read one record
+// at a time. A table that breaks its layout stops the reading with a
+// TableLayoutError naming the line, so that the windows fall back to the
+// report rather than show a damaged table.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "params/record_stream.h"
+
+namespace ludrak {
+
+// The one error of the table readers: the line (from 1) and what is wrong.
+struct TableLayoutError {
+  std::size_t line = 0;
+  std::string reason;
+
+  std::string text() const { return "line " + std::to_string(line) + ": " + reason; }
+};
+
+// What a table reader gives: the table, or why there is none. Both are
+// empty for a file without a single line, which korveld has not written
+// (the Run window creates the files empty).
+template <typename Table>
+struct TableReading {
+  std::optional<Table> table;
+  std::string error;
+};
+
+class CsvRows {
+ public:
+  explicit CsvRows(RecordStream& stream) : stream_(stream) {}
+
+  // The fields of the header line; empty for a file without any line.
+  std::optional<std::vector<std::string>> header();
+  // The fields of the next row, which must have as many as the header; false
+  // after the last row.
+  bool next(std::vector<std::string>& fields);
+
+  std::size_t line() const { return line_; }
+  [[noreturn]] void fail(std::string reason) const;
+
+ private:
+  bool nextFields(std::vector<std::string>& fields);
+
+  RecordStream& stream_;
+  std::string record_;
+  std::size_t line_ = 0;
+  std::size_t headerFields_ = 0;
+};
+
+// A whole number of a field within [lowest, highest], or the failure naming
+// the column; an empty field is accepted only when mayBeEmpty.
+std::optional<int> wholeNumberField(const CsvRows& rows, const std::string& field,
+                                    std::string_view column, int lowest, int highest,
+                                    bool mayBeEmpty = false);
+
+}  // namespace ludrak

@@ -1,0 +1,67 @@
+// Reading memberships.csv column by column into one solution per cluster
+// count, checking every field as it comes.
+#include "params/memberships_file.h"
+
+#include <algorithm>
+
+#include "params/csv_fields.h"
+
+namespace ludrak {
+
+const CaseMemberships* MembershipsTable::ofClusterCount(int clusterCount) const {
+  for (const CaseMemberships& solution : solutions) {
+    if (solution.clusterCount == clusterCount) return &solution;
+  }
+  return nullptr;
+}
+
+namespace {
+
+MembershipsTable readTable(CsvRows& rows, const std::vector<std::string>& header) {
+  MembershipsTable table;
+  if (header.empty() || header[0] != "case") rows.fail("the header must start with \"case\"");
+  for (std::size_t f = 1; f < header.size(); ++f) {
+    const std::string& name = header[f];
+    const auto count = name.size() > 1 && name[0] == 'k'
+                           ? csvWholeNumber(std::string_view(name).substr(1))
+                           : std::nullopt;
+    if (!count || *count < 1 || *count > kMaxClusters) {
+      rows.fail("column " + std::to_string(f + 1) +
+                " of the header must name a cluster count as k2, k3, ...");
+    }
+    if (table.ofClusterCount(*count) != nullptr) {
+      rows.fail("the cluster count " + name + " has two columns");
+    }
+    table.solutions.push_back({*count, {}});
+  }
+
+  std::vector<std::string> fields;
+  while (rows.next(fields)) {
+    const int expectedCase = static_cast<int>(rows.line()) - 1;
+    if (expectedCase > kMaxCases) rows.fail("more cases than a run can have");
+    const auto number = csvWholeNumber(fields[0]);
+    if (number != expectedCase) rows.fail("case " + std::to_string(expectedCase) + " expected");
+    for (std::size_t f = 1; f < fields.size(); ++f) {
+      CaseMemberships& solution = table.solutions[f - 1];
+      const auto cluster =
+          wholeNumberField(rows, fields[f], header[f], 1, solution.clusterCount, true);
+      solution.clusterOfCase.push_back(static_cast<std::uint8_t>(cluster.value_or(0)));
+    }
+  }
+  return table;
+}
+
+}  // namespace
+
+TableReading<MembershipsTable> readMembershipsFile(RecordStream& stream) {
+  CsvRows rows(stream);
+  try {
+    const auto header = rows.header();
+    if (!header) return {};
+    return {readTable(rows, *header), {}};
+  } catch (const TableLayoutError& error) {
+    return {std::nullopt, error.text()};
+  }
+}
+
+}  // namespace ludrak

@@ -1,0 +1,28 @@
+// memberships.csv, which korveld writes when it exists: the header
+// "case,k2,k3,..." with one column per cluster count of the run, then one
+// row per case (the cases of patnums.txt, in order): its number and its
+// cluster in the best solution of each cluster count, an empty field for a
+// case without a kept pattern. No file access here: records in, table out.
+#pragma once
+
+#include <vector>
+
+#include "params/case_memberships.h"
+#include "params/csv_table.h"
+#include "params/record_stream.h"
+
+namespace ludrak {
+
+struct MembershipsTable {
+  std::vector<CaseMemberships> solutions;  // one per column, in the header's order
+
+  // The column of a cluster count; null when the run had none.
+  const CaseMemberships* ofClusterCount(int clusterCount) const;
+};
+
+// The table, or why it cannot be used: "line 3: ...". A header that is not
+// "case" and "k" columns, a row whose case number is not the next one, or
+// a cluster beyond its column's count make the whole file unusable.
+TableReading<MembershipsTable> readMembershipsFile(RecordStream& stream);
+
+}  // namespace ludrak

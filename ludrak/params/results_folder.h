@@ -1,0 +1,34 @@
+// Reading the results of a korveld run from its folder: korveld.out, and
+// where korveld wrote them memberships.csv, solutions.csv and profiles.csv,
+// and patnums.txt where a full report lists members. Every file is read as
+// a stream of records, and only regular files are opened, so a huge or
+// strange file can neither fill the memory nor hold the window. A table
+// that is missing, empty or damaged is left out; the report alone decides
+// whether there are results.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "params/clustering_results.h"
+#include "params/parameter_folder.h"
+
+namespace ludrak {
+
+struct ResultsReading {
+  std::optional<ClusteringResults> results;
+  // Why there are none, as the status line shows it: "korveld.out cannot be
+  // read.", "korveld.out line 3: ...", "korveld.out holds no homogeneity
+  // table."
+  std::string error;
+};
+
+ResultsReading readResultsFolder(const ParameterFolder& folder);
+
+inline constexpr std::string_view kReportFileName = "korveld.out";
+inline constexpr std::string_view kMembershipsFileName = "memberships.csv";
+inline constexpr std::string_view kSolutionsFileName = "solutions.csv";
+inline constexpr std::string_view kProfilesFileName = "profiles.csv";
+inline constexpr std::string_view kPatternNumbersFileName = "patnums.txt";
+
+}  // namespace ludrak

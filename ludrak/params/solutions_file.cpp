@@ -1,0 +1,93 @@
+// Reading solutions.csv row by row, each field checked as it comes.
+#include "params/solutions_file.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "params/case_memberships.h"
+#include "params/csv_fields.h"
+
+namespace ludrak {
+namespace {
+
+constexpr std::array<std::string_view, 6> kColumns = {
+    "k", "repetition", "homogeneity", "exact_homogeneity", "same_as_best", "cases_per_cluster"};
+// NMAX has two digits.
+constexpr int kMaxRepetitions = 99;
+
+std::optional<double> homogeneityField(const CsvRows& rows, const std::string& field,
+                                       std::string_view column) {
+  if (field.empty()) return std::nullopt;
+  const auto value = csvDecimalNumber(field);
+  if (!value || *value < 0) rows.fail(std::string(column) + " must be a number of at least 0");
+  return value;
+}
+
+std::vector<int> casesField(const CsvRows& rows, const std::string& field, int clusterCount) {
+  const std::string_view text = field;
+  std::vector<int> cases;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find(';', start), text.size());
+    const auto count = csvWholeNumber(text.substr(start, end - start));
+    if (!count || *count < 0) rows.fail("cases_per_cluster must be counts as 43;25;21");
+    cases.push_back(*count);
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  if (static_cast<int>(cases.size()) != clusterCount) {
+    rows.fail("cases_per_cluster must give " + std::to_string(clusterCount) + " counts");
+  }
+  return cases;
+}
+
+SolutionsTable readTable(CsvRows& rows, const std::vector<std::string>& header) {
+  if (!std::equal(header.begin(), header.end(), kColumns.begin(), kColumns.end())) {
+    rows.fail(
+        "the header must be k,repetition,homogeneity,exact_homogeneity,same_as_best,"
+        "cases_per_cluster");
+  }
+  SolutionsTable table;
+  std::vector<std::string> fields;
+  while (rows.next(fields)) {
+    if (table.rows.size() >= static_cast<std::size_t>(kMaxClusters * kMaxRepetitions)) {
+      rows.fail("more repetitions than a run can have");
+    }
+    SolutionRow row;
+    row.clusterCount = *wholeNumberField(rows, fields[0], "k", 1, kMaxClusters);
+    row.repetition = *wholeNumberField(rows, fields[1], "repetition", 1, kMaxRepetitions);
+    row.homogeneity = homogeneityField(rows, fields[2], "homogeneity");
+    row.exactHomogeneity = homogeneityField(rows, fields[3], "exact_homogeneity");
+    row.sameAsBest = *wholeNumberField(rows, fields[4], "same_as_best", 0, 1) == 1;
+    row.casesPerCluster = casesField(rows, fields[5], row.clusterCount);
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+}  // namespace
+
+int SolutionsTable::reachingBest(int clusterCount) const {
+  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const SolutionRow& row) {
+    return row.clusterCount == clusterCount && row.sameAsBest;
+  }));
+}
+
+bool SolutionsTable::sameAsBest(int clusterCount, int repetition) const {
+  return std::any_of(rows.begin(), rows.end(), [&](const SolutionRow& row) {
+    return row.clusterCount == clusterCount && row.repetition == repetition && row.sameAsBest;
+  });
+}
+
+TableReading<SolutionsTable> readSolutionsFile(RecordStream& stream) {
+  CsvRows rows(stream);
+  try {
+    const auto header = rows.header();
+    if (!header) return {};
+    return {readTable(rows, *header), {}};
+  } catch (const TableLayoutError& error) {
+    return {std::nullopt, error.text()};
+  }
+}
+
+}  // namespace ludrak

@@ -1,0 +1,127 @@
+// ludrak --export-pictures run as a program with no display at all (no
+// DISPLAY, no platform asked for): the files it names and their pixel
+// sizes, the one error line of a folder without results, and --help.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "report_fixture.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+Outcome runLudrak(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(LUDRAK_PROGRAM), arguments);
+  if (!process.waitForFinished(60000)) return {};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromLocal8Bit(process.readAllStandardOutput()),
+          QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+void put(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+  QFile file(dir.filePath(name));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+// The size an SVG was drawn at, from its viewBox.
+QSize viewBoxOf(const QString& svgFile) {
+  QFile file(svgFile);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const auto match = QRegularExpression(QStringLiteral("viewBox=\"0 0 (\\d+) (\\d+)\""))
+                         .match(QString::fromUtf8(file.readAll()));
+  return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+}
+
+}  // namespace
+
+class PictureExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void writesEveryPictureWithoutADisplay();
+  void aFolderWithoutResultsGivesOneLineAndNoFile_data();
+  void aFolderWithoutResultsGivesOneLineAndNoFile();
+  void helpDescribesTheExport();
+};
+
+void PictureExportTest::writesEveryPictureWithoutADisplay() {
+  QTemporaryDir dir;
+  put(dir, "korveld.out",
+      QByteArray::fromStdString(ludrak_test::korveldReport(ludrak_test::threePatternRun())));
+  put(dir, "patnums.txt", ludrak_test::kThreePatternNumbers);
+  const Outcome outcome = runLudrak({"--export-pictures", dir.path()});
+  QCOMPARE(outcome.status, 0);
+  // The homogeneity, then per cluster count the profiles and cases of its
+  // best solution and its comparison with the next count.
+  QStringList expected;
+  for (const char* base : {"homogeneity", "profiles-nc2-nr1", "cases-nc2-nr1",
+                           "compare-nc2-nr1-nc3-nr2", "profiles-nc3-nr2", "cases-nc3-nr2"}) {
+    for (const char* ending : {".png", ".svg"}) {
+      expected.append(dir.filePath(QString::fromLatin1(base) + QString::fromLatin1(ending)));
+    }
+  }
+  QCOMPARE(outcome.out.split('\n', Qt::SkipEmptyParts), expected);
+  for (const QString& file : expected) {
+    if (!file.endsWith(".png")) continue;
+    const QSize drawn = viewBoxOf(QString(file).replace(".png", ".svg"));
+    QVERIFY2(drawn.width() >= 480 && drawn.height() >= 200, qPrintable(file));
+    QCOMPARE(QImage(file).size(), drawn * 2);
+  }
+}
+
+void PictureExportTest::aFolderWithoutResultsGivesOneLineAndNoFile_data() {
+  QTest::addColumn<QByteArray>("report");  // null: no korveld.out
+  QTest::addColumn<QString>("error");
+  QTest::newRow("missing") << QByteArray() << "korveld.out cannot be read.";
+  QTest::newRow("damaged") << QByteArray(" L =   3 MAPN =     4 M =    2\r\nstray\r\n")
+                           << "korveld.out line 2: the cluster counts of the echo expected.";
+  QTest::newRow("no homogeneity table")
+      << QByteArray(
+             " L =   3 MAPN =     4 M =    2\r\n NC1 =  2 NC2 =  2 NCS =  1 NMAX =  1\r\n"
+             " IDIST = 0 KURZ = 0 IFIX = 1 START =  1\r\n")
+      << "korveld.out holds no homogeneity table.";
+}
+
+void PictureExportTest::aFolderWithoutResultsGivesOneLineAndNoFile() {
+  QFETCH(QByteArray, report);
+  QFETCH(QString, error);
+  QTemporaryDir dir;
+  if (!report.isNull()) put(dir, "korveld.out", report);
+  const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+  const Outcome outcome = runLudrak({"--export-pictures", dir.path()});
+  QCOMPARE(outcome.status, 1);
+  QCOMPARE(outcome.out, QString());
+  QCOMPARE(outcome.err, QStringLiteral("ludrak: %1: %2\n").arg(dir.path(), error));
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+}
+
+void PictureExportTest::helpDescribesTheExport() {
+  const Outcome help = runLudrak({"--help"});
+  QCOMPARE(help.status, 0);
+  QVERIFY(help.out.startsWith("Usage: ludrak [--export-pictures [FOLDER]]\n"));
+  QVERIFY(help.out.contains("without a window or a display"));
+  QCOMPARE(help.err, QString());
+  const Outcome extra = runLudrak({"--export-pictures", "a", "b"});
+  QCOMPARE(extra.status, 2);
+  QCOMPARE(extra.err,
+           QStringLiteral("ludrak: unexpected argument \"b\"; ludrak --help shows the usage.\n"));
+}
+
+QTEST_GUILESS_MAIN(PictureExportTest)
+#include "picture_export_test.moc"

@@ -1,0 +1,215 @@
+// The tables korveld writes beside its report and the pattern numbers of
+// patnums.txt, read from small texts written by hand: CSV fields with and
+// without quotes, each table as it should be, and tables whose first bad
+// line is named.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "params/csv_fields.h"
+#include "params/memberships_file.h"
+#include "params/pattern_numbers.h"
+#include "params/profiles_file.h"
+#include "params/solutions_file.h"
+
+namespace ludrak {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+TEST(CsvFields, SplitsAtCommasOutsideQuotes) {
+  const struct {
+    const char* line;
+    std::optional<Fields> fields;
+  } cases[] = {
+      {"", Fields{""}},
+      {"a,b,c", Fields{"a", "b", "c"}},
+      {"1,,3,", Fields{"1", "", "3", ""}},
+      {"\"case\",\"k2\"", Fields{"case", "k2"}},
+      {"\"a,b\",c", Fields{"a,b", "c"}},
+      {"\"say \"\"yes\"\"\",1", Fields{"say \"yes\"", "1"}},
+      {"\"\",x", Fields{"", "x"}},
+      {"\"open,1", std::nullopt},
+      {"\"closed\"x,1", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(csvFields(c.line), c.fields) << c.line;
+}
+
+TEST(CsvFields, NumbersTakeTheWholeField) {
+  EXPECT_EQ(csvWholeNumber("12"), 12);
+  EXPECT_EQ(csvWholeNumber("-1"), -1);
+  for (const char* bad : {"", " 2", "2 ", "1.5", "+3", "99999999999"}) {
+    EXPECT_EQ(csvWholeNumber(bad), std::nullopt) << bad;
+  }
+  EXPECT_EQ(csvDecimalNumber("504.856"), 504.856);
+  EXPECT_EQ(csvDecimalNumber("12"), 12.0);
+  for (const char* bad : {"", "1,5", "3.0x", "nan", "inf"}) {
+    EXPECT_EQ(csvDecimalNumber(bad), std::nullopt) << bad;
+  }
+}
+
+template <typename Reader>
+auto readText(Reader reader, const std::string& text) {
+  TextRecordStream stream(text);
+  return reader(stream);
+}
+
+TEST(MembershipsFile, GivesTheBestSolutionOfEachClusterCount) {
+  // Case 2 has no kept pattern; the header as a spreadsheet may quote it.
+  const auto reading =
+      readText(readMembershipsFile, "\"case\",\"k2\",\"k3\"\r\n1,1,2\r\n2,,\r\n3,2,3\r\n4,2,1\r\n");
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.table);
+  ASSERT_EQ(reading.table->solutions.size(), 2u);
+  EXPECT_EQ(*reading.table->ofClusterCount(2), (CaseMemberships{2, {1, 0, 2, 2}}));
+  EXPECT_EQ(*reading.table->ofClusterCount(3), (CaseMemberships{3, {2, 0, 3, 1}}));
+  EXPECT_EQ(reading.table->ofClusterCount(4), nullptr);
+  EXPECT_EQ(reading.table->ofClusterCount(3)->casesPerCluster(), (std::vector<int>{1, 1, 1}));
+}
+
+TEST(MembershipsFile, AnEmptyFileIsNoTableAndNoError) {
+  const auto reading = readText(readMembershipsFile, "");
+  EXPECT_FALSE(reading.table);
+  EXPECT_EQ(reading.error, "");
+}
+
+TEST(MembershipsFile, ADamagedFileNamesItsFirstBadLine) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"id,k2\n1,1\n", "line 1: the header must start with \"case\""},
+      {"case,k2,x\n", "line 1: column 3 of the header must name a cluster count as k2, k3, ..."},
+      {"case,k0\n", "line 1: column 2 of the header must name a cluster count as k2, k3, ..."},
+      {"case,k2,k2\n", "line 1: the cluster count k2 has two columns"},
+      {"case,k2\n2,1\n", "line 2: case 1 expected"},
+      {"case,k2\n1,1\n3,1\n", "line 3: case 2 expected"},
+      {"case,k2\n1,3\n", "line 2: k2 must be a whole number from 1 to 2, not \"3\""},
+      {"case,k2\n1,x\n", "line 2: k2 must be a whole number from 1 to 2, not \"x\""},
+      {"case,k2\n1\n", "line 2: 2 fields expected, 1 found"},
+      {"case,k2\n\"1,1\n", "line 2: a quoted field is not closed before the end of the line"},
+  };
+  for (const auto& c : cases) {
+    const auto reading = readText(readMembershipsFile, c.text);
+    EXPECT_FALSE(reading.table) << c.text;
+    EXPECT_EQ(reading.error, c.error);
+  }
+}
+
+const char* const kSolutionsHeader =
+    "k,repetition,homogeneity,exact_homogeneity,same_as_best,cases_per_cluster\n";
+
+TEST(SolutionsFile, CountsTheRepetitionsThatReachedTheBestPartition) {
+  const auto reading = readText(readSolutionsFile, std::string(kSolutionsHeader) +
+                                                       "2,1,28.815,28.81493,1,43;25\n"
+                                                       "2,2,30.100,,0,40;28\n"
+                                                       "2,3,28.815,28.81493,1,25;43\n"
+                                                       "3,1,20.5,20.4987,1,43;20;5\n");
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.table);
+  const SolutionsTable& table = *reading.table;
+  ASSERT_EQ(table.rows.size(), 4u);
+  EXPECT_EQ(table.rows[1], (SolutionRow{2, 2, 30.1, std::nullopt, false, {40, 28}}));
+  EXPECT_EQ(table.reachingBest(2), 2);
+  EXPECT_EQ(table.reachingBest(3), 1);
+  EXPECT_EQ(table.reachingBest(4), 0);
+  EXPECT_TRUE(table.sameAsBest(2, 3));
+  EXPECT_FALSE(table.sameAsBest(2, 2));
+}
+
+TEST(SolutionsFile, ADamagedFileNamesItsFirstBadLine) {
+  const std::string header = kSolutionsHeader;
+  const struct {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"k,repetition,homogeneity\n",
+       "line 1: the header must be k,repetition,homogeneity,exact_homogeneity,same_as_best,"
+       "cases_per_cluster"},
+      {header + "2,1,1.5,,1,43\n", "line 2: cases_per_cluster must give 2 counts"},
+      {header + "2,1,1.5,,1,43;\n", "line 2: cases_per_cluster must be counts as 43;25;21"},
+      {header + "2,1,1.5,,1,\n", "line 2: cases_per_cluster must be counts as 43;25;21"},
+      {header + "2,1,1.5,,2,4;3\n",
+       "line 2: same_as_best must be a whole number from 0 to 1, not \"2\""},
+      {header + "2,0,1.5,,1,4;3\n",
+       "line 2: repetition must be a whole number from 1 to 99, not \"0\""},
+      {header + "2,1,-1.5,,1,4;3\n", "line 2: homogeneity must be a number of at least 0"},
+      {header + "2,1,1,5,,1,4;3\n", "line 2: 6 fields expected, 7 found"},
+  };
+  for (const auto& c : cases) {
+    const auto reading = readText(readSolutionsFile, c.text);
+    EXPECT_FALSE(reading.table) << c.text;
+    EXPECT_EQ(reading.error, c.error);
+  }
+}
+
+const char* const kProfilesHeader = "k,cluster,item,cases,cases_answered,percent_code1\n";
+
+TEST(ProfilesFile, FindsTheAnswersOfEveryCell) {
+  // Rows in any order; item 2 of cluster 1 was answered by 3 of 4 cases.
+  const auto reading = readText(readProfilesFile, std::string(kProfilesHeader) +
+                                                      "2,2,1,1,1,0\n"
+                                                      "2,1,2,4,3,33.333333333333336\n"
+                                                      "2,1,1,4,4,100\n"
+                                                      "2,2,2,1,0,\n");
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.table);
+  const ProfilesTable& table = *reading.table;
+  ASSERT_NE(table.find(2, 1, 2), nullptr);
+  EXPECT_EQ(*table.find(2, 1, 2), (ProfileRow{2, 1, 2, 4, 3, 33.333333333333336}));
+  EXPECT_EQ(table.find(2, 2, 2)->percentCode1, std::nullopt);
+  EXPECT_EQ(table.find(2, 3, 1), nullptr);
+  EXPECT_EQ(table.find(3, 1, 1), nullptr);
+  EXPECT_EQ(table.casesPerCluster(2), (std::vector<int>{4, 1}));
+  EXPECT_EQ(table.casesPerCluster(3), (std::vector<int>{0, 0, 0}));
+}
+
+TEST(ProfilesFile, ADamagedFileNamesItsFirstBadLine) {
+  const std::string header = kProfilesHeader;
+  const struct {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"k,cluster\n",
+       "line 1: the header must be k,cluster,item,cases,cases_answered,percent_code1"},
+      {header + "2,3,1,4,4,50\n", "line 2: cluster must be a whole number from 1 to 2, not \"3\""},
+      {header + "2,1,1,4,5,50\n",
+       "line 2: cases_answered must be a whole number from 0 to 4, not \"5\""},
+      {header + "2,1,1,4,4,100.5\n", "line 2: percent_code1 must be a number from 0 to 100"},
+      {header + "2,1,1,4,4,50\n2,1,2,4,4,50\n2,1,1,4,4,50\n",
+       "line 4: a second row for k 2, cluster 1, item 1"},
+  };
+  for (const auto& c : cases) {
+    const auto reading = readText(readProfilesFile, c.text);
+    EXPECT_FALSE(reading.table) << c.text;
+    EXPECT_EQ(reading.error, c.error);
+  }
+}
+
+TEST(PatternNumbers, ReadsColumnsOneToFourOfTheFirstCases) {
+  const std::string patnums = "   3\r\n   1\r\n  -1\r\n\r\n  12 after column 4\r\n   9\r\n";
+  TextRecordStream all(patnums);
+  EXPECT_EQ(readPatternNumbers(all, 5).patternOfCase, (std::vector<int>{3, 1, -1, 0, 12}));
+  TextRecordStream first(patnums);
+  EXPECT_EQ(readPatternNumbers(first, 2).patternOfCase, (std::vector<int>{3, 1}));
+
+  const struct {
+    std::string text;
+    int cases;
+    const char* error;
+  } bad[] = {
+      {patnums, 7, "line 7: the file ends before case 7 of 7"},
+      {"   1\r\n****\r\n", 2, "line 2: no pattern number in columns 1-4"},
+      {"  1x\r\n", 1, "line 1: no pattern number in columns 1-4"},
+  };
+  for (const auto& c : bad) {
+    TextRecordStream stream(c.text);
+    const PatternNumbersReading reading = readPatternNumbers(stream, c.cases);
+    EXPECT_FALSE(reading.patternOfCase) << c.text;
+    EXPECT_EQ(reading.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace ludrak

@@ -1,0 +1,316 @@
+// The Results window on small runs worked out by hand (report_fixture.h):
+// the dots and counts behind the homogeneity picture, the order of the
+// items, the cross-table of the Compare tab, the file Save writes, the
+// tooltip of a cell, the tables beside the report used or left out, and the
+// size of an exported picture.
+#include "gui/results_window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "gui/profiles_picture.h"
+#include "report_fixture.h"
+
+namespace {
+
+const QByteArray kSolutionsFile =
+    "k,repetition,homogeneity,exact_homogeneity,same_as_best,cases_per_cluster\n"
+    "2,1,1.500,1.5,1,3;2\n2,2,1.500,1.5,1,2;3\n2,3,2.000,2.0,0,2;3\n"
+    "3,1,0.500,0.5,0,3;2;0\n3,2,0.000,0.0,1,2;1;2\n3,3,0.000,0.0,1,2;2;1\n";
+
+// A folder holding the three-pattern run and the files given.
+struct ResultsFolder {
+  QTemporaryDir dir;
+  std::unique_ptr<ludrak::ResultsWindow> window;
+  QStringList statuses;
+  int beeps = 0;
+
+  explicit ResultsFolder(const QList<std::pair<QString, QByteArray>>& files,
+                         const ludrak_test::FixtureRun& run = ludrak_test::threePatternRun()) {
+    put(QStringLiteral("korveld.out"), QByteArray::fromStdString(ludrak_test::korveldReport(run)));
+    for (const auto& [name, content] : files) put(name, content);
+    window =
+        std::make_unique<ludrak::ResultsWindow>(ludrak::ParameterFolder(dir.path().toStdString()));
+    QObject::connect(window.get(), &ludrak::ResultsWindow::statusChanged,
+                     [this](const QString& text) { statuses.append(text); });
+    QObject::connect(window.get(), &ludrak::ResultsWindow::beepRequested, [this] { ++beeps; });
+    window->resize(900, 640);
+    window->show();
+  }
+  void put(const QString& name, const QByteArray& content) {
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  QByteArray file(const QString& name) const {
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+};
+
+const QString kRead = QStringLiteral("korveld.out read: 2 cluster counts, 6 reported solutions.");
+
+const std::pair<QString, QByteArray> kPatternNumbers = {
+    QStringLiteral("patnums.txt"), QByteArray(ludrak_test::kThreePatternNumbers)};
+
+}  // namespace
+
+class ResultsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void homogeneityShowsEveryRepetition_data();
+  void homogeneityShowsEveryRepetition();
+  void itemsCanBeOrderedBySeparation();
+  void compareShowsHowClustersSplit_data();
+  void compareShowsHowClustersSplit();
+  void compareSaysWhatToRunWithoutMemberships();
+  void saveWritesTheShownSolution_data();
+  void saveWritesTheShownSolution();
+  void saveWithoutMembershipsSaysWhatToRun();
+  void cellTooltipGivesTheCasesThatAnswered();
+  void exportIsTwiceTheShownSize();
+};
+
+void ResultsWindowTest::homogeneityShowsEveryRepetition_data() {
+  QTest::addColumn<bool>("withSolutionsFile");
+  QTest::addColumn<QList<int>>("reachingBest");
+  QTest::addColumn<bool>("countsPartitions");
+  // 2 clusters: 1.5 1.5 2.0; 3 clusters: 0.5 0.0 0.0. Repetitions 1 and 2
+  // of 2 clusters and 2 and 3 of 3 clusters end in the same partition.
+  QTest::newRow("printed values") << false << QList<int>{2, 2} << false;
+  QTest::newRow("solutions.csv") << true << QList<int>{2, 2} << true;
+}
+
+void ResultsWindowTest::homogeneityShowsEveryRepetition() {
+  QFETCH(bool, withSolutionsFile);
+  QFETCH(QList<int>, reachingBest);
+  QFETCH(bool, countsPartitions);
+  ResultsFolder folder(
+      withSolutionsFile ? QList<std::pair<QString, QByteArray>>{{"solutions.csv", kSolutionsFile}}
+                        : QList<std::pair<QString, QByteArray>>{});
+  QVERIFY(folder.window->refresh());
+  const auto& counts = folder.window->data().homogeneities;
+  QCOMPARE(counts.size(), std::size_t{2});
+  QCOMPARE(counts[0].clusterCount, 2);
+  QCOMPARE(counts[0].repetitions,
+           (std::vector<ludrak::HomogeneityRow>{{2, 1, 1.5}, {2, 2, 1.5}, {2, 3, 2.0}}));
+  QCOMPARE(counts[1].repetitions,
+           (std::vector<ludrak::HomogeneityRow>{{3, 1, 0.5}, {3, 2, 0.0}, {3, 3, 0.0}}));
+  QCOMPARE(counts[0].lowest, 1.5);
+  QCOMPARE(counts[1].lowest, 0.0);
+  QCOMPARE(counts[1].bestRepetition, 2);
+  QCOMPARE((QList<int>{counts[0].reachingBest, counts[1].reachingBest}), reachingBest);
+  QCOMPARE(counts[0].countsPartitions, countsPartitions);
+  QCOMPARE(folder.window->data().repetitions, 3);
+  QCOMPARE(folder.window->data().distance, 1);
+  QCOMPARE(folder.window->picture(ludrak::ReportPicture::Kind::Homogeneity)->picture().title(),
+           QStringLiteral("Homogeneity per number of clusters, NMAX = 3 repetitions each"));
+  QCOMPARE(folder.statuses.last(), kRead);
+}
+
+void ResultsWindowTest::itemsCanBeOrderedBySeparation() {
+  ResultsFolder folder({});
+  QVERIFY(folder.window->refresh());
+  // The lowest homogeneity reported is shown first: 3 clusters, NR 2, with
+  // {1} 100 100 100, {2} 100 100 0, {3} 100 0 0.
+  QCOMPARE(folder.window->solutionChoice()->currentIndex(), 4);
+  const auto* profiles = static_cast<const ludrak::ProfilesPicture*>(
+      &folder.window->picture(ludrak::ReportPicture::Kind::Profiles)->picture());
+  QCOMPARE(profiles->itemRows(), (std::vector<std::size_t>{0, 1, 2}));
+  folder.window->itemOrderChoice()->setCurrentIndex(1);
+  // Spreads 0, 100, 100: items 2 and 3 first, in file order.
+  QCOMPARE(profiles->itemRows(), (std::vector<std::size_t>{1, 2, 0}));
+  // The order follows the shown solution. 2 clusters, NR 3: {1} 100 100
+  // 100, {2,3} 100 33 0, spreads 0, 67, 100.
+  folder.window->solutionChoice()->setCurrentIndex(2);
+  QCOMPARE(profiles->itemRows(), (std::vector<std::size_t>{2, 1, 0}));
+  // 2 clusters, NR 1: {1,2} 100 100 67, {3} 100 0 0, spreads 0, 100, 67.
+  folder.window->solutionChoice()->setCurrentIndex(0);
+  QCOMPARE(profiles->itemRows(), (std::vector<std::size_t>{1, 2, 0}));
+  folder.window->itemOrderChoice()->setCurrentIndex(0);
+  QCOMPARE(profiles->itemRows(), (std::vector<std::size_t>{0, 1, 2}));
+}
+
+void ResultsWindowTest::compareShowsHowClustersSplit_data() {
+  QTest::addColumn<QByteArray>("memberships");  // null: none
+  QTest::addColumn<bool>("withPatternNumbers");
+  QTest::addColumn<QString>("status");
+  QTest::addColumn<int>("choices");
+  // The member lists with patnums.txt give every reported solution,
+  // memberships.csv the best of each count.
+  QTest::newRow("member lists and patnums.txt") << QByteArray() << true << kRead << 6;
+  QTest::newRow("memberships.csv")
+      << QByteArray("case,k2,k3\n1,1,1\n2,2,3\n3,,\n4,1,2\n5,1,1\n6,2,3\n") << false << kRead << 2;
+  QTest::newRow("a damaged memberships.csv: the member lists")
+      << QByteArray("case,k2,k3\n1,1,1\n2,2,4\n") << true
+      << kRead + QStringLiteral(
+                     " memberships.csv line 3: k3 must be a whole number from 1 to 3, "
+                     "not \"4\"; not used.")
+      << 6;
+}
+
+void ResultsWindowTest::compareShowsHowClustersSplit() {
+  QFETCH(QByteArray, memberships);
+  QFETCH(bool, withPatternNumbers);
+  QFETCH(QString, status);
+  QFETCH(int, choices);
+  QList<std::pair<QString, QByteArray>> files;
+  if (withPatternNumbers) files.append(kPatternNumbers);
+  if (!memberships.isNull()) files.append({QStringLiteral("memberships.csv"), memberships});
+  ResultsFolder folder(files);
+  QVERIFY(folder.window->refresh());
+  QCOMPARE(folder.statuses.last(), status);
+  // A table left out is named in the window too, where it has room.
+  auto* notes = folder.window->findChild<QLabel*>("ResultsNotes");
+  QCOMPARE(notes->isVisibleTo(folder.window.get()), status != kRead);
+  QCOMPARE(folder.window->compareRowsChoice()->count(), choices);
+  // The shown solution has 3 clusters, the last count: the Compare tab
+  // starts with the best of 2 against the best of 3.
+  const auto& comparison = folder.window->data().comparison;
+  QVERIFY(comparison.has_value());
+  QCOMPARE(comparison->rowsTitle, QStringLiteral("best of 2 clusters (NR 1)"));
+  QCOMPARE(comparison->columnsTitle, QStringLiteral("best of 3 clusters (NR 2)"));
+  // Cases 1..6 with patterns 1, 3, -, 2, 1, 3: cluster {1,2} of 2 splits
+  // into {1} (cases 1, 5) and {2} (case 4); {3} stays whole (cases 2, 6).
+  QCOMPARE(comparison->table.counts, (std::vector<int>{2, 1, 0, 0, 0, 2}));
+  QCOMPARE(comparison->table.unclustered, 1);
+  folder.window->tabs()->setCurrentIndex(3);
+  QCOMPARE(folder.window->exportBaseName(), QStringLiteral("compare-nc2-nr1-nc3-nr2"));
+
+  // Showing 2 clusters compares it with the next count: the same pair.
+  folder.window->solutionChoice()->setCurrentIndex(0);
+  QCOMPARE(folder.window->compareRowsChoice()->currentText(),
+           QStringLiteral("best of 2 clusters (NR 1)"));
+  QCOMPARE(folder.window->compareColumnsChoice()->currentText(),
+           QStringLiteral("best of 3 clusters (NR 2)"));
+  if (choices == 6) {
+    // Repetition 3 of 2 clusters ({1} {2,3}) against the best of 3: {1}
+    // stays whole, {2,3} splits.
+    folder.window->compareRowsChoice()->setCurrentText(QStringLiteral("2 clusters, NR 3"));
+    QCOMPARE(folder.window->data().comparison->table.counts, (std::vector<int>{2, 0, 0, 0, 1, 2}));
+    QCOMPARE(folder.window->exportBaseName(), QStringLiteral("compare-nc2-nr3-nc3-nr2"));
+  }
+}
+
+void ResultsWindowTest::compareSaysWhatToRunWithoutMemberships() {
+  // Abridged output lists no members, and no memberships.csv was written.
+  ludrak_test::FixtureRun run = ludrak_test::threePatternRun();
+  run.kurz = 1;
+  ResultsFolder folder({kPatternNumbers, {QStringLiteral("memberships.csv"), QByteArray()}}, run);
+  QVERIFY(folder.window->refresh());
+  QVERIFY(!folder.window->data().comparison.has_value());
+  QCOMPARE(folder.window->compareRowsChoice()->count(), 0);
+  QVERIFY(!folder.window->compareRowsChoice()->isEnabled());
+  QVERIFY(folder.window->data().noComparison.contains("run korveld again with memberships.csv"));
+  folder.window->tabs()->setCurrentIndex(3);
+  QVERIFY(!folder.window->findChild<QPushButton*>("ExportButton")->isEnabled());
+}
+
+void ResultsWindowTest::saveWritesTheShownSolution_data() {
+  QTest::addColumn<int>("solution");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("content");
+  QTest::newRow("best of 3") << 4 << "memberships-nc3-nr2.csv"
+                             << QByteArray("case,cluster\n1,1\n2,3\n3,\n4,2\n5,1\n6,3\n");
+  // Repetition 3 of 3 clusters: {3} {1} {2}.
+  QTest::newRow("another repetition") << 5 << "memberships-nc3-nr3.csv"
+                                      << QByteArray("case,cluster\n1,2\n2,1\n3,\n4,3\n5,2\n6,1\n");
+}
+
+void ResultsWindowTest::saveWritesTheShownSolution() {
+  QFETCH(int, solution);
+  QFETCH(QString, name);
+  QFETCH(QByteArray, content);
+  ResultsFolder folder({kPatternNumbers});
+  QVERIFY(folder.window->refresh());
+  folder.window->solutionChoice()->setCurrentIndex(solution);
+  QTest::mouseClick(folder.window->findChild<QPushButton*>("SaveMembershipsButton"),
+                    Qt::LeftButton);
+  QCOMPARE(folder.statuses.last(), QStringLiteral("Saved: %1 (6 cases).").arg(name));
+  QCOMPARE(folder.file(name), content);
+  QCOMPARE(folder.beeps, 0);
+}
+
+void ResultsWindowTest::saveWithoutMembershipsSaysWhatToRun() {
+  ResultsFolder folder({});  // member lists, but no patnums.txt
+  QVERIFY(folder.window->refresh());
+  auto* save = folder.window->findChild<QPushButton*>("SaveMembershipsButton");
+  QVERIFY(!save->isEnabled());
+  QVERIFY(save->toolTip().startsWith("The cases' clusters are not known: run korveld"));
+  QVERIFY(!folder.window->saveMemberships());
+  QVERIFY(folder.statuses.last().startsWith("The cases' clusters are not known: run korveld"));
+  QCOMPARE(folder.beeps, 1);
+  QVERIFY(!QFile::exists(folder.dir.filePath("memberships-nc3-nr2.csv")));
+}
+
+void ResultsWindowTest::cellTooltipGivesTheCasesThatAnswered() {
+  // profiles.csv of a run with missing answers: 1 of the 2 cases of
+  // cluster 1 (pattern 1) answered item 3.
+  ResultsFolder folder({{QStringLiteral("profiles.csv"),
+                         "k,cluster,item,cases,cases_answered,percent_code1\n"
+                         "3,1,3,2,1,100\n3,2,3,1,1,0\n3,3,3,2,2,0\n"}});
+  QVERIFY(folder.window->refresh());
+  const auto& answered = folder.window->data().answered;
+  QCOMPARE(answered.size(), std::size_t{3});
+  QVERIFY(answered[0][2].has_value());
+  QCOMPARE(answered[0][2]->casesAnswered, 1);
+  QVERIFY(!answered[0][0].has_value());
+
+  folder.window->tabs()->setCurrentIndex(1);
+  const ludrak::ReportPicture* widget =
+      folder.window->picture(ludrak::ReportPicture::Kind::Profiles);
+  const ludrak::Picture& picture = widget->picture();
+  const QRectF area(widget->rect());
+  // Find the cell of item 3, cluster 1 by its tooltip.
+  QString found;
+  for (int y = 0; y < widget->height() && found.isEmpty(); y += 2) {
+    for (int x = 0; x < widget->width(); x += 2) {
+      const QString text = picture.toolTipAt(widget->font(), area, QPointF(x, y));
+      if (text.startsWith(QStringLiteral("3, cluster 1:"))) {
+        found = text;
+        break;
+      }
+    }
+  }
+  QCOMPARE(found, QStringLiteral("3, cluster 1: 100% code 1; 1 of its 2 cases answered the "
+                                 "item, 100.0% of them code 1"));
+  // Outside the cells there is none.
+  QVERIFY(picture.toolTipAt(widget->font(), area, QPointF(1, 1)).isEmpty());
+}
+
+void ResultsWindowTest::exportIsTwiceTheShownSize() {
+  ResultsFolder folder({kPatternNumbers});
+  QVERIFY(folder.window->refresh());
+  for (int tab = 0; tab < folder.window->tabs()->count(); ++tab) {
+    folder.window->tabs()->setCurrentIndex(tab);
+    const ludrak::ReportPicture* widget =
+        folder.window->picture(static_cast<ludrak::ReportPicture::Kind>(tab));
+    QTRY_VERIFY(widget->isVisible());
+    QVERIFY(folder.window->exportPicture());
+    const QString base = folder.window->exportBaseName();
+    QCOMPARE(folder.statuses.last(), QStringLiteral("Written: %1.png, %1.svg").arg(base));
+    const QImage image(folder.dir.filePath(base + ".png"));
+    QCOMPARE(image.size(), widget->size() * 2);
+    QVERIFY(folder.file(base + ".svg")
+                .contains(QStringLiteral("viewBox=\"0 0 %1 %2\"")
+                              .arg(widget->width())
+                              .arg(widget->height())
+                              .toUtf8()));
+  }
+  // A size picked when exporting.
+  folder.window->pngScaleChoice()->setCurrentIndex(0);
+  QVERIFY(folder.window->exportPicture());
+  const QImage plain(folder.dir.filePath(folder.window->exportBaseName() + ".png"));
+  QCOMPARE(plain.size(), folder.window->picture(ludrak::ReportPicture::Kind::Compare)->size());
+}
+
+QTEST_MAIN(ResultsWindowTest)
+#include "results_window_test.moc"
