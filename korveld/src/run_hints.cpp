@@ -28,25 +28,25 @@ bool is(const recordio::RecordError& error, const recordio::ErrorCode& code) {
 }  // namespace
 
 std::string runHint(const recordio::RecordError& error, const recordio::FileLook& look) {
-  const std::string file = recordio::fileNamedIn(error);
-  const std::string& message = error.message();
-  const bool emptyPatternFile =
-      is(error, recordio::errors::kFileOperationFailed) && message.starts_with("end of file") &&
-      message.ends_with("has no record 1") && isOneOf(file, kPatternFiles);
+  const recordio::ErrorFacts& facts = error.facts();
+  const std::string& file = facts.file;
+  const bool emptyPatternFile = is(error, recordio::errors::kFileOperationFailed) &&
+                                facts.cause == recordio::ErrorCause::EndOfFile &&
+                                facts.record == 1 && isOneOf(file, kPatternFiles);
   if ((is(error, recordio::errors::kFileMissing) && isOneOf(file, kPatternFiles)) ||
       emptyPatternFile) {
     return "korveld clusters the patterns that tessam writes to numpats.txt, patterns.txt and patnums.txt: "
            "run tessam first, in the same folder";
   }
   if (is(error, recordio::errors::kFileMissing) && isOneOf(file, kOutputFiles)) {
-    return "every file of a run must exist before it starts, the output files too: create " + file +
-           " empty (for example with: touch " + file + ") and run korveld again";
+    return recordio::createEmptyHint(file, "korveld");
   }
   if (is(error, recordio::errors::kFileMissing)) {
     return "korveld reads korveld.in in the current folder: run it in the folder that holds it";
   }
-  if (file == "patterns.txt" &&
-      message.find("\"*\" cannot belong to an integer") != std::string::npos) {
+  // tessam writes the missing code -1 as an asterisk, which no integer field takes.
+  if (file == "patterns.txt" && facts.cause == recordio::ErrorCause::CharacterNotInNumber &&
+      facts.offendingText == "*") {
     return "a pattern with a missing answer (code -1, written as * in patterns.txt) cannot be clustered: "
            "run tessam with NMISS 0 (tessam.in line 3), so that only cases without missing answers make "
            "patterns";

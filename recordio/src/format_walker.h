@@ -12,6 +12,7 @@
 
 #include "data_edit.h"
 #include "recordio/format_spec.h"
+#include "recordio/record_error.h"
 
 namespace recordio {
 
@@ -33,8 +34,8 @@ class TransferContext {
   virtual void literal(const LiteralEdit& edit) = 0;
   // A slash, or the end of the format before reverting.
   virtual void recordEnd() = 0;
-  // Names the record being read or built, for error messages.
-  virtual std::string describeRecord() const = 0;
+  // The record being read or built, for the facts of an error.
+  virtual RecordPlace place() const = 0;
 
  protected:
   ~TransferContext() = default;

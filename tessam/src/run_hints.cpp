@@ -19,13 +19,10 @@ bool isMissingFile(const recordio::RecordError& error) {
 }  // namespace
 
 std::string runHint(const recordio::RecordError& error, const recordio::FileLook& look) {
-  const std::string file = recordio::fileNamedIn(error);
+  const std::string& file = error.facts().file;
   if (isMissingFile(error)) {
     for (std::string_view output : kOutputFiles) {
-      if (file == output) {
-        return "every file of a run must exist before it starts, the output files too: create " +
-               file + " empty (for example with: touch " + file + ") and run tessam again";
-      }
+      if (file == output) return recordio::createEmptyHint(file, "tessam");
     }
     return "tessam reads tessam.in and tessam.dat in the current folder: run it in the folder that holds them";
   }

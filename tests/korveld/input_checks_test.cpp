@@ -282,6 +282,8 @@ TEST(Progress, NoStreamDrawsNothing) {
 }
 
 TEST(RunHints, PatternFilesMissingCodesAndOutputs) {
+  using recordio::ErrorCause;
+  using recordio::ErrorFacts;
   using recordio::RecordError;
   namespace errors = recordio::errors;
   const recordio::FileLook plain;
@@ -289,23 +291,29 @@ TEST(RunHints, PatternFilesMissingCodesAndOutputs) {
       "korveld clusters the patterns that tessam writes to numpats.txt, patterns.txt and patnums.txt: run "
       "tessam first, in the same folder";
   EXPECT_EQ(runHint(RecordError(errors::kFileOperationFailed,
-                                "end of file: file numpats.txt (unit 15) has no record 1"),
+                                "end of file: file numpats.txt (unit 15) has no record 1",
+                                {"numpats.txt", 15, 1, 0, "", ErrorCause::EndOfFile}),
                     plain),
             runTessamFirst);
-  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file patterns.txt does not exist (unit 7)"),
+  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file patterns.txt does not exist (unit 7)",
+                                {"patterns.txt", 7, 0, 0, "", ErrorCause::Other}),
                     plain),
             runTessamFirst);
   EXPECT_EQ(runHint(RecordError(errors::kFileOperationFailed,
-                                "end of file: file patterns.txt (unit 7) has no record 5"),
+                                "end of file: file patterns.txt (unit 7) has no record 5",
+                                {"patterns.txt", 7, 5, 0, "", ErrorCause::EndOfFile}),
                     plain),
             "");
   EXPECT_EQ(
-      runHint(RecordError(errors::kFileMissing, "file clunum.txt does not exist (unit 9)"), plain),
+      runHint(RecordError(errors::kFileMissing, "file clunum.txt does not exist (unit 9)",
+                          {"clunum.txt", 9, 0, 0, "", ErrorCause::Other}),
+              plain),
       "every file of a run must exist before it starts, the output files too: create clunum.txt empty "
       "(for example with: touch clunum.txt) and run korveld again");
   EXPECT_EQ(runHint(RecordError(
                         errors::kBadNumberCharacter,
-                        "file patterns.txt, record 3, column 6: \"*\" cannot belong to an integer"),
+                        "file patterns.txt, record 3, column 6: \"*\" cannot belong to an integer",
+                        {"patterns.txt", 7, 3, 6, "*", ErrorCause::CharacterNotInNumber}),
                     plain)
                 .substr(0, 41),
             "a pattern with a missing answer (code -1,");
@@ -313,7 +321,8 @@ TEST(RunHints, PatternFilesMissingCodesAndOutputs) {
       runHint(
           RecordError(
               errors::kBadNumberCharacter,
-              "file korveld.in, record 1, column 4: a tab character cannot belong to an integer"),
+              "file korveld.in, record 1, column 4: a tab character cannot belong to an integer",
+              {"korveld.in", 5, 1, 4, "\t", ErrorCause::CharacterNotInNumber}),
           plain)
           .substr(0, 34),
       "korveld.in holds tab characters: i");
