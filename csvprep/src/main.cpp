@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "conversion.h"
 #include "conversion_error.h"
+#include "file_layouts/file_names.h"
 #include "file_output.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr std::uintmax_t kMaxCsvBytes = 64u << 20;
 
 int convert(const csvprep::CommandLine& line) {
   using namespace csvprep;
+  using namespace file_layouts;
   const Conversion conversion =
       convertCsv(readWholeFile(line.csvPath, kMaxCsvBytes), line.settings);
   for (const Warning& warning : conversion.warnings) {
@@ -27,12 +29,13 @@ int convert(const csvprep::CommandLine& line) {
   }
   const InputFiles& files = conversion.files;
   std::filesystem::create_directories(line.folder);
-  writeBesideAndRename(line.folder, {{"tessam.in", files.tessamIn},
-                                     {"tessam.dat", files.tessamDat},
-                                     {"korveld.in", files.korveldIn}});
-  createMissingFiles(line.folder, {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
-                                   "korveld.out", "clunum.txt"});
-  std::cout << "wrote tessam.in, tessam.dat and korveld.in: " << conversion.caseCount << " cases, "
+  writeBesideAndRename(line.folder, {{kTessamParametersFile, files.tessamIn},
+                                     {kTessamDataFile, files.tessamDat},
+                                     {kKorveldParametersFile, files.korveldIn}});
+  createMissingFiles(line.folder, {kTessamReportFile, kPatternsFile, kPatternNumbersFile,
+                                   kPatternTotalFile, kKorveldReportFile, kMembershipFile});
+  std::cout << "wrote " << kTessamParametersFile << ", " << kTessamDataFile << " and "
+            << kKorveldParametersFile << ": " << conversion.caseCount << " cases, "
             << conversion.itemCount << " items, "
             << (conversion.weighted ? "weights from column \"" + line.settings.weightColumn + "\""
                                     : std::string("every case weighing 1"))

@@ -6,13 +6,19 @@
 #include <array>
 #include <string_view>
 
+#include "file_layouts/pattern_files.h"
+#include "file_layouts/tessam_in.h"
+
 namespace korveld {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kPatternFiles = {"numpats.txt", "patterns.txt",
-                                                           "patnums.txt"};
-constexpr std::array<std::string_view, 2> kOutputFiles = {"korveld.out", "clunum.txt"};
+using file_layouts::kPatternsFile;
+
+constexpr std::array<std::string_view, 3> kPatternFiles = {
+    file_layouts::kPatternTotalFile, kPatternsFile, file_layouts::kPatternNumbersFile};
+constexpr std::array<std::string_view, 2> kOutputFiles = {file_layouts::kKorveldReportFile,
+                                                          file_layouts::kMembershipFile};
 
 bool isOneOf(const std::string& file, std::span<const std::string_view> names) {
   for (std::string_view name : names) {
@@ -35,21 +41,26 @@ std::string runHint(const recordio::RecordError& error, const recordio::FileLook
                                 facts.record == 1 && isOneOf(file, kPatternFiles);
   if ((is(error, recordio::errors::kFileMissing) && isOneOf(file, kPatternFiles)) ||
       emptyPatternFile) {
-    return "korveld clusters the patterns that tessam writes to numpats.txt, patterns.txt and patnums.txt: "
-           "run tessam first, in the same folder";
+    return "korveld clusters the patterns that tessam writes to " +
+           file_layouts::patternFileNames() + ": run tessam first, in the same folder";
   }
   if (is(error, recordio::errors::kFileMissing) && isOneOf(file, kOutputFiles)) {
     return recordio::createEmptyHint(file, "korveld");
   }
   if (is(error, recordio::errors::kFileMissing)) {
-    return "korveld reads korveld.in in the current folder: run it in the folder that holds it";
+    return "korveld reads " + std::string(file_layouts::kKorveldParametersFile) +
+           " in the current folder: run it in the folder that holds it";
   }
-  // tessam writes the missing code -1 as an asterisk, which no integer field takes.
-  if (file == "patterns.txt" && facts.cause == recordio::ErrorCause::CharacterNotInNumber &&
-      facts.offendingText == "*") {
-    return "a pattern with a missing answer (code -1, written as * in patterns.txt) cannot be clustered: "
-           "run tessam with NMISS 0 (tessam.in line 3), so that only cases without missing answers make "
-           "patterns";
+  // tessam writes the missing code -1 as a mark no integer field takes.
+  const char unfit = file_layouts::patterns_txt::kUnfitCode;
+  if (file == kPatternsFile && facts.cause == recordio::ErrorCause::CharacterNotInNumber &&
+      facts.offendingText == std::string(1, unfit)) {
+    const auto& nmiss = file_layouts::tessam_in::kMissingTolerated;
+    return "a pattern with a missing answer (code -1, written as " + std::string(1, unfit) +
+           " in " + kPatternsFile + ") cannot be clustered: run tessam with " +
+           std::string(nmiss.field.name) + " 0 (" + file_layouts::tessam_in::kFileName + " line " +
+           std::to_string(nmiss.line) +
+           "), so that only cases without missing answers make patterns";
   }
   return recordio::fixedColumnHint(error, look);
 }

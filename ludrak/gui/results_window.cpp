@@ -13,12 +13,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "file_layouts/file_names.h"
 #include "params/tessam_parameters.h"
 
 namespace ludrak {
 namespace {
 
-const std::string_view kReportName = "korveld.out";
+const std::string_view kReportName = file_layouts::kKorveldReportFile;
 
 // A variable's label as tessam prints it, without the padding; its number
 // when the line is blank or missing.

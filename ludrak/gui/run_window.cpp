@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "file_layouts/file_names.h"
 #include "gui/program_locator.h"
 #include "gui/status_texts.h"
 
@@ -26,9 +27,9 @@ constexpr int kStopGraceMilliseconds = 1000;
 }  // namespace
 
 const QStringList& RunWindow::outputFiles() {
-  static const QStringList files = {QStringLiteral("tessam.out"),  QStringLiteral("patterns.txt"),
-                                    QStringLiteral("patnums.txt"), QStringLiteral("numpats.txt"),
-                                    QStringLiteral("korveld.out"), QStringLiteral("clunum.txt")};
+  using namespace file_layouts;
+  static const QStringList files = {kTessamReportFile, kPatternsFile,      kPatternNumbersFile,
+                                    kPatternTotalFile, kKorveldReportFile, kMembershipFile};
   return files;
 }
 

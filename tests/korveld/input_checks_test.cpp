@@ -189,6 +189,35 @@ TEST(PatternRecordCheck, AFormatThatMisreadsTheLayout) {
             "the format (I3,2I1) reads one pattern from more than one record");
 }
 
+// Sixty codes as tessam writes them: fifty after the count, then code 51 in
+// the count's columns and nine more in a second record.
+TEST(PatternRecordCheck, PatternsOfMoreThanFiftyCodesGoOnInASecondRecord) {
+  RunParameters p = parameters(60, 7, 2, 2, 1, 1, 1);
+  p.recordFormat = "(I4,50I1)";
+  std::vector<FieldRead> fields = tessamLayout(50);
+  fields.push_back(field(1, 1, 4));
+  for (int j = 0; j < 9; ++j) fields.push_back(field(1, 5 + j, 1));
+  const std::vector<std::int32_t> codes(60, 1);
+  PatternRecordCheck check(p);
+  readPattern(check, fields, {"   2" + std::string(50, '1'), "   1" + std::string(9, '1')}, 1,
+              codes);
+  EXPECT_TRUE(check.findings().empty());
+
+  // A format that reads all sixty codes from the first record is told the
+  // one that reads them as written.
+  p.recordFormat = "(I4,60I1)";
+  PatternRecordCheck oneRecord(p);
+  readPattern(oneRecord, tessamLayout(60), {"   2" + std::string(50, '1')}, 1, codes);
+  const auto warnings = oneRecord.findings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(
+      warnings[0].seen,
+      "the format (I4,60I1) reads the case count from columns 1-4 and the codes from columns 5-64");
+  EXPECT_NE(warnings[0].meaning.find("read patterns.txt with (I4,50I1) (korveld.in line 2)"),
+            std::string::npos)
+      << warnings[0].meaning;
+}
+
 TEST(PatternRecordCheck, CodesOtherThanOneAndZero) {
   RunParameters p = parameters(2, 7, 2, 2, 1, 1, 1);
   p.recordFormat = "(I4,2I1)";

@@ -1,0 +1,23 @@
+// The names of the files of one analysis, as the console programs open them
+// in their working folder. Every component that opens, creates or names one
+// of them takes its name from here.
+#pragma once
+
+namespace file_layouts {
+
+// The counting program's files.
+inline constexpr const char* kTessamParametersFile = "tessam.in";
+inline constexpr const char* kTessamDataFile = "tessam.dat";
+inline constexpr const char* kTessamReportFile = "tessam.out";
+
+// The pattern files tessam writes and korveld reads.
+inline constexpr const char* kPatternsFile = "patterns.txt";
+inline constexpr const char* kPatternNumbersFile = "patnums.txt";
+inline constexpr const char* kPatternTotalFile = "numpats.txt";
+
+// The clustering program's files.
+inline constexpr const char* kKorveldParametersFile = "korveld.in";
+inline constexpr const char* kKorveldReportFile = "korveld.out";
+inline constexpr const char* kMembershipFile = "clunum.txt";
+
+}  // namespace file_layouts
