@@ -119,7 +119,7 @@ std::vector<Warning> checkClusteringRange(const RunParameters& p, std::int32_t p
          "there is nothing to cluster: tessam kept no pattern; run tessam again with a "
          "lower MINCNT or a higher NMISS"});
   }
-  if (p.IFIX != 0 && p.MAPN <= 0) {
+  if (p.writesMembershipFile() && p.MAPN <= 0) {
     warnings.push_back({parameter_file::kFileName, parameterPlace(parameter_file::kMapn),
                         "MAPN = " + std::to_string(p.MAPN),
                         membershipFile +
@@ -152,7 +152,8 @@ std::optional<Warning> checkPatternTotal(std::int32_t patternCount, std::int64_t
 
 std::optional<Warning> checkCaseTotal(const RunParameters& p, std::int32_t patternCount,
                                       std::int64_t patternNumberRecords) {
-  if (p.IFIX == 0 || p.MAPN <= 0 || p.MAPN == patternNumberRecords) return std::nullopt;
+  if (!p.writesMembershipFile() || p.MAPN <= 0 || p.MAPN == patternNumberRecords)
+    return std::nullopt;
   using file_layouts::kMembershipFile;
   using file_layouts::kPatternNumbersFile;
   const std::string records = std::to_string(patternNumberRecords);

@@ -176,7 +176,7 @@ void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
     }
   }
   addAll(console.warnings, checkClusteringRange(parameters, m));
-  if (parameters.IFIX != 0 && parameters.MAPN > 0) {
+  if (parameters.writesMembershipFile() && parameters.MAPN > 0) {
     if (const auto cases = nonBlankRecordsOfFile(file_layouts::kPatternNumbersFile)) {
       if (auto warning = checkCaseTotal(parameters, m, *cases))
         console.warnings.add(std::move(*warning));

@@ -39,6 +39,12 @@ struct RunParameters {
   // KURZ = 0, the value the editor writes for full output: the only value
   // that also heads the member records of a cluster with column titles.
   bool fullOutput() const { return KURZ == 0; }
+  // IFIX not 0: clunum.txt gets the cluster numbers of every new lowest
+  // homogeneity of the run.
+  bool writesMembershipFile() const { return IFIX != 0; }
+  // IFIX = 1, the value the editor writes for "Save last cluster solution":
+  // the only value that also ends korveld.out with the closing message.
+  bool writesClosingMessage() const { return IFIX == 1; }
 };
 
 // The fields of korveld.in line 1 in the order the line holds them, for
