@@ -6,6 +6,7 @@
 #include "file_layouts/korveld_out.h"
 #include "recordio/format_spec.h"
 #include "units.h"
+#include "wrapping_arithmetic.h"
 
 namespace korveld {
 
@@ -29,14 +30,6 @@ struct ReportWriter::Formats {
   FormatSpec caseTotal = FormatSpec::compile(layout::kCaseTotalFormat);
   FormatSpec patternTotal = FormatSpec::compile(layout::kPatternTotalFormat);
 };
-
-namespace {
-
-std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
-}  // namespace
 
 ReportWriter::ReportWriter(recordio::UnitTable& units, const RunParameters& parameters)
     : units_(units), parameters_(parameters), formats_(std::make_unique<const Formats>()) {

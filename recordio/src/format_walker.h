@@ -13,6 +13,7 @@
 #include "data_edit.h"
 #include "recordio/format_spec.h"
 #include "recordio/record_error.h"
+#include "recordio/text_records.h"
 
 namespace recordio {
 
@@ -24,11 +25,15 @@ struct TransferModes {
   bool noAdvance = false;
 };
 
+// The last column of a record, in the type of the positions, which may lie
+// past it; a field or literal that would end beyond it is an error (IO 27).
+inline constexpr std::int64_t kLastColumn = kMaxRecordLength;
+
 // The side of a transfer that owns the record: input reads records, output
 // builds and sends them. The walker moves position and sets modes itself.
 class TransferContext {
  public:
-  std::int64_t position = 1;  // column of the next field; may lie past 1024
+  std::int64_t position = 1;  // column of the next field; may lie past kLastColumn
   TransferModes modes;
 
   virtual void literal(const LiteralEdit& edit) = 0;

@@ -16,8 +16,6 @@ namespace recordio {
 
 namespace {
 
-constexpr std::int64_t kRecordLength = 1024;
-
 class InputTransfer final : public TransferContext {
  public:
   InputTransfer(RecordSource& source, ReadObserver* observer)
@@ -115,10 +113,10 @@ void InputTransfer::check(const DataEdit& edit, const std::optional<FieldFault>&
 
 std::string_view InputTransfer::takeField(const DataEdit& edit, std::int64_t width) {
   const std::int64_t last = position + width - 1;
-  if (last > kRecordLength)
+  if (last > kLastColumn)
     fieldError(edit, errors::kBeyondRecordEnd, position,
                "field " + describeEdit(edit) + " would end at column " + std::to_string(last) +
-                   ", after column 1024",
+                   ", after column " + std::to_string(kLastColumn),
                describeEdit(edit));
   field_.assign(static_cast<std::size_t>(width), ' ');
   const std::int64_t available = static_cast<std::int64_t>(record_.size()) - (position - 1);

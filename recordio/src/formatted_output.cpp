@@ -16,11 +16,9 @@ namespace recordio {
 
 namespace {
 
-constexpr std::int64_t kRecordLength = 1024;
-
 class OutputTransfer final : public TransferContext {
  public:
-  explicit OutputTransfer(RecordSink& sink) : sink_(sink), record_(kRecordLength, ' ') {}
+  explicit OutputTransfer(RecordSink& sink) : sink_(sink), record_(kLastColumn, ' ') {}
 
   void literal(const LiteralEdit& edit) override { place(edit, edit.text); }
 
@@ -54,14 +52,15 @@ class OutputTransfer final : public TransferContext {
 template <class Edit>
 void OutputTransfer::checkFits(const Edit& edit, std::int64_t width) const {
   const std::int64_t last = position + width - 1;
-  if (last > kRecordLength) {
+  if (last > kLastColumn) {
     const RecordPlace place = sink_.place();
     ErrorFacts facts = ErrorFacts::at(place);
     facts.column = position;
     facts.offendingText = describeEdit(edit).substr(0, 40);
     std::string message = place.describe() + ", column " + std::to_string(position) + ": " +
                           facts.offendingText + " (format column " + std::to_string(edit.column) +
-                          ") would end at column " + std::to_string(last) + ", after column 1024";
+                          ") would end at column " + std::to_string(last) + ", after column " +
+                          std::to_string(kLastColumn);
     throw RecordError(errors::kBeyondRecordEnd, std::move(message), std::move(facts));
   }
 }
