@@ -11,11 +11,11 @@
 #include "file_layouts/korveld_in.h"
 #include "file_layouts/pattern_files.h"
 #include "file_layouts/tessam_in.h"
+#include "test_support/written_fields.h"
 
 namespace {
 
 using csvprep::RunSettings;
-using file_layouts::ColumnField;
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
@@ -25,11 +25,6 @@ std::vector<std::string> lines(const std::string& text) {
     at = end + 2;
   }
   return out;
-}
-
-std::string columns(const std::string& line, const ColumnField& field) {
-  return line.substr(static_cast<std::size_t>(field.first - 1),
-                     static_cast<std::size_t>(field.width()));
 }
 
 RunSettings largestSettings() {
@@ -54,19 +49,12 @@ TEST(ConverterLayout, KorveldInHoldsEachSettingInTheColumnsOfItsField) {
   const RunSettings s = largestSettings();
   const auto written = lines(csvprep::convertCsv(kThreeItems, s).files.korveldIn);
   ASSERT_EQ(written.size(), 2u);
-  const std::string& line = written[0];
   const auto& fields = file_layouts::korveld_in::kParameterFields;
-  const std::array<int, fields.size()> expected = {
-      3, 2, s.nc1, s.nc2, s.ncs, s.nmax, s.distance, s.korveldKurz, s.ifix, s.start};
-  ASSERT_EQ(static_cast<int>(line.size()), fields.back().last);
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    EXPECT_EQ(std::stoi(columns(line, fields[i])), expected[i]) << fields[i].name;
-    if (i > 0) {
-      for (int column = fields[i - 1].last + 1; column < fields[i].first; ++column) {
-        EXPECT_EQ(line[static_cast<std::size_t>(column - 1)], ' ') << "column " << column;
-      }
-    }
-  }
+  EXPECT_EQ(static_cast<int>(written[0].size()), fields.back().last);
+  const test_support::WrittenFields read = test_support::writtenFields(written[0], fields);
+  EXPECT_EQ(read.values, (std::vector<int>{3, 2, s.nc1, s.nc2, s.ncs, s.nmax, s.distance,
+                                           s.korveldKurz, s.ifix, s.start}));
+  EXPECT_TRUE(read.blankBetween);
   EXPECT_EQ(written[1], file_layouts::patterns_txt::readingFormat(3));
 }
 
