@@ -1,6 +1,7 @@
 // Reading korveld.out record by record, by the columns the clustering
-// program writes. Anything that does not fit stops the reading with the
-// number of the record, so that a damaged report never shows wrong pictures.
+// program writes them in (the layout of korveld.out). Anything that does not
+// fit stops the reading with the number of the record, so that a damaged
+// report never shows wrong pictures.
 #include "params/clustering_report.h"
 
 #include <algorithm>
@@ -8,17 +9,22 @@
 #include <map>
 #include <system_error>
 
+#include "file_layouts/korveld_out.h"
 #include "params/text_lines.h"
 
 namespace ludrak {
 namespace {
 
-const std::string_view kFrequencyHeading = " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:";
-const std::string_view kHomogeneityHeading = " HOMOGENEITY ACHIEVED OVER ITERATIONS:";
-const std::string_view kClosingMessage = " CLUSTER NUMBERS ON FILE clunum.txt";
-const std::string_view kCasesPrefix = " NR OF CASES IN CLUSTER ";
-const std::string_view kPatternsPrefix = " NR OF RESPONSE PATTERNS IN CLUSTER ";
-constexpr std::size_t kFieldsPerFrequencyRecord = 30;
+namespace layout = file_layouts::korveld_out;
+using file_layouts::ColumnField;
+
+const std::string_view kFrequencyHeading = layout::kFrequencyHeading;
+const std::string_view kHomogeneityHeading = layout::kHomogeneityHeading;
+const std::string_view kClosingMessage = layout::kClosingMessage;
+const std::string_view kCasesPrefix = layout::kCaseTotalStart;
+const std::string_view kPatternsPrefix = layout::kPatternTotalStart;
+constexpr std::size_t kFieldsPerFrequencyRecord = layout::kFrequencyFieldsPerRecord;
+constexpr std::size_t kFrequencyFieldWidth = layout::kFrequencyFieldWidth;
 
 // Stops the reading; caught once, where the reading starts.
 struct ReportLayoutError {
@@ -37,6 +43,10 @@ struct Field {
 std::string_view columns(std::string_view record, std::size_t first, std::size_t last) {
   if (record.size() < first) return {};
   return record.substr(first - 1, std::min(record.size(), last) - (first - 1));
+}
+std::string_view columns(std::string_view record, const ColumnField& field) {
+  return columns(record, static_cast<std::size_t>(field.first),
+                 static_cast<std::size_t>(field.last));
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -85,13 +95,13 @@ class ReportReader {
     readParameterEcho();
     while (at_ < lines_.size()) {
       const std::string_view record = lines_[at_];
-      if (record.empty() || startsWith(record, " RESPONSE PATTERN NR ") ||
+      if (record.empty() || startsWith(record, layout::kListingStart) ||
           record == kClosingMessage) {
         ++at_;
       } else if (record == kHomogeneityHeading) {
         ++at_;
         readHomogeneityRows();
-      } else if (startsWith(record, "NR=")) {
+      } else if (startsWith(record, layout::kSolutionHeadingStart)) {
         readSolution();
       } else {
         fail(at_, "a record of no known kind");
@@ -116,6 +126,9 @@ class ReportReader {
     value = field.value;
     return value.value_or(0);
   }
+  int integerAt(const ColumnField& field, bool mayBeMissing, std::optional<int>& value) {
+    return integerAt(field.first, field.last, std::string(field.name).c_str(), mayBeMissing, value);
+  }
 
   std::string_view current() const {
     return at_ < lines_.size() ? lines_[at_] : std::string_view{};
@@ -126,12 +139,16 @@ class ReportReader {
   }
 
   void readParameterEcho() {
-    if (!startsWith(lines_[0], " L = ")) fail(0, "the parameter echo (L = ...) expected");
-    integerAt(6, 8, "the number of variables", true, report_.variables);
+    if (!startsWith(lines_[0], layout::kEchoVariablesStart))
+      fail(0, "the parameter echo (L = ...) expected");
+    integerAt(layout::kEchoVariables.first, layout::kEchoVariables.last, "the number of variables",
+              true, report_.variables);
     at_ = 1;
-    if (!startsWith(current(), " NC1 = ")) fail(at_, "the cluster counts of the echo expected");
+    if (!startsWith(current(), layout::kEchoClusterCountsStart))
+      fail(at_, "the cluster counts of the echo expected");
     at_ = 2;
-    if (!startsWith(current(), " IDIST = ")) fail(at_, "the options of the echo expected");
+    if (!startsWith(current(), layout::kEchoOptionsStart))
+      fail(at_, "the options of the echo expected");
     at_ = 3;
   }
 
@@ -141,10 +158,12 @@ class ReportReader {
   void readHomogeneityRows() {
     while (at_ < lines_.size()) {
       const std::string_view record = current();
-      if (record.size() != 26 || record[0] != ' ') return;
-      const auto count = integerField(columns(record, 2, 9));
-      const auto repetition = integerField(columns(record, 10, 17));
-      const auto homogeneity = realField(columns(record, 18, 26));
+      if (record.size() != static_cast<std::size_t>(layout::kHomogeneityRowLength) ||
+          record[0] != ' ')
+        return;
+      const auto count = integerField(columns(record, layout::kRowClusterCount));
+      const auto repetition = integerField(columns(record, layout::kRowRepetition));
+      const auto homogeneity = realField(columns(record, layout::kRowHomogeneity));
       if (!count.valid || !count.value || !repetition.valid || !homogeneity.valid) return;
       report_.homogeneities.push_back({*count.value, repetition.value, homogeneity.value});
       ++at_;
@@ -153,11 +172,11 @@ class ReportReader {
 
   void readSolution() {
     ReportedSolution solution;
-    integerAt(4, 5, "the repetition number", true, solution.repetition);
+    integerAt(layout::kRepetition, true, solution.repetition);
     ++at_;
     for (;;) {
       while (at_ < lines_.size() && current().empty()) ++at_;
-      if (!startsWith(current(), "CLUSTER ")) break;
+      if (!startsWith(current(), layout::kClusterHeadingStart)) break;
       solution.clusters.push_back(readCluster(solution.clusterCount() + 1));
     }
     if (solution.clusters.empty()) fail(at_, "a cluster block expected after NR=");
@@ -168,21 +187,25 @@ class ReportReader {
   ReportedCluster readCluster(int expectedNumber) {
     ReportedCluster cluster;
     std::optional<int> number;
-    integerAt(9, 10, "the cluster number", false, number);
+    integerAt(layout::kClusterNumber, false, number);
     if (*number != expectedNumber) {
       fail(at_, "cluster " + std::to_string(expectedNumber) + " expected");
     }
     cluster.number = *number;
-    if (columns(current(), 11, 21) != ": DIAMETER=") fail(at_, "\": DIAMETER=\" expected");
-    const auto diameter = realField(columns(current(), 22, 31));
-    if (!diameter.valid) fail(at_, "the diameter expected in columns 22-31");
+    if (columns(current(), layout::kDiameterLabel) != layout::kDiameterLabel.name)
+      fail(at_, "\"" + std::string(layout::kDiameterLabel.name) + "\" expected");
+    const auto diameter = realField(columns(current(), layout::kDiameter));
+    if (!diameter.valid)
+      fail(at_, std::string(layout::kDiameter.name) + " expected in " +
+                    file_layouts::columnSpan(layout::kDiameter));
     cluster.diameter = diameter.value;
     ++at_;
 
     // The column heading, an empty record and the member records, which
     // the pictures do not need.
     while (at_ < lines_.size() &&
-           (current().empty() || startsWith(current(), " NR:") || isMemberRecord(current()))) {
+           (current().empty() || startsWith(current(), layout::kColumnTitlesStart) ||
+            isMemberRecord(current()))) {
       ++at_;
     }
     if (current() != kFrequencyHeading) {
@@ -197,15 +220,15 @@ class ReportReader {
     expectMore("the number of cases of the cluster");
     if (!startsWith(current(), kCasesPrefix))
       fail(at_, "the number of cases of the cluster expected");
-    checkClusterNumber(25, 26, expectedNumber);
-    integerAt(30, 34, "the number of cases", true, cluster.cases);
+    checkClusterNumber(layout::kCaseTotalCluster, expectedNumber);
+    integerAt(layout::kCaseTotal, true, cluster.cases);
     ++at_;
     expectMore("the number of patterns of the cluster");
     if (!startsWith(current(), kPatternsPrefix)) {
       fail(at_, "the number of patterns of the cluster expected");
     }
-    checkClusterNumber(37, 38, expectedNumber);
-    integerAt(42, 46, "the number of patterns", true, cluster.patterns);
+    checkClusterNumber(layout::kPatternTotalCluster, expectedNumber);
+    integerAt(layout::kPatternTotal, true, cluster.patterns);
     ++at_;
     return cluster;
   }
@@ -217,9 +240,9 @@ class ReportReader {
     });
   }
 
-  void checkClusterNumber(std::size_t first, std::size_t last, int expectedNumber) {
+  void checkClusterNumber(const ColumnField& field, int expectedNumber) {
     std::optional<int> number;
-    integerAt(first, last, "the cluster number", false, number);
+    integerAt(field, false, number);
     if (*number != expectedNumber)
       fail(at_, "cluster " + std::to_string(expectedNumber) + " expected");
   }
@@ -232,13 +255,15 @@ class ReportReader {
       ++at_;
       expectMore("variable numbers");
       const std::string_view record = current();
-      const std::size_t fields = record.size() > 1 ? (record.size() - 1) / 4 : 0;
-      if (fields == 0 || fields > kFieldsPerFrequencyRecord || (record.size() - 1) % 4 != 0) {
+      const std::size_t fields = record.size() > 1 ? (record.size() - 1) / kFrequencyFieldWidth : 0;
+      if (fields == 0 || fields > kFieldsPerFrequencyRecord ||
+          (record.size() - 1) % kFrequencyFieldWidth != 0) {
         fail(at_, "variable numbers in fields of 4 columns expected");
       }
       for (std::size_t f = 0; f < fields; ++f) {
         std::optional<int> number;
-        integerAt(2 + 4 * f, 5 + 4 * f, "a variable number", false, number);
+        const ColumnField field = layout::frequencyField(static_cast<int>(f));
+        integerAt(field.first, field.last, "a variable number", false, number);
         if (*number != static_cast<int>(count + 1)) {
           fail(at_, "variable " + std::to_string(count + 1) + " expected");
         }
@@ -256,11 +281,12 @@ class ReportReader {
       const std::string_view record = current();
       const std::size_t fields =
           std::min(kFieldsPerFrequencyRecord, variables - percentages.size());
-      if (record.size() != 1 + 4 * fields || record[0] != ' ') {
+      if (record.size() != 1 + kFrequencyFieldWidth * fields || record[0] != ' ') {
         fail(at_, std::to_string(fields) + " percentages in fields of 4 columns expected");
       }
       for (std::size_t f = 0; f < fields; ++f) {
-        const std::string_view field = trimmed(columns(record, 2 + 4 * f, 5 + 4 * f));
+        const ColumnField place = layout::frequencyField(static_cast<int>(f));
+        const std::string_view field = trimmed(columns(record, place));
         if (allAsterisks(field)) {
           percentages.push_back(std::nullopt);
           continue;
@@ -269,8 +295,7 @@ class ReportReader {
                                 ? integerField(field.substr(0, field.size() - 1))
                                 : Field<int>{};
         if (!number.valid || !number.value) {
-          fail(at_, "a percentage expected in columns " + std::to_string(2 + 4 * f) + "-" +
-                        std::to_string(5 + 4 * f));
+          fail(at_, "a percentage expected in " + file_layouts::columnSpan(place));
         }
         percentages.push_back(number.value);
       }
