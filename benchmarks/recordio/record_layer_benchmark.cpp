@@ -32,7 +32,7 @@ class OneRecord : public RecordSource {
  public:
   explicit OneRecord(std::string record) : record_(std::move(record)) {}
   std::string_view nextRecord() override { return record_; }
-  std::string describeRecord() const override { return "record"; }
+  RecordPlace place() const override { return {}; }
 
  private:
   std::string record_;
@@ -41,7 +41,7 @@ class OneRecord : public RecordSource {
 class NullSink : public RecordSink {
  public:
   void putRecord(std::string_view chars, bool) override { benchmark::DoNotOptimize(chars.data()); }
-  std::string describeRecord() const override { return "record"; }
+  RecordPlace place() const override { return {}; }
 };
 
 void CompileRunTimeFormat(benchmark::State& state) {

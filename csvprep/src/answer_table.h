@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "csv_table.h"
+#include "file_layouts/tessam_in.h"
 #include "run_settings.h"
 
 namespace csvprep {
 
 // tessam.in gives L two columns, and tessam holds 12000 cases.
-inline constexpr int kMaxItems = 99;
+inline constexpr int kMaxItems =
+    static_cast<int>(file_layouts::tessam_in::kVariableCount.field.largestValue());
 inline constexpr int kMaxCases = 12000;
 
 struct AnswerTable {

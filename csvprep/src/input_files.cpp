@@ -3,11 +3,19 @@
 #include "input_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+
+#include "file_layouts/korveld_in.h"
+#include "file_layouts/pattern_files.h"
+#include "file_layouts/tessam_in.h"
 
 namespace csvprep {
 
 namespace {
+
+namespace parameter_file = file_layouts::korveld_in;
+namespace tessam_in = file_layouts::tessam_in;
 
 constexpr const char* kLineEnd = "\r\n";
 
@@ -17,6 +25,10 @@ std::string zeroPadded(int value, int width) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*d", width, value);
   return text;
+}
+
+std::string zeroPadded(int value, const file_layouts::ColumnField& field) {
+  return zeroPadded(value, field.width());
 }
 
 std::string rightJustified(const std::string& text, std::size_t width) {
@@ -46,9 +58,11 @@ std::string tessamIn(const AnswerTable& answers, const std::vector<std::string>&
                      const RunSettings& s) {
   std::string text;
   for (const std::string& line :
-       {zeroPadded(answers.caseCount, 5), zeroPadded(answers.itemCount(), 2),
-        zeroPadded(nmissFor(s, answers.itemCount()), 2), zeroPadded(s.mincnt, 5),
-        dataFormat(answers), zeroPadded(s.tessamKurz, 2)}) {
+       {zeroPadded(answers.caseCount, tessam_in::kCaseCount.field),
+        zeroPadded(answers.itemCount(), tessam_in::kVariableCount.field),
+        zeroPadded(nmissFor(s, answers.itemCount()), tessam_in::kMissingTolerated.field),
+        zeroPadded(s.mincnt, tessam_in::kMinimumCount.field), dataFormat(answers),
+        zeroPadded(s.tessamKurz, tessam_in::kReportMode.field)}) {
     text += line + kLineEnd;
   }
   for (const std::string& label : labels) text += label + kLineEnd;
@@ -56,19 +70,17 @@ std::string tessamIn(const AnswerTable& answers, const std::vector<std::string>&
 }
 
 std::string korveldIn(const AnswerTable& answers, const RunSettings& s) {
-  const std::string numbers[] = {zeroPadded(answers.itemCount(), 3),
-                                 zeroPadded(answers.caseCount, 5),
-                                 zeroPadded(s.nc1, 2),
-                                 zeroPadded(s.nc2, 2),
-                                 zeroPadded(s.ncs, 2),
-                                 zeroPadded(s.nmax, 2),
-                                 zeroPadded(s.distance, 1),
-                                 zeroPadded(s.korveldKurz, 1),
-                                 zeroPadded(s.ifix, 1),
-                                 zeroPadded(s.start, 2)};
-  std::string line;
-  for (const std::string& number : numbers) line += (line.empty() ? "" : " ") + number;
-  return line + kLineEnd + patternFormat(answers.itemCount()) + kLineEnd;
+  // In the order of the line's fields.
+  const std::array<int, parameter_file::kParameterFields.size()> values = {
+      answers.itemCount(), answers.caseCount, s.nc1,  s.nc2,  s.ncs, s.nmax,
+      s.distance,          s.korveldKurz,     s.ifix, s.start};
+  std::array<std::string, values.size()> numbers;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    numbers[i] = zeroPadded(values[i], parameter_file::kParameterFields[i]);
+  }
+  // Line 2 reads patterns.txt as tessam writes it.
+  return file_layouts::fixedColumnLine(parameter_file::kParameterFields, numbers) + kLineEnd +
+         file_layouts::patterns_txt::readingFormat(answers.itemCount()) + kLineEnd;
 }
 
 }  // namespace
@@ -77,10 +89,6 @@ std::string dataFormat(const AnswerTable& answers) {
   const std::string codes = "(" + std::to_string(answers.itemCount()) + "I2,";
   if (!answers.hasWeights()) return codes + "F5.2)";
   return codes + "F" + std::to_string(weightWidth(answers)) + ".0)";
-}
-
-std::string patternFormat(int itemCount) {
-  return "(I4," + std::to_string(std::min(itemCount, 50)) + "I1)";
 }
 
 InputFiles inputFiles(const AnswerTable& answers, const std::vector<std::string>& labels,

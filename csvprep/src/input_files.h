@@ -28,11 +28,6 @@ struct InputFiles {
 // lack of one) then means what it says, and no digit is taken as a decimal.
 std::string dataFormat(const AnswerTable& answers);
 
-// The format that reads patterns.txt as tessam writes it: the count in four
-// columns, then one column per code; from 51 items on tessam continues a
-// pattern on a second record, which (I4,50I1) reads by reverting.
-std::string patternFormat(int itemCount);
-
 InputFiles inputFiles(const AnswerTable& answers, const std::vector<std::string>& labels,
                       const RunSettings& settings);
 

@@ -9,10 +9,11 @@
 
 #include "answer_table.h"
 #include "conversion_error.h"
+#include "file_layouts/tessam_in.h"
 
 namespace csvprep {
 
-inline constexpr std::size_t kLabelWidth = 8;
+inline constexpr std::size_t kLabelWidth = file_layouts::tessam_in::kLabelWidth;
 
 // The label of every item: its name cut to 8 characters, or, when numbered,
 // its number 1..L as the parameter editor writes it. Throws ConversionError

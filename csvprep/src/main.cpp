@@ -11,16 +11,21 @@
 #include "conversion.h"
 #include "conversion_error.h"
 #include "csv_file.h"
+#include "file_layouts/file_names.h"
 #include "file_output.h"
 #include "safefiles/terminating_signals.h"
 
 namespace {
 
-const std::vector<std::string> kOutputFiles = {"tessam.out",  "patterns.txt", "patnums.txt",
-                                               "numpats.txt", "korveld.out",  "clunum.txt"};
+// The files the two programs write, which must exist before they run.
+const std::vector<std::string> kOutputFiles = {
+    file_layouts::kTessamReportFile,   file_layouts::kPatternsFile,
+    file_layouts::kPatternNumbersFile, file_layouts::kPatternTotalFile,
+    file_layouts::kKorveldReportFile,  file_layouts::kMembershipFile};
 
 int convert(const csvprep::CommandLine& line) {
   using namespace csvprep;
+  using namespace file_layouts;
   CsvFile csv(line.csvPath);
   const Conversion conversion = convertCsv(csv.bytes(), line.settings);
   for (const Warning& warning : conversion.warnings) {
@@ -29,11 +34,12 @@ int convert(const csvprep::CommandLine& line) {
   const InputFiles& files = conversion.files;
   std::filesystem::create_directories(line.folder);
   refuseLinksToNothing(line.folder, kOutputFiles);
-  writeBesideAndRename(line.folder, {{"tessam.in", files.tessamIn},
-                                     {"tessam.dat", files.tessamDat},
-                                     {"korveld.in", files.korveldIn}});
+  writeBesideAndRename(line.folder, {{kTessamParametersFile, files.tessamIn},
+                                     {kTessamDataFile, files.tessamDat},
+                                     {kKorveldParametersFile, files.korveldIn}});
   createMissingFiles(line.folder, kOutputFiles);
-  std::cout << "wrote tessam.in, tessam.dat and korveld.in: " << conversion.caseCount << " cases, "
+  std::cout << "wrote " << kTessamParametersFile << ", " << kTessamDataFile << " and "
+            << kKorveldParametersFile << ": " << conversion.caseCount << " cases, "
             << conversion.itemCount << " items, "
             << (conversion.weighted ? "weights from column \"" + line.settings.weightColumn + "\""
                                     : std::string("every case weighing 1"))

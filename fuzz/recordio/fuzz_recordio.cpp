@@ -52,7 +52,7 @@ class SplitSource : public RecordSource {
     ++count_;
     return record.chars;
   }
-  std::string describeRecord() const override { return "record " + std::to_string(count_); }
+  RecordPlace place() const override { return {"", -1, static_cast<std::int64_t>(count_)}; }
 
  private:
   std::string_view bytes_;
@@ -68,7 +68,7 @@ class CheckingSink : public RecordSink {
     require(chars.size() <= kMaxRecordLength);
     if (++records_ > kMaxRecordsOut) throw OutputLimit{};
   }
-  std::string describeRecord() const override { return "record " + std::to_string(records_ + 1); }
+  RecordPlace place() const override { return {"", -1, static_cast<std::int64_t>(records_ + 1)}; }
 
  private:
   std::size_t records_ = 0;

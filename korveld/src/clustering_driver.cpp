@@ -21,14 +21,15 @@ namespace {
 // The lowest homogeneities of the run and the two rules that use them.
 class SolutionRules {
  public:
-  SolutionRules(std::int32_t kurz, std::int32_t ifix) : kurz_(kurz), ifix_(ifix) {}
+  // parameters must outlive the rules.
+  explicit SolutionRules(const RunParameters& parameters) : parameters_(parameters) {}
 
   void apply(std::int32_t clusterCount, std::int32_t repetition, const Partition& partition,
              DriverOutput& output) {
     // In the relocation's own precision: a run with missing answers keeps
     // its solution by the binary64 criterion, not by the rounded one.
     const double homogeneity = partition.preciseHomogeneity;
-    if (kurz_ == 1) {
+    if (parameters_.abridged()) {
       if (homogeneity < bestReported_) {
         // The previous reported best becomes the bar of the file rule, so
         // clunum.txt is written together with every abridged report.
@@ -39,15 +40,14 @@ class SolutionRules {
     } else {
       output.solutionReport(clusterCount, repetition, partition);
     }
-    if (homogeneity < bestSaved_ && ifix_ != 0) {
+    if (homogeneity < bestSaved_ && parameters_.writesMembershipFile()) {
       bestSaved_ = homogeneity;
       output.membershipFile(partition);
     }
   }
 
  private:
-  std::int32_t kurz_;
-  std::int32_t ifix_;
+  const RunParameters& parameters_;
   double bestReported_ = 1.0e50;
   double bestSaved_ = 1.0e50;
 };
@@ -155,7 +155,7 @@ void runClustering(const RunParameters& parameters, const PatternTable& patterns
                    DriverOutput& output, int threads) {
   const int m = patterns.patternCount();
   const CoefficientTable coefficients(parameters.L, parameters.IDIST);
-  SolutionRules rules(parameters.KURZ, parameters.IFIX);
+  SolutionRules rules(parameters);
 
   std::int32_t seed = kInitialSeed;
   for (std::int32_t step = 1; step < parameters.START; ++step) {
@@ -216,7 +216,7 @@ void runClustering(const RunParameters& parameters, const PatternTable& patterns
     output.homogeneityTable(clusterCount,
                             std::span<const float>(repetitionHomogeneity).subspan(1, repetitions));
   }
-  if (parameters.IFIX == 1) output.closingMessage();
+  if (parameters.writesClosingMessage()) output.closingMessage();
 }
 
 }  // namespace korveld

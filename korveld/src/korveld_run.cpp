@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "file_layouts/korveld_in.h"
+#include "file_layouts/pattern_files.h"
 #include "korveld/clustering_driver.h"
 #include "korveld/input_checks.h"
 #include "korveld/membership_file.h"
@@ -25,17 +27,20 @@ namespace {
 using recordio::FormatSpec;
 using recordio::InputItem;
 
+namespace parameter_file = file_layouts::korveld_in;
+
 RunParameters readParameterLine(recordio::UnitTable& units, recordio::ReadObserver* observer) {
-  static const FormatSpec lineFormat = FormatSpec::compile("(I3,1X,I5,4(1X,I2),3(1X,I1),1X,I2)");
+  static const FormatSpec lineFormat = FormatSpec::compile(parameter_file::kParameterFormat);
   RunParameters p;
-  units.read(kParameterUnit, lineFormat,
-             {p.L, p.MAPN, p.NC1, p.NC2, p.NCS, p.NMAX, p.IDIST, p.KURZ, p.IFIX, p.START},
-             observer);
+  std::vector<InputItem> items;
+  for (std::int32_t* field : parameterLineFields(p)) items.emplace_back(*field);
+  units.read(kParameterUnit, lineFormat, items, observer);
   return p;
 }
 
 std::int32_t readPatternCount(recordio::UnitTable& units) {
-  static const FormatSpec countFormat = FormatSpec::compile("(I5)");
+  static const FormatSpec countFormat =
+      FormatSpec::compile(file_layouts::numpats_txt::kRecordFormat);
   std::int32_t m = 0;
   units.rewind(kPatternTotalUnit);
   units.read(kPatternTotalUnit, countFormat, {m});
@@ -43,8 +48,8 @@ std::int32_t readPatternCount(recordio::UnitTable& units) {
 }
 
 std::string readRecordFormat(recordio::UnitTable& units) {
-  static const FormatSpec textFormat = FormatSpec::compile("(A80)");
-  std::array<char, 80> text;
+  static const FormatSpec textFormat = FormatSpec::compile(parameter_file::kRecordFormatFormat);
+  std::array<char, parameter_file::kRecordFormatLength> text;
   text.fill(' ');
   units.read(kParameterUnit, textFormat, {InputItem(std::span<char>(text))});
   return std::string(text.begin(), text.end());
@@ -82,7 +87,9 @@ PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, st
   for (std::int32_t& code : codes)
     items.push_back(InputItem::integerOrAsterisks(code, kMissingCode));
 
-  recordio::RuntimeFormat recordFormat({"korveld.in", 2, "the format of the patterns.txt records"});
+  recordio::RuntimeFormat recordFormat(
+      {parameter_file::kFileName, parameter_file::kRecordFormatLine,
+       "the format of the " + std::string(file_layouts::patterns_txt::kFileName) + " records"});
   try {
     units.rewind(kPatternUnit);
     for (std::int32_t i = 1; i <= m; ++i) {
@@ -188,14 +195,14 @@ void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
   PatternRecordCheck patternCheck(parameters);
   const PatternTable patterns = readPatterns(units, parameters, m, report, patternCheck);
   addAll(console.warnings, patternCheck.findings());
-  if (const auto records = nonBlankRecordsOfFile("patterns.txt")) {
+  if (const auto records = nonBlankRecordsOfFile(file_layouts::kPatternsFile)) {
     if (auto warning = checkPatternTotal(m, *records - patternCheck.nonBlankRecordsRead())) {
       console.warnings.add(std::move(*warning));
     }
   }
   addAll(console.warnings, checkClusteringRange(parameters, m));
-  if (parameters.IFIX != 0 && parameters.MAPN > 0) {
-    if (const auto cases = nonBlankRecordsOfFile("patnums.txt")) {
+  if (parameters.writesMembershipFile() && parameters.MAPN > 0) {
+    if (const auto cases = nonBlankRecordsOfFile(file_layouts::kPatternNumbersFile)) {
       if (auto warning = checkCaseTotal(parameters, m, *cases))
         console.warnings.add(std::move(*warning));
     }

@@ -11,13 +11,9 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace korveld {
+#include "wrapping_arithmetic.h"
 
-// A wrapping 32-bit sum: case counts come from the user's file and a
-// cluster's total may exceed the 32-bit range without being undefined.
-inline std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
+namespace korveld {
 
 template <class Value>
 double clusterCaseValue(std::int32_t cases) {

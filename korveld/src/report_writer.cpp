@@ -3,46 +3,36 @@
 
 #include <algorithm>
 
+#include "file_layouts/korveld_out.h"
 #include "recordio/format_spec.h"
 #include "units.h"
+#include "wrapping_arithmetic.h"
 
 namespace korveld {
 
 using recordio::FormatSpec;
 using recordio::OutputItem;
+namespace layout = file_layouts::korveld_out;
 
 struct ReportWriter::Formats {
-  FormatSpec echo = FormatSpec::compile(
-      "(1X,'L = ',I3,' MAPN = ',I5,' M = ',I4,/,1X,'NC1 = ',I2,' NC2 = ',I2,' NCS = ',I2,"
-      "' NMAX = ',I2,/,1X,'IDIST = ',I1,' KURZ = ',I1,' IFIX = ',I1,' START = ',I2)");
-  FormatSpec pairwiseNote = FormatSpec::compile(
-      "(1X,'PATTERNS WITH MISSING ANSWERS = ',I5,' (NR OF CASES = ',I8,' ): PAIRS COMPARED "
-      "OVER THE ITEMS BOTH ANSWERED')");
-  FormatSpec homogeneityHeading =
-      FormatSpec::compile("(/,1X,'HOMOGENEITY ACHIEVED OVER ITERATIONS:')");
-  FormatSpec listing =
-      FormatSpec::compile("(1X,'RESPONSE PATTERN NR ',I3,' (NR OF ','CASES = ',I3,' ) : ',10I2)");
-  FormatSpec homogeneityRow = FormatSpec::compile("(1X,2I8,F9.3)");
-  FormatSpec closing = FormatSpec::compile("(/,1X,'CLUSTER NUMBERS ON FILE clunum.txt',/)");
-  FormatSpec reportHeading = FormatSpec::compile("(/,1X,2/,'NR=',I2)");
-  FormatSpec clusterHeading = FormatSpec::compile("(2/,'CLUSTER ',I2,': DIAMETER=',F10.4)");
-  FormatSpec columnHeading =
-      FormatSpec::compile("(1X,'NR:',2X,'NR OF CASES:',7X,'RESPONSE PATTERN:')");
-  FormatSpec emptyRecord = FormatSpec::compile("(1X)");
-  FormatSpec member = FormatSpec::compile("(1X,I3,8X,I3,9X,10I2)");
-  FormatSpec variableNumbers =
-      FormatSpec::compile("(1X,'RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:',/,1X,30I4)");
-  FormatSpec percentages = FormatSpec::compile("(1X,30F4.0)");
-  FormatSpec caseTotal = FormatSpec::compile("(1X,'NR OF CASES IN CLUSTER ',I2,' = ',I5)");
-  FormatSpec patternTotal =
-      FormatSpec::compile("(1X,'NR OF RESPONSE PATTERNS IN CLUSTER ',I2,' = ',I5)");
+  FormatSpec echo = FormatSpec::compile(layout::kEchoFormat);
+  FormatSpec pairwiseNote = FormatSpec::compile(layout::kMissingAnswersNoteFormat);
+  FormatSpec homogeneityHeading = FormatSpec::compile(layout::kHomogeneityHeadingFormat);
+  FormatSpec listing = FormatSpec::compile(layout::kListingFormat);
+  FormatSpec homogeneityRow = FormatSpec::compile(layout::kHomogeneityRowFormat);
+  FormatSpec closing = FormatSpec::compile(layout::kClosingFormat);
+  FormatSpec reportHeading = FormatSpec::compile(layout::kSolutionHeadingFormat);
+  FormatSpec clusterHeading = FormatSpec::compile(layout::kClusterHeadingFormat);
+  FormatSpec columnHeading = FormatSpec::compile(layout::kColumnTitlesFormat);
+  FormatSpec emptyRecord = FormatSpec::compile(layout::kEmptyRecordFormat);
+  FormatSpec member = FormatSpec::compile(layout::kMemberFormat);
+  FormatSpec variableNumbers = FormatSpec::compile(layout::kVariableNumbersFormat);
+  FormatSpec percentages = FormatSpec::compile(layout::kPercentagesFormat);
+  FormatSpec caseTotal = FormatSpec::compile(layout::kCaseTotalFormat);
+  FormatSpec patternTotal = FormatSpec::compile(layout::kPatternTotalFormat);
 };
 
 namespace {
-
-std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
 
 // An item no case of the cluster answered: F4.0 has no room for this value,
 // so its field is filled with asterisks, as for any value too wide.

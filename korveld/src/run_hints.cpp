@@ -6,13 +6,20 @@
 #include <array>
 #include <string_view>
 
+#include "file_layouts/korveld_in.h"
+#include "file_layouts/pattern_files.h"
+#include "file_layouts/tessam_in.h"
+
 namespace korveld {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kPatternFiles = {"numpats.txt", "patterns.txt",
-                                                           "patnums.txt"};
-constexpr std::array<std::string_view, 2> kOutputFiles = {"korveld.out", "clunum.txt"};
+using file_layouts::kPatternsFile;
+
+constexpr std::array<std::string_view, 3> kPatternFiles = {
+    file_layouts::kPatternTotalFile, kPatternsFile, file_layouts::kPatternNumbersFile};
+constexpr std::array<std::string_view, 2> kOutputFiles = {file_layouts::kKorveldReportFile,
+                                                          file_layouts::kMembershipFile};
 
 bool isOneOf(const std::string& file, std::span<const std::string_view> names) {
   for (std::string_view name : names) {
@@ -28,29 +35,35 @@ bool is(const recordio::RecordError& error, const recordio::ErrorCode& code) {
 }  // namespace
 
 std::string runHint(const recordio::RecordError& error, const recordio::FileLook& look) {
-  const std::string file = recordio::fileNamedIn(error);
-  const std::string& message = error.message();
-  const bool emptyPatternFile =
-      is(error, recordio::errors::kFileOperationFailed) && message.starts_with("end of file") &&
-      message.ends_with("has no record 1") && isOneOf(file, kPatternFiles);
+  const recordio::ErrorFacts& facts = error.facts();
+  const std::string& file = facts.file;
+  const bool emptyPatternFile = is(error, recordio::errors::kFileOperationFailed) &&
+                                facts.cause == recordio::ErrorCause::EndOfFile &&
+                                facts.record == 1 && isOneOf(file, kPatternFiles);
   if ((is(error, recordio::errors::kFileMissing) && isOneOf(file, kPatternFiles)) ||
       emptyPatternFile) {
-    return "korveld clusters the patterns that tessam writes to numpats.txt, patterns.txt and patnums.txt: "
-           "run tessam first, in the same folder";
+    return "korveld clusters the patterns that tessam writes to " +
+           file_layouts::patternFileNames() + ": run tessam first, in the same folder";
   }
   if (is(error, recordio::errors::kFileMissing) && isOneOf(file, kOutputFiles)) {
-    return "every file of a run must exist before it starts, the output files too: create " + file +
-           " empty (for example with: touch " + file + ") and run korveld again";
+    return recordio::createEmptyHint(file, "korveld");
   }
   if (is(error, recordio::errors::kFileMissing)) {
-    return "korveld reads korveld.in in the current folder: run it in the folder that holds it";
+    return "korveld reads " + std::string(file_layouts::kKorveldParametersFile) +
+           " in the current folder: run it in the folder that holds it";
   }
-  if (file == "patterns.txt" &&
-      message.find("\"*\" cannot belong to an integer") != std::string::npos) {
+  // A field of asterisks where a code stands is a missing answer; one that
+  // stands elsewhere (a case count tessam could not write in its 4 columns,
+  // or a format that reads an asterisk together with other columns) is not.
+  const char unfit = file_layouts::patterns_txt::kUnfitCode;
+  if (file == kPatternsFile && facts.cause == recordio::ErrorCause::CharacterNotInNumber &&
+      facts.offendingText == std::string(1, unfit)) {
     return "korveld reads a field of asterisks as a missing answer only where a code stands: tessam "
            "writes a case count above 9999 as ****, which cannot be read (lower the weights), and a "
-           "format other than (I4,LI1) (korveld.in line 2) reads an asterisk together with other "
-           "columns";
+           "format other than (I4,LI1) (" +
+           std::string(file_layouts::korveld_in::kFileName) + " line " +
+           std::to_string(file_layouts::korveld_in::kRecordFormatLine) +
+           ") reads an asterisk together with other columns";
   }
   return recordio::fixedColumnHint(error, look);
 }

@@ -1,7 +1,9 @@
 // The units of the clustering program and the files it connects them to.
-// tessam names the files the two programs share the same way.
+// tessam names the files the two programs share the same way; the names
+// themselves are those of the file layouts.
 #pragma once
 
+#include "file_layouts/file_names.h"
 #include "recordio/unit_table.h"
 
 namespace korveld {
@@ -16,12 +18,12 @@ inline constexpr int kPatternTotalUnit = 15;  // numpats.txt
 // Every file of a run, in the order the run connects them. Each solution
 // replaces clunum.txt whole, so the file never holds a part of one.
 inline constexpr recordio::UnitAssignment kRunFiles[] = {
-    {kParameterUnit, "korveld.in"},
-    {kReportUnit, "korveld.out"},
-    {kPatternUnit, "patterns.txt"},
-    {kPatternNumberUnit, "patnums.txt"},
-    {kMembershipUnit, "clunum.txt", recordio::FileUpdate::replaceAtRewind},
-    {kPatternTotalUnit, "numpats.txt"},
+    {kParameterUnit, file_layouts::kKorveldParametersFile},
+    {kReportUnit, file_layouts::kKorveldReportFile},
+    {kPatternUnit, file_layouts::kPatternsFile},
+    {kPatternNumberUnit, file_layouts::kPatternNumbersFile},
+    {kMembershipUnit, file_layouts::kMembershipFile, recordio::FileUpdate::replaceAtRewind},
+    {kPatternTotalUnit, file_layouts::kPatternTotalFile},
 };
 
 }  // namespace korveld

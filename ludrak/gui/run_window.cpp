@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "file_layouts/file_names.h"
 #include "gui/program_locator.h"
 #include "gui/status_texts.h"
 
@@ -28,12 +29,10 @@ constexpr int kStopGraceMilliseconds = 1000;
 const QStringList& RunWindow::outputFiles() {
   // korveld writes its three tables only where they exist; made empty here,
   // every run of the window gets them.
-  static const QStringList files = {
-      QStringLiteral("tessam.out"),      QStringLiteral("patterns.txt"),
-      QStringLiteral("patnums.txt"),     QStringLiteral("numpats.txt"),
-      QStringLiteral("korveld.out"),     QStringLiteral("clunum.txt"),
-      QStringLiteral("memberships.csv"), QStringLiteral("solutions.csv"),
-      QStringLiteral("profiles.csv")};
+  using namespace file_layouts;
+  static const QStringList files = {kTessamReportFile,     kPatternsFile,       kPatternNumbersFile,
+                                    kPatternTotalFile,     kKorveldReportFile,  kMembershipFile,
+                                    kMembershipsTableFile, kSolutionsTableFile, kProfilesTableFile};
   return files;
 }
 

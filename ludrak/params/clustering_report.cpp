@@ -9,20 +9,23 @@
 #include <map>
 #include <system_error>
 
+#include "file_layouts/korveld_out.h"
+
 namespace ludrak {
 namespace {
 
-const std::string_view kFrequencyHeading = " RELATIVE FREQUENCY (%) OF CODE 1 FOR VARIABLE NR.:";
-const std::string_view kHomogeneityHeading = " HOMOGENEITY ACHIEVED OVER ITERATIONS:";
-const std::string_view kClosingMessage = " CLUSTER NUMBERS ON FILE clunum.txt";
-const std::string_view kCasesPrefix = " NR OF CASES IN CLUSTER ";
-const std::string_view kPatternsPrefix = " NR OF RESPONSE PATTERNS IN CLUSTER ";
-// After the echo of a run with missing answers; nothing to draw.
-const std::string_view kMissingAnswersPrefix = " PATTERNS WITH MISSING ANSWERS = ";
-constexpr std::size_t kFieldsPerFrequencyRecord = 30;
-// A member record carries 10 codes; each record that continues it 12.
-constexpr int kCodesInFirstMemberRecord = 10;
-constexpr int kCodesInFurtherMemberRecords = 12;
+namespace layout = file_layouts::korveld_out;
+using file_layouts::ColumnField;
+
+const std::string_view kFrequencyHeading = layout::kFrequencyHeading;
+const std::string_view kHomogeneityHeading = layout::kHomogeneityHeading;
+const std::string_view kClosingMessage = layout::kClosingMessage;
+const std::string_view kCasesPrefix = layout::kCaseTotalStart;
+const std::string_view kPatternsPrefix = layout::kPatternTotalStart;
+constexpr std::size_t kFieldsPerFrequencyRecord = layout::kFrequencyFieldsPerRecord;
+constexpr std::size_t kFrequencyFieldWidth = layout::kFrequencyFieldWidth;
+constexpr int kCodesInFirstMemberRecord = layout::kCodesInFirstMemberRecord;
+constexpr int kCodesInFurtherMemberRecords = layout::kCodesInFurtherMemberRecords;
 
 // Stops the reading; caught once, where the reading starts.
 struct ReportLayoutError {
@@ -41,6 +44,10 @@ struct Field {
 std::string_view columns(std::string_view record, std::size_t first, std::size_t last) {
   if (record.size() < first) return {};
   return record.substr(first - 1, std::min(record.size(), last) - (first - 1));
+}
+std::string_view columns(std::string_view record, const ColumnField& field) {
+  return columns(record, static_cast<std::size_t>(field.first),
+                 static_cast<std::size_t>(field.last));
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -98,7 +105,7 @@ class MemberLists {
     const int recordsPerMember =
         1 + (further + kCodesInFurtherMemberRecords - 1) / kCodesInFurtherMemberRecords;
     if (recordIndex % recordsPerMember != 0) return;
-    const auto number = integerField(columns(record, 2, 4));
+    const auto number = integerField(columns(record, layout::kMemberPattern));
     // Numbers above 999 are asterisks; the members are then not known.
     if (!number.valid || !number.value || *number.value < 1 || cluster > kMaxClusterNumber) {
       broken_ = true;
@@ -162,13 +169,13 @@ class ReportReader {
     if (!atEnd() && !isKnownRecord(current())) advance();
     while (!atEnd()) {
       const std::string_view record = current();
-      if (record.empty() || startsWith(record, " RESPONSE PATTERN NR ") ||
-          startsWith(record, kMissingAnswersPrefix) || record == kClosingMessage) {
+      if (record.empty() || startsWith(record, layout::kListingStart) ||
+          startsWith(record, layout::kMissingAnswersNoteStart) || record == kClosingMessage) {
         advance();
       } else if (record == kHomogeneityHeading) {
         advance();
         readHomogeneityRows();
-      } else if (startsWith(record, "NR=")) {
+      } else if (startsWith(record, layout::kSolutionHeadingStart)) {
         readSolution();
       } else {
         fail(at_, "a record of no known kind");
@@ -180,8 +187,9 @@ class ReportReader {
 
  private:
   static bool isKnownRecord(std::string_view record) {
-    return record.empty() || startsWith(record, " RESPONSE PATTERN NR ") ||
-           record == kClosingMessage || record == kHomogeneityHeading || startsWith(record, "NR=");
+    return record.empty() || startsWith(record, layout::kListingStart) ||
+           record == kClosingMessage || record == kHomogeneityHeading ||
+           startsWith(record, layout::kSolutionHeadingStart);
   }
 
   // The next record in hand; at_ counts the records before it.
@@ -212,6 +220,9 @@ class ReportReader {
     value = field.value;
     return value.value_or(0);
   }
+  int integerAt(const ColumnField& field, bool mayBeMissing, std::optional<int>& value) {
+    return integerAt(field.first, field.last, std::string(field.name).c_str(), mayBeMissing, value);
+  }
 
   std::string_view current() const { return inHand_ ? record_ : std::string_view{}; }
 
@@ -221,21 +232,27 @@ class ReportReader {
 
   // A number of the echo the pictures may use; one that cannot be read is
   // left unknown, as the echo's own layout is checked by its texts.
-  std::optional<int> echoNumber(std::size_t first, std::size_t last) const {
-    return integerField(columns(current(), first, last)).value;
+  std::optional<int> echoNumber(const ColumnField& field) const {
+    return integerField(columns(current(), field.first, field.last)).value;
   }
 
   void readParameterEcho() {
-    if (!startsWith(current(), " L = ")) fail(0, "the parameter echo (L = ...) expected");
-    integerAt(6, 8, "the number of variables", true, report_.variables);
-    report_.cases = echoNumber(17, 21);
-    report_.patterns = echoNumber(27, 30);
+    if (!startsWith(current(), layout::kEchoVariablesStart)) {
+      fail(0, "the parameter echo (L = ...) expected");
+    }
+    integerAt(layout::kEchoVariables, true, report_.variables);
+    report_.cases = echoNumber(layout::kEchoCases);
+    report_.patterns = echoNumber(layout::kEchoPatterns);
     advance();
-    if (!startsWith(current(), " NC1 = ")) fail(at_, "the cluster counts of the echo expected");
-    report_.repetitions = echoNumber(36, 37);
+    if (!startsWith(current(), layout::kEchoClusterCountsStart)) {
+      fail(at_, "the cluster counts of the echo expected");
+    }
+    report_.repetitions = echoNumber(layout::kEchoRepetitions);
     advance();
-    if (!startsWith(current(), " IDIST = ")) fail(at_, "the options of the echo expected");
-    report_.distance = echoNumber(10, 10);
+    if (!startsWith(current(), layout::kEchoOptionsStart)) {
+      fail(at_, "the options of the echo expected");
+    }
+    report_.distance = echoNumber(layout::kEchoDistance);
     advance();
   }
 
@@ -245,10 +262,12 @@ class ReportReader {
   void readHomogeneityRows() {
     while (!atEnd()) {
       const std::string_view record = current();
-      if (record.size() != 26 || record[0] != ' ') return;
-      const auto count = integerField(columns(record, 2, 9));
-      const auto repetition = integerField(columns(record, 10, 17));
-      const auto homogeneity = realField(columns(record, 18, 26));
+      if (record.size() != static_cast<std::size_t>(layout::kHomogeneityRowLength) ||
+          record[0] != ' ')
+        return;
+      const auto count = integerField(columns(record, layout::kRowClusterCount));
+      const auto repetition = integerField(columns(record, layout::kRowRepetition));
+      const auto homogeneity = realField(columns(record, layout::kRowHomogeneity));
       if (!count.valid || !count.value || !repetition.valid || !homogeneity.valid) return;
       report_.homogeneities.push_back({*count.value, repetition.value, homogeneity.value});
       advance();
@@ -257,12 +276,12 @@ class ReportReader {
 
   void readSolution() {
     ReportedSolution solution;
-    integerAt(4, 5, "the repetition number", true, solution.repetition);
+    integerAt(layout::kRepetition, true, solution.repetition);
     advance();
     members_ = MemberLists{};
     for (;;) {
       while (!atEnd() && current().empty()) advance();
-      if (!startsWith(current(), "CLUSTER ")) break;
+      if (!startsWith(current(), layout::kClusterHeadingStart)) break;
       solution.clusters.push_back(readCluster(solution.clusterCount() + 1));
     }
     if (solution.clusters.empty()) fail(at_, "a cluster block expected after NR=");
@@ -276,21 +295,24 @@ class ReportReader {
   ReportedCluster readCluster(int expectedNumber) {
     ReportedCluster cluster;
     std::optional<int> number;
-    integerAt(9, 10, "the cluster number", false, number);
+    integerAt(layout::kClusterNumber, false, number);
     if (*number != expectedNumber) {
       fail(at_, "cluster " + std::to_string(expectedNumber) + " expected");
     }
     cluster.number = *number;
-    if (columns(current(), 11, 21) != ": DIAMETER=") fail(at_, "\": DIAMETER=\" expected");
-    const auto diameter = realField(columns(current(), 22, 31));
-    if (!diameter.valid) fail(at_, "the diameter expected in columns 22-31");
+    if (columns(current(), layout::kDiameterLabel) != layout::kDiameterLabel.name)
+      fail(at_, "\"" + std::string(layout::kDiameterLabel.name) + "\" expected");
+    const auto diameter = realField(columns(current(), layout::kDiameter));
+    if (!diameter.valid)
+      fail(at_, std::string(layout::kDiameter.name) + " expected in " +
+                    file_layouts::columnSpan(layout::kDiameter));
     cluster.diameter = diameter.value;
     advance();
 
     // The column heading, an empty record and the member records.
     int memberRecords = 0;
-    while (!atEnd() &&
-           (current().empty() || startsWith(current(), " NR:") || isMemberRecord(current()))) {
+    while (!atEnd() && (current().empty() || startsWith(current(), layout::kColumnTitlesStart) ||
+                        isMemberRecord(current()))) {
       if (isMemberRecord(current())) {
         members_.take(current(), memberRecords++, expectedNumber, report_.variables);
       }
@@ -309,15 +331,15 @@ class ReportReader {
     expectMore("the number of cases of the cluster");
     if (!startsWith(current(), kCasesPrefix))
       fail(at_, "the number of cases of the cluster expected");
-    checkClusterNumber(25, 26, expectedNumber);
-    integerAt(30, 34, "the number of cases", true, cluster.cases);
+    checkClusterNumber(layout::kCaseTotalCluster, expectedNumber);
+    integerAt(layout::kCaseTotal, true, cluster.cases);
     advance();
     expectMore("the number of patterns of the cluster");
     if (!startsWith(current(), kPatternsPrefix)) {
       fail(at_, "the number of patterns of the cluster expected");
     }
-    checkClusterNumber(37, 38, expectedNumber);
-    integerAt(42, 46, "the number of patterns", true, cluster.patterns);
+    checkClusterNumber(layout::kPatternTotalCluster, expectedNumber);
+    integerAt(layout::kPatternTotal, true, cluster.patterns);
     advance();
     members_.endCluster(expectedNumber, memberRecords, cluster.patterns);
     return cluster;
@@ -330,9 +352,9 @@ class ReportReader {
     });
   }
 
-  void checkClusterNumber(std::size_t first, std::size_t last, int expectedNumber) {
+  void checkClusterNumber(const ColumnField& field, int expectedNumber) {
     std::optional<int> number;
-    integerAt(first, last, "the cluster number", false, number);
+    integerAt(field, false, number);
     if (*number != expectedNumber)
       fail(at_, "cluster " + std::to_string(expectedNumber) + " expected");
   }
@@ -345,13 +367,15 @@ class ReportReader {
       advance();
       expectMore("variable numbers");
       const std::string_view record = current();
-      const std::size_t fields = record.size() > 1 ? (record.size() - 1) / 4 : 0;
-      if (fields == 0 || fields > kFieldsPerFrequencyRecord || (record.size() - 1) % 4 != 0) {
+      const std::size_t fields = record.size() > 1 ? (record.size() - 1) / kFrequencyFieldWidth : 0;
+      if (fields == 0 || fields > kFieldsPerFrequencyRecord ||
+          (record.size() - 1) % kFrequencyFieldWidth != 0) {
         fail(at_, "variable numbers in fields of 4 columns expected");
       }
       for (std::size_t f = 0; f < fields; ++f) {
         std::optional<int> number;
-        integerAt(2 + 4 * f, 5 + 4 * f, "a variable number", false, number);
+        const ColumnField field = layout::frequencyField(static_cast<int>(f));
+        integerAt(field.first, field.last, "a variable number", false, number);
         if (*number != static_cast<int>(count + 1)) {
           fail(at_, "variable " + std::to_string(count + 1) + " expected");
         }
@@ -369,11 +393,12 @@ class ReportReader {
       const std::string_view record = current();
       const std::size_t fields =
           std::min(kFieldsPerFrequencyRecord, variables - percentages.size());
-      if (record.size() != 1 + 4 * fields || record[0] != ' ') {
+      if (record.size() != 1 + kFrequencyFieldWidth * fields || record[0] != ' ') {
         fail(at_, std::to_string(fields) + " percentages in fields of 4 columns expected");
       }
       for (std::size_t f = 0; f < fields; ++f) {
-        const std::string_view field = trimmed(columns(record, 2 + 4 * f, 5 + 4 * f));
+        const ColumnField place = layout::frequencyField(static_cast<int>(f));
+        const std::string_view field = trimmed(columns(record, place));
         if (allAsterisks(field)) {
           percentages.push_back(std::nullopt);
           continue;
@@ -382,8 +407,7 @@ class ReportReader {
                                 ? integerField(field.substr(0, field.size() - 1))
                                 : Field<int>{};
         if (!number.valid || !number.value) {
-          fail(at_, "a percentage expected in columns " + std::to_string(2 + 4 * f) + "-" +
-                        std::to_string(5 + 4 * f));
+          fail(at_, "a percentage expected in " + file_layouts::columnSpan(place));
         }
         percentages.push_back(number.value);
       }

@@ -5,13 +5,17 @@
 #include <cmath>
 #include <vector>
 
+#include "file_layouts/korveld_in.h"
 #include "params/numeric_text.h"
 #include "params/text_lines.h"
 
 namespace ludrak {
 namespace {
 
-constexpr std::size_t kValueCount = 10;
+namespace layout = file_layouts::korveld_in;
+
+// The values of line 1, in the order of its fields.
+constexpr std::size_t kValueCount = layout::kParameterFields.size();
 
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
 
@@ -72,38 +76,29 @@ std::optional<std::string> korveldFileText(const KorveldEntries& entries) {
   if (!entries.distance || *entries.distance < 0 || *entries.distance >= kDistanceCount) {
     return std::nullopt;
   }
-  struct NumberField {
-    const std::string& text;
-    int digits;
+  // Each number with at least as many digits as its field is wide.
+  const auto numberText = [](const std::string& text, const file_layouts::ColumnField& field) {
+    const auto value = numericValue(text);
+    return value ? zeroPadded(*value, field.width()) : std::nullopt;
   };
-  const std::array<NumberField, 6> leading = {{{entries.variables, 3},
-                                               {entries.cases, 5},
-                                               {entries.lowerClusters, 2},
-                                               {entries.upperClusters, 2},
-                                               {entries.clusterStep, 2},
-                                               {entries.repetitions, 2}}};
-  std::vector<std::string> fields;
-  for (const NumberField& field : leading) {
-    const auto value = numericValue(field.text);
-    if (!value) return std::nullopt;
-    const auto text = zeroPadded(*value, field.digits);
-    if (!text) return std::nullopt;
-    fields.push_back(*text);
+  const std::array<std::optional<std::string>, kValueCount> fields = {
+      numberText(entries.variables, layout::kL),
+      numberText(entries.cases, layout::kMapn),
+      numberText(entries.lowerClusters, layout::kNc1),
+      numberText(entries.upperClusters, layout::kNc2),
+      numberText(entries.clusterStep, layout::kNcs),
+      numberText(entries.repetitions, layout::kNmax),
+      std::to_string(*entries.distance),
+      std::string(entries.abridged ? "1" : "0"),
+      std::string(entries.saveSolution ? "1" : "0"),
+      numberText(entries.startCall, layout::kStart)};
+  std::array<std::string, kValueCount> texts;
+  for (std::size_t i = 0; i < kValueCount; ++i) {
+    if (!fields[i]) return std::nullopt;
+    texts[i] = *fields[i];
   }
-  fields.push_back(std::to_string(*entries.distance));
-  fields.push_back(entries.abridged ? "1" : "0");
-  fields.push_back(entries.saveSolution ? "1" : "0");
-  const auto start = numericValue(entries.startCall);
-  if (!start) return std::nullopt;
-  const auto startText = zeroPadded(*start, 2);
-  if (!startText) return std::nullopt;
-  fields.push_back(*startText);
 
-  std::string file;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) file += ' ';
-    file += fields[i];
-  }
+  std::string file = file_layouts::fixedColumnLine(layout::kParameterFields, texts);
   file += "\r\n";
   file += trimBlanks(entries.recordFormat) + "\r\n";
   return file;

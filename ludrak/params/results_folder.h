@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "file_layouts/file_names.h"
 #include "params/clustering_results.h"
 #include "params/parameter_folder.h"
 
@@ -25,10 +26,10 @@ struct ResultsReading {
 
 ResultsReading readResultsFolder(const ParameterFolder& folder);
 
-inline constexpr std::string_view kReportFileName = "korveld.out";
-inline constexpr std::string_view kMembershipsFileName = "memberships.csv";
-inline constexpr std::string_view kSolutionsFileName = "solutions.csv";
-inline constexpr std::string_view kProfilesFileName = "profiles.csv";
-inline constexpr std::string_view kPatternNumbersFileName = "patnums.txt";
+inline constexpr std::string_view kReportFileName = file_layouts::kKorveldReportFile;
+inline constexpr std::string_view kMembershipsFileName = file_layouts::kMembershipsTableFile;
+inline constexpr std::string_view kSolutionsFileName = file_layouts::kSolutionsTableFile;
+inline constexpr std::string_view kProfilesFileName = file_layouts::kProfilesTableFile;
+inline constexpr std::string_view kPatternNumbersFileName = file_layouts::kPatternNumbersFile;
 
 }  // namespace ludrak

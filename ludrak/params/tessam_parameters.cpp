@@ -4,14 +4,18 @@
 #include <array>
 #include <cmath>
 
+#include "file_layouts/tessam_in.h"
 #include "params/numeric_text.h"
 #include "params/text_lines.h"
 
 namespace ludrak {
 namespace {
 
+namespace layout = file_layouts::tessam_in;
+
 constexpr const char* kLineEnd = "\r\n";
-constexpr std::size_t kParameterLines = 6;
+// The lines before the first label line.
+constexpr std::size_t kParameterLines = layout::kFirstLabelLine - 1;
 
 // The label lines that follow the parameter lines, as many as line 2 asks.
 std::vector<std::string> labelLinesOf(const std::vector<std::string_view>& lines) {
@@ -77,24 +81,25 @@ bool loadTessamFile(std::string_view fileText, TessamEntries& entries) {
 }
 
 std::optional<std::string> tessamFileText(const TessamEntries& entries) {
-  struct NumberField {
+  struct NumberLine {
     const std::string& text;
-    int digits;
+    const layout::ParameterLine& line;
   };
-  const std::array<NumberField, 4> fields = {{{entries.cases, 5},
-                                              {entries.variables, 2},
-                                              {entries.missingTolerated, 2},
-                                              {entries.minimumCount, 5}}};
+  // Lines 1 to 4, each number with at least as many digits as its field is wide.
+  const std::array<NumberLine, 4> numbers = {{{entries.cases, layout::kCaseCount},
+                                              {entries.variables, layout::kVariableCount},
+                                              {entries.missingTolerated, layout::kMissingTolerated},
+                                              {entries.minimumCount, layout::kMinimumCount}}};
   std::string file;
-  for (const NumberField& field : fields) {
-    const auto value = numericValue(field.text);
+  for (const NumberLine& number : numbers) {
+    const auto value = numericValue(number.text);
     if (!value) return std::nullopt;
-    const auto text = zeroPadded(*value, field.digits);
+    const auto text = zeroPadded(*value, number.line.field.width());
     if (!text) return std::nullopt;
     file += *text + kLineEnd;
   }
   file += trimBlanks(entries.dataFormat) + kLineEnd;
-  file += entries.abridged ? "01" : "00";
+  file += *zeroPadded(entries.abridged ? 1 : 0, layout::kReportMode.field.width());
   file += kLineEnd;
 
   // The label count is the rounded value written on line 2, so that the file

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "file_layouts/tessam_in.h"
+
 namespace ludrak {
 
 // What the TESSAM form shows; the member initialisers are its design values.
@@ -67,6 +69,6 @@ std::vector<std::string> tessamLabelLines(std::string_view fileText);
 inline constexpr double kMaxLabelLines = 1'000'000;
 
 // tessam reads this many characters of a label line.
-inline constexpr std::size_t kPrintedLabelWidth = 8;
+inline constexpr std::size_t kPrintedLabelWidth = file_layouts::tessam_in::kLabelWidth;
 
 }  // namespace ludrak

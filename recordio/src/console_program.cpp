@@ -21,7 +21,7 @@ int runConsoleProgram(int argc, char** argv, const ConsoleProgram& program) {
                          // What was seen before the error explains it
                          // best, so the warnings come first.
                          warnings.flush(stderr);
-                         writeHintIfAny(program.hintFor(error, lookAtFile(fileNamedIn(error))));
+                         writeHintIfAny(program.hintFor(error, lookAtFile(error.facts().file)));
                        });
   warnings.flush(stderr);
   return exitStatus;

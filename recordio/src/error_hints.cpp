@@ -1,4 +1,6 @@
-// Hints for errors caused by the text of a fixed-column file.
+// Hints for errors caused by the text of a fixed-column file, decided on the
+// facts of the error: its code, file, record, column, cause and the
+// offending character.
 #include "recordio/error_hints.h"
 
 #include "recordio/run_stop.h"
@@ -8,19 +10,26 @@ namespace recordio {
 
 namespace {
 
-bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
+// The bytes of the UTF-8 byte-order mark, each of which a numeric field
+// refuses when the mark is read as characters.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isEndOfFile(const RecordError& error) {
-  return error.code() == errors::kFileOperationFailed && error.message().starts_with("end of file");
+  return error.code() == errors::kFileOperationFailed &&
+         error.facts().cause == ErrorCause::EndOfFile;
+}
+
+// The one character a numeric field could not take, or 0.
+char characterNotInNumber(const ErrorFacts& facts) {
+  if (facts.cause != ErrorCause::CharacterNotInNumber || facts.offendingText.size() != 1) return 0;
+  return facts.offendingText.front();
 }
 
 }  // namespace
 
 FileLook lookAtBytes(std::string_view bytes) {
   FileLook look;
-  look.byteOrderMark = bytes.starts_with("\xEF\xBB\xBF");
+  look.byteOrderMark = bytes.starts_with(kByteOrderMark);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     // A CR at the very end of what was looked at may be the first half of CR LF.
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n') {
@@ -37,43 +46,44 @@ FileLook lookAtFile(const std::string& name) {
   return start ? lookAtBytes(start->bytes) : FileLook{};
 }
 
-std::string fileNamedIn(const RecordError& error) {
-  const std::string& message = error.message();
-  const std::size_t at = message.find("file ");
-  if (at == std::string::npos) return {};
-  const std::size_t start = at + 5;
-  const std::size_t end = message.find_first_of(" ,()", start);
-  return message.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 std::string fixedColumnHint(const RecordError& error, const FileLook& look) {
-  const std::string file = fileNamedIn(error);
+  const ErrorFacts& facts = error.facts();
+  const std::string& file = facts.file;
   if (file.empty()) return {};
-  const std::string& message = error.message();
-  if (look.byteOrderMark && (contains(message, "code 239") || contains(message, "code 187") ||
-                             contains(message, "code 191") || contains(message, "record 1,"))) {
+  const char offending = characterNotInNumber(facts);
+  const bool markCharacter =
+      offending != 0 && kByteOrderMark.find(offending) != std::string_view::npos;
+  // The mark stands in front of the first record: any field of it may show it.
+  const bool inFirstRecord = facts.record == 1 && facts.column > 0;
+  if (look.byteOrderMark && (markCharacter || inFirstRecord)) {
     return file +
            " starts with a byte-order mark (the bytes 239 187 191 that some editors put before "
            "UTF-8 text), which its first record reads as characters: save the file as plain text "
            "without a byte-order mark";
   }
-  if (contains(message, "code 13 ") || (look.loneCarriageReturn && isEndOfFile(error))) {
+  if (offending == '\r' || (look.loneCarriageReturn && isEndOfFile(error))) {
     return file +
            " ends its lines with a carriage return alone (old Mac line ends), so its lines run "
            "together: save it with LF or CR LF line ends";
   }
-  if (contains(message, "\",\" cannot belong")) {
+  if (offending == ',') {
     return file +
            " holds commas: its records are read in fixed columns, not as comma-separated values; "
            "write each value in the columns its format gives it, without commas";
   }
-  if (contains(message, "a tab character cannot belong")) {
+  if (offending == '\t') {
     return file +
            " holds tab characters: its records are read in fixed columns, where a tab counts as one "
            "character, not as blanks up to a stop; replace the tabs by blanks so that every value "
            "stands in its columns";
   }
   return {};
+}
+
+std::string createEmptyHint(std::string_view file, std::string_view program) {
+  const std::string name(file);
+  return "every file of a run must exist before it starts, the output files too: create " + name +
+         " empty (for example with: touch " + name + ") and run " + std::string(program) + " again";
 }
 
 void writeHintIfAny(const std::string& text) {

@@ -106,8 +106,12 @@ class FormatCompiler {
   }
 
   [[noreturn]] void fail(const ErrorCode& code, std::size_t at, const std::string& what) const {
-    throw RecordError(code, "bad format \"" + shownText() + "\" at column " +
-                                std::to_string(shownColumn(at)) + ": " + what);
+    ErrorFacts facts;
+    facts.column = static_cast<std::int64_t>(shownColumn(at));
+    facts.offendingText = shownText();
+    std::string message = "bad format \"" + facts.offendingText + "\" at column " +
+                          std::to_string(facts.column) + ": " + what;
+    throw RecordError(code, std::move(message), std::move(facts));
   }
 
   // --- items --------------------------------------------------------------

@@ -109,10 +109,13 @@ const EditItem* FormatWalker::advance(bool itemWaiting) {
         }
         if (!itemWaiting) return nullptr;
         if (!dataSinceReversion_) {
-          throw RecordError(errors::kNoDataItemLeft,
-                            context_.describeRecord() + ": format \"" + format_.shownText() +
+          const RecordPlace place = context_.place();
+          ErrorFacts facts = ErrorFacts::at(place);
+          facts.offendingText = format_.shownText();
+          std::string message = place.describe() + ": format \"" + facts.offendingText +
                                 "\" has no data item for the list items left (end at column " +
-                                std::to_string(item.column) + ")");
+                                std::to_string(item.column) + ")";
+          throw RecordError(errors::kNoDataItemLeft, std::move(message), std::move(facts));
         }
         context_.recordEnd();
         frames_.clear();

@@ -12,6 +12,8 @@
 
 #include "data_edit.h"
 #include "recordio/format_spec.h"
+#include "recordio/record_error.h"
+#include "recordio/text_records.h"
 
 namespace recordio {
 
@@ -23,18 +25,22 @@ struct TransferModes {
   bool noAdvance = false;
 };
 
+// The last column of a record, in the type of the positions, which may lie
+// past it; a field or literal that would end beyond it is an error (IO 27).
+inline constexpr std::int64_t kLastColumn = kMaxRecordLength;
+
 // The side of a transfer that owns the record: input reads records, output
 // builds and sends them. The walker moves position and sets modes itself.
 class TransferContext {
  public:
-  std::int64_t position = 1;  // column of the next field; may lie past 1024
+  std::int64_t position = 1;  // column of the next field; may lie past kLastColumn
   TransferModes modes;
 
   virtual void literal(const LiteralEdit& edit) = 0;
   // A slash, or the end of the format before reverting.
   virtual void recordEnd() = 0;
-  // Names the record being read or built, for error messages.
-  virtual std::string describeRecord() const = 0;
+  // The record being read or built, for the facts of an error.
+  virtual RecordPlace place() const = 0;
 
  protected:
   ~TransferContext() = default;

@@ -16,18 +16,19 @@ namespace recordio {
 
 namespace {
 
-constexpr std::int64_t kRecordLength = 1024;
-
 class InputTransfer final : public TransferContext {
  public:
   InputTransfer(RecordSource& source, ReadObserver* observer)
       : source_(source), observer_(observer) {}
 
   void literal(const LiteralEdit& edit) override {
-    throw RecordError(errors::kLiteralInRead, source_.describeRecord() + ": literal " +
-                                                  describeEdit(edit) + " (format column " +
-                                                  std::to_string(edit.column) +
-                                                  ") in the format of a READ");
+    const RecordPlace place = source_.place();
+    ErrorFacts facts = ErrorFacts::at(place);
+    facts.offendingText = edit.text;
+    throw RecordError(errors::kLiteralInRead,
+                      place.describe() + ": literal " + describeEdit(edit) + " (format column " +
+                          std::to_string(edit.column) + ") in the format of a READ",
+                      std::move(facts));
   }
 
   void recordEnd() override {
@@ -43,15 +44,17 @@ class InputTransfer final : public TransferContext {
     lastColumn_ = 0;
   }
 
-  std::string describeRecord() const override { return source_.describeRecord(); }
+  RecordPlace place() const override { return source_.place(); }
 
   void apply(const DataEdit& edit, const InputItem& item);
 
  private:
   // The w characters at the position, blanks past the record's end.
   std::string_view takeField(const DataEdit& edit, std::int64_t width);
+  // offending is the character or field at fault.
   [[noreturn]] void fieldError(const DataEdit& edit, const ErrorCode& code, std::int64_t column,
-                               const std::string& what) const;
+                               const std::string& what, std::string offending,
+                               ErrorCause cause = ErrorCause::Other) const;
   [[noreturn]] void unsuited(const DataEdit& edit, const InputItem& item) const;
   void check(const DataEdit& edit, const std::optional<FieldFault>& fault) const;
 
@@ -79,30 +82,42 @@ FieldKind fieldKind(EditKind kind) {
 }
 
 void InputTransfer::fieldError(const DataEdit& edit, const ErrorCode& code, std::int64_t column,
-                               const std::string& what) const {
-  throw RecordError(code, source_.describeRecord() + ", column " + std::to_string(column) + ": " +
-                              what + " (field " + describeEdit(edit) + " at format column " +
-                              std::to_string(edit.column) + ")");
+                               const std::string& what, std::string offending,
+                               ErrorCause cause) const {
+  const RecordPlace place = source_.place();
+  ErrorFacts facts = ErrorFacts::at(place);
+  facts.column = column;
+  facts.offendingText = std::move(offending);
+  facts.cause = cause;
+  throw RecordError(code,
+                    place.describe() + ", column " + std::to_string(column) + ": " + what +
+                        " (field " + describeEdit(edit) + " at format column " +
+                        std::to_string(edit.column) + ")",
+                    std::move(facts));
 }
 
 void InputTransfer::unsuited(const DataEdit& edit, const InputItem& item) const {
   fieldError(edit, errors::kFieldUnsuited, position,
-             "field " + describeEdit(edit) + " cannot be read into " + itemName(item.kind()));
+             "field " + describeEdit(edit) + " cannot be read into " + itemName(item.kind()),
+             field_);
 }
 
 void InputTransfer::check(const DataEdit& edit, const std::optional<FieldFault>& fault) const {
   if (!fault) return;
   const std::string shown = "\"" + printable(field_) + "\"";
+  const std::string offending =
+      fault->cause == ErrorCause::CharacterNotInNumber ? field_.substr(fault->offset, 1) : field_;
   fieldError(edit, fault->code, fieldStart_ + static_cast<std::int64_t>(fault->offset),
-             fault->what + " in " + shown);
+             fault->what + " in " + shown, offending, fault->cause);
 }
 
 std::string_view InputTransfer::takeField(const DataEdit& edit, std::int64_t width) {
   const std::int64_t last = position + width - 1;
-  if (last > kRecordLength)
+  if (last > kLastColumn)
     fieldError(edit, errors::kBeyondRecordEnd, position,
                "field " + describeEdit(edit) + " would end at column " + std::to_string(last) +
-                   ", after column 1024");
+                   ", after column " + std::to_string(kLastColumn),
+               describeEdit(edit));
   field_.assign(static_cast<std::size_t>(width), ' ');
   const std::int64_t available = static_cast<std::int64_t>(record_.size()) - (position - 1);
   if (available > 0)

@@ -16,17 +16,15 @@ namespace recordio {
 
 namespace {
 
-constexpr std::int64_t kRecordLength = 1024;
-
 class OutputTransfer final : public TransferContext {
  public:
-  explicit OutputTransfer(RecordSink& sink) : sink_(sink), record_(kRecordLength, ' ') {}
+  explicit OutputTransfer(RecordSink& sink) : sink_(sink), record_(kLastColumn, ' ') {}
 
   void literal(const LiteralEdit& edit) override { place(edit, edit.text); }
 
   void recordEnd() override { send(true); }
 
-  std::string describeRecord() const override { return sink_.describeRecord(); }
+  RecordPlace place() const override { return sink_.place(); }
 
   void send(bool lineEnd) {
     sink_.putRecord(std::string_view(record_).substr(0, static_cast<std::size_t>(length_)),
@@ -54,12 +52,17 @@ class OutputTransfer final : public TransferContext {
 template <class Edit>
 void OutputTransfer::checkFits(const Edit& edit, std::int64_t width) const {
   const std::int64_t last = position + width - 1;
-  if (last > kRecordLength)
-    throw RecordError(errors::kBeyondRecordEnd,
-                      sink_.describeRecord() + ", column " + std::to_string(position) + ": " +
-                          describeEdit(edit).substr(0, 40) + " (format column " +
-                          std::to_string(edit.column) + ") would end at column " +
-                          std::to_string(last) + ", after column 1024");
+  if (last > kLastColumn) {
+    const RecordPlace place = sink_.place();
+    ErrorFacts facts = ErrorFacts::at(place);
+    facts.column = position;
+    facts.offendingText = describeEdit(edit).substr(0, 40);
+    std::string message = place.describe() + ", column " + std::to_string(position) + ": " +
+                          facts.offendingText + " (format column " + std::to_string(edit.column) +
+                          ") would end at column " + std::to_string(last) + ", after column " +
+                          std::to_string(kLastColumn);
+    throw RecordError(errors::kBeyondRecordEnd, std::move(message), std::move(facts));
+  }
 }
 
 template <class Edit>
@@ -72,10 +75,14 @@ void OutputTransfer::place(const Edit& edit, std::string_view chars) {
 }
 
 void OutputTransfer::unsuited(const DataEdit& edit, const OutputItem& item) const {
-  throw RecordError(errors::kFieldUnsuited,
-                    sink_.describeRecord() + ", column " + std::to_string(position) + ": field " +
-                        describeEdit(edit) + " (format column " + std::to_string(edit.column) +
-                        ") cannot write " + itemName(item.kind()));
+  const RecordPlace place = sink_.place();
+  ErrorFacts facts = ErrorFacts::at(place);
+  facts.column = position;
+  facts.offendingText = describeEdit(edit);
+  std::string message = place.describe() + ", column " + std::to_string(position) + ": field " +
+                        facts.offendingText + " (format column " + std::to_string(edit.column) +
+                        ") cannot write " + itemName(item.kind());
+  throw RecordError(errors::kFieldUnsuited, std::move(message), std::move(facts));
 }
 
 void OutputTransfer::apply(const DataEdit& edit, const OutputItem& item) {

@@ -56,6 +56,11 @@ std::string quoted(char c) {
   return std::string("\"") + c + "\"";
 }
 
+// The character c at offset stops the number; what follows its name says why.
+FieldFault notInNumber(std::size_t offset, char c, const std::string& why) {
+  return {errors::kBadNumberCharacter, offset, quoted(c) + why, ErrorCause::CharacterNotInNumber};
+}
+
 }  // namespace
 
 std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZero,
@@ -72,9 +77,7 @@ std::optional<FieldFault> readIntegerField(std::string_view field, bool blankZer
   std::int64_t magnitude = 0;
   for (; i < f.chars.size(); ++i) {
     const char c = f.chars[i];
-    if (!isDigit(c))
-      return fault(errors::kBadNumberCharacter, f.offsetOf(i),
-                   quoted(c) + " cannot belong to an integer");
+    if (!isDigit(c)) return notInNumber(f.offsetOf(i), c, " cannot belong to an integer");
     magnitude = std::min(magnitude * 10 + (c - '0'), kBeyond);
   }
   if (firstDigit > 0 && firstDigit == f.chars.size())
@@ -133,8 +136,7 @@ std::optional<FieldFault> readRealField(std::string_view field, int fractionDigi
         !(s[i] == '+' || s[i] == '-' || std::toupper(static_cast<unsigned char>(s[i])) == 'E' ||
           std::toupper(static_cast<unsigned char>(s[i])) == 'D' ||
           std::toupper(static_cast<unsigned char>(s[i])) == 'Q'))
-      return fault(errors::kBadNumberCharacter, f.offsetOf(i),
-                   quoted(s[i]) + " cannot belong to a real");
+      return notInNumber(f.offsetOf(i), s[i], " cannot belong to a real");
     return fault(errors::kBadNumberCharacter, f.offsetOf(0), "no digit in the number");
   }
   bool hasExponent = false;
@@ -145,8 +147,7 @@ std::optional<FieldFault> readRealField(std::string_view field, int fractionDigi
     if (letter == 'E' || letter == 'D' || letter == 'Q')
       ++i;
     else if (letter != '+' && letter != '-')
-      return fault(errors::kBadNumberCharacter, f.offsetOf(i),
-                   quoted(s[i]) + " cannot belong to a real");
+      return notInNumber(f.offsetOf(i), s[i], " cannot belong to a real");
     bool exponentNegative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
       exponentNegative = s[i] == '-';
@@ -156,15 +157,11 @@ std::optional<FieldFault> readRealField(std::string_view field, int fractionDigi
     for (; i < s.size() && isDigit(s[i]); ++i)
       exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), 1000000);
     if (i == exponentDigits) {
-      if (i < s.size())
-        return fault(errors::kBadNumberCharacter, f.offsetOf(i),
-                     quoted(s[i]) + " cannot belong to a real");
+      if (i < s.size()) return notInNumber(f.offsetOf(i), s[i], " cannot belong to a real");
       return fault(errors::kBadNumberCharacter, f.offsetOf(exponentStart),
                    "an exponent without a digit");
     }
-    if (i < s.size())
-      return fault(errors::kBadNumberCharacter, f.offsetOf(i),
-                   quoted(s[i]) + " cannot belong to a real");
+    if (i < s.size()) return notInNumber(f.offsetOf(i), s[i], " cannot belong to a real");
     if (exponentNegative) exponent = -exponent;
     hasExponent = true;
   }
@@ -215,7 +212,7 @@ std::optional<FieldFault> readHexField(std::string_view field, std::uint32_t& bi
     else if (c >= 'a' && c <= 'f')
       digit = c - 'a' + 10;
     else
-      return fault(errors::kBadNumberCharacter, i, quoted(c) + " is not a hexadecimal digit");
+      return notInNumber(i, c, " is not a hexadecimal digit");
     pattern = pattern * 16 + static_cast<std::uint64_t>(digit);
     if (pattern > 0xFFFFFFFFu)
       return fault(errors::kIntegerOutOfRange, i, "value wider than 32 bits");

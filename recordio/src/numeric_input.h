@@ -10,15 +10,18 @@
 #include <string_view>
 
 #include "recordio/error_codes.h"
+#include "recordio/record_error.h"
 
 namespace recordio {
 
 // Why a field cannot be read: the IO error, the offset in the field
-// of the offending character (or of the field's end), and what is wrong.
+// of the offending character (or of the field's end), what is wrong, and
+// whether it is a character that cannot belong to the number.
 struct FieldFault {
   ErrorCode code;
   std::size_t offset = 0;
   std::string what;
+  ErrorCause cause = ErrorCause::Other;
 };
 
 // Leading blanks are skipped; later blanks are ignored, or count as zeros

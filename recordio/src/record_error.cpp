@@ -1,4 +1,5 @@
-// The record layer's exception and the text of its error line.
+// The record layer's exception, the text of its error line and of the
+// place it names.
 #include "recordio/record_error.h"
 
 #include <cstdio>
@@ -24,10 +25,24 @@ std::string formatLine(ErrorClass errorClass, int number, const std::string& mes
 
 }  // namespace
 
-RecordError::RecordError(const ErrorCode& code, std::string message)
+std::string RecordPlace::describe() const {
+  const std::string where = "record " + std::to_string(record);
+  return file.empty() ? where : "file " + file + ", " + where;
+}
+
+ErrorFacts ErrorFacts::at(const RecordPlace& place) {
+  ErrorFacts facts;
+  facts.file = place.file;
+  facts.unit = place.unit;
+  facts.record = place.record;
+  return facts;
+}
+
+RecordError::RecordError(const ErrorCode& code, std::string message, ErrorFacts facts)
     : std::runtime_error(formatLine(code.errorClass, code.number, message)),
       code_(code),
-      message_(std::move(message)) {}
+      message_(std::move(message)),
+      facts_(std::move(facts)) {}
 
 std::string RecordError::errorLine() const { return what(); }
 

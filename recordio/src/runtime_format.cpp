@@ -33,7 +33,12 @@ const FormatSpec& RuntimeFormat::compiled(std::string_view text, const TextLayou
     cache_.push_back(FormatSpec::compile(text, FormatOrigin::RunTime, layout));
   } catch (const RecordError& error) {
     if (source_.file.empty()) throw;
-    throw RecordError(error.code(), source_.describe() + ": " + error.message());
+    // The text stands on a line of the source file: that line is the
+    // record of the facts, the column one of that line.
+    ErrorFacts facts = error.facts();
+    facts.file = source_.file;
+    facts.record = source_.line;
+    throw RecordError(error.code(), source_.describe() + ": " + error.message(), std::move(facts));
   }
   text_ = std::string(text);
   return cache_.front();

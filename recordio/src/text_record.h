@@ -1,6 +1,5 @@
-// Splitting the bytes of a text file into records. A line feed, or CR LF,
-// ends a record; a lone CR is an ordinary character; Ctrl-Z marks the end of
-// the file; characters past column 1024 are dropped.
+// Splitting a stream of text file bytes into records, by the rules of
+// recordio/text_records.h.
 //
 // RecordSplitter does this on a stream, holding one buffer of bytes and one
 // record, so the memory of a READ does not follow the size of the file. A
@@ -17,21 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "recordio/text_records.h"
+
 namespace recordio {
 
-inline constexpr std::size_t kMaxRecordLength = 1024;
 inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;  // 1 MiB
-inline constexpr char kEndOfFileMark = 26;                          // Ctrl-Z
-
-struct ScannedRecord {
-  bool found = false;           // false: no record left at offset
-  std::string_view chars;       // at most 1024 characters, no line end
-  std::size_t next = 0;         // offset of the following record
-  bool endMarkFollows = false;  // a Ctrl-Z ended this record: no further record
-};
-
-// The record starting at offset in bytes.
-ScannedRecord scanTextRecord(std::string_view bytes, std::size_t offset);
 
 class RecordSplitter {
  public:

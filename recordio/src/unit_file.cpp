@@ -34,9 +34,10 @@ UnitFile::UnitFile(int number, std::string name, std::filesystem::path path, Fil
 UnitFile::~UnitFile() { close(); }
 
 void UnitFile::fail(const std::string& condition) const {
-  throw RecordError(errors::kFileOperationFailed, condition + " on file " + name_ + " (unit " +
-                                                      std::to_string(number_) + ", record " +
-                                                      std::to_string(recordCounter_) + ")");
+  throw RecordError(errors::kFileOperationFailed,
+                    condition + " on file " + name_ + " (unit " + std::to_string(number_) +
+                        ", record " + std::to_string(recordCounter_) + ")",
+                    ErrorFacts::at({name_, number_, recordCounter_}));
 }
 
 void UnitFile::failWith(int error, const std::string& during) const {
@@ -116,9 +117,12 @@ std::string_view UnitFile::readRecord() {
   }
   if (result == RecordSplitter::Result::noRecord) {
     endOfFile_ = true;
+    ErrorFacts facts = ErrorFacts::at({name_, number_, recordCounter_});
+    facts.cause = ErrorCause::EndOfFile;
     throw RecordError(errors::kFileOperationFailed,
                       "end of file: file " + name_ + " (unit " + std::to_string(number_) +
-                          ") has no record " + std::to_string(recordCounter_));
+                          ") has no record " + std::to_string(recordCounter_),
+                      std::move(facts));
   }
   offset_ = readerStart_ + reader_->consumed();
   ++recordCounter_;

@@ -17,8 +17,8 @@ class UnitSource final : public RecordSource {
  public:
   explicit UnitSource(UnitFile& file) : file_(file) {}
   std::string_view nextRecord() override { return file_.readRecord(); }
-  std::string describeRecord() const override {
-    return "file " + file_.name() + ", record " + std::to_string(file_.recordCounter() - 1);
+  RecordPlace place() const override {
+    return {file_.name(), file_.number(), file_.recordCounter() - 1};
   }
 
  private:
@@ -31,8 +31,8 @@ class UnitSink final : public RecordSink {
   void putRecord(std::string_view chars, bool lineEnd) override {
     file_.writeRecord(chars, lineEnd);
   }
-  std::string describeRecord() const override {
-    return "file " + file_.name() + ", record " + std::to_string(file_.recordCounter());
+  RecordPlace place() const override {
+    return {file_.name(), file_.number(), file_.recordCounter()};
   }
 
  private:
@@ -40,8 +40,10 @@ class UnitSink final : public RecordSink {
 };
 
 [[noreturn]] void badUnit(int number, const std::string& why) {
+  ErrorFacts facts;
+  facts.unit = number;
   throw RecordError(errors::kFileOperationFailed,
-                    "bad operation: unit " + std::to_string(number) + " " + why);
+                    "bad operation: unit " + std::to_string(number) + " " + why, std::move(facts));
 }
 
 }  // namespace
@@ -58,7 +60,10 @@ void UnitTable::connect(int unit, const std::string& fileName, FileUpdate update
         "file " + fileName + " does not exist (unit " + std::to_string(unit) + ")";
     if (resolved.caseMatches > 1)
       message += "; " + std::to_string(resolved.caseMatches) + " files match it ignoring case";
-    throw RecordError(errors::kFileMissing, message);
+    ErrorFacts facts;
+    facts.file = fileName;
+    facts.unit = unit;
+    throw RecordError(errors::kFileMissing, message, std::move(facts));
   }
   units_[unit] = std::make_unique<UnitFile>(unit, fileName, *resolved.path, update);
 }
@@ -122,9 +127,13 @@ void UnitTable::closeAll() {
     }
   }
   if (failure != 0) {
-    throw RecordError(errors::kFileOperationFailed, conditionText(failure) + " on closing file " +
-                                                        failedName + " (unit " +
-                                                        std::to_string(failedNumber) + ")");
+    ErrorFacts facts;
+    facts.file = failedName;
+    facts.unit = failedNumber;
+    throw RecordError(errors::kFileOperationFailed,
+                      conditionText(failure) + " on closing file " + failedName + " (unit " +
+                          std::to_string(failedNumber) + ")",
+                      std::move(facts));
   }
 }
 

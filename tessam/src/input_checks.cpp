@@ -4,13 +4,19 @@
 #include <algorithm>
 #include <set>
 
+#include "file_layouts/fixed_columns.h"
+#include "file_layouts/tessam_in.h"
+
 namespace tessam {
 
 namespace {
 
-std::string columnSpan(std::int64_t first, std::int64_t last) {
-  if (first == last) return "column " + std::to_string(first);
-  return "columns " + std::to_string(first) + "-" + std::to_string(last);
+using file_layouts::columnSpan;
+namespace layout = file_layouts::tessam_in;
+
+// "tessam.in line 4", naming where a parameter is written.
+std::string parameterLine(int line) {
+  return std::string(layout::kFileName) + " line " + std::to_string(line);
 }
 
 // The value a field without a decimal point takes under d implied
@@ -40,9 +46,8 @@ std::string impliedValue(std::string_view text, int digits) {
 
 std::string dataFormatLine(const CountingParameters& parameters) {
   std::string line;
-  for (std::size_t cell = 0; cell < kDataFormatLength; cell += 4) {
-    line += parameters.dataFormat[cell];
-    line += parameters.dataFormat[cell + 1];
+  for (std::size_t cell = 0; cell < kDataFormatLength; cell += kDataFormatCellLength) {
+    line.append(&parameters.dataFormat[cell], layout::kDataFormatCellWidth);
   }
   line.erase(line.find_last_not_of(' ') + 1);
   return line;
@@ -87,15 +92,17 @@ std::vector<recordio::Warning> DataRecordCheck::findings() const {
   std::vector<recordio::Warning> warnings;
   if (!textBeyondFormat_.empty()) {
     warnings.push_back(
-        {"tessam.dat", textBeyondFormat_.where(), textBeyondFormat_.firstSeen(),
-         "the records are wider than the format (tessam.in line 5), so part of each record "
-         "is never read: usually a code takes more columns than its field (codes written "
-         "two columns apart need I2 fields) or L is too small; make the format read every "
-         "column that holds a code or the weight"});
+        {file_layouts::kTessamDataFile, textBeyondFormat_.where(), textBeyondFormat_.firstSeen(),
+         "the records are wider than the format (" + parameterLine(layout::kDataFormatLine) +
+             "), so part of each record "
+             "is never read: usually a code takes more columns than its field (codes written "
+             "two columns apart need I2 fields) or L is too small; make the format read every "
+             "column that holds a code or the weight"});
   }
   if (!weightWithoutPoint_.empty()) {
     warnings.push_back(
-        {"tessam.dat", weightWithoutPoint_.where(), weightWithoutPoint_.firstSeen(),
+        {file_layouts::kTessamDataFile, weightWithoutPoint_.where(),
+         weightWithoutPoint_.firstSeen(),
          "an F field with decimals divides a number written without a point, so the "
          "weights and every count built on them are too small: write the weights with a "
          "decimal point (1.00) or read them with no decimals (F5.0)"});
@@ -122,7 +129,7 @@ std::optional<recordio::Warning> checkCaseCodes(const CaseTable& cases) {
   std::string list;
   for (std::int32_t value : values) list += (list.empty() ? "" : ", ") + std::to_string(value);
   return recordio::Warning{
-      "tessam.dat", odd.where(),
+      file_layouts::kTessamDataFile, odd.where(),
       "codes other than 1, 0 and -1 (" + list + "), the first " + odd.firstSeen(),
       "the suite expects 1 = yes, 0 = no and -1 = missing, and korveld counts every "
       "code but 1 as 0, so a coding such as 1 = no, 2 = yes inverts the analysis: "
@@ -149,13 +156,15 @@ std::optional<recordio::Warning> checkKeptPatterns(const CountingParameters& par
                                                    const CountingResult& result) {
   if (parameters.caseCount <= 0 || result.patternTotal > 0) return std::nullopt;
   return recordio::Warning{
-      "numpats.txt", "record 1",
+      file_layouts::kPatternTotalFile, "record 1",
       "M = 0: no pattern was kept of " + std::to_string(parameters.caseCount) +
           " cases (NMISS = " + std::to_string(parameters.missingTolerated) +
           ", MINCNT = " + std::to_string(parameters.minimumCount) + ")",
       "korveld has nothing to cluster: a pattern is kept when its cases have at most NMISS missing codes "
-      "and their weights add up to MINCNT or more; lower MINCNT (tessam.in line 4), raise NMISS (line 3), "
-      "or check the weights (a blank weight field reads as 0)"};
+      "and their weights add up to MINCNT or more; lower MINCNT (" +
+          parameterLine(layout::kMinimumCount.line) + "), raise NMISS (line " +
+          std::to_string(layout::kMissingTolerated.line) +
+          "), or check the weights (a blank weight field reads as 0)"};
 }
 
 }  // namespace tessam

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "file_layouts/pattern_files.h"
 #include "units.h"
 
 namespace tessam {
@@ -12,7 +13,8 @@ using recordio::FormatSpec;
 using recordio::OutputItem;
 
 void writePatternsRecord(recordio::UnitTable& units, const KeptPattern& pattern) {
-  static const FormatSpec patternRecord = FormatSpec::compile("(I4,50I1)");
+  static const FormatSpec patternRecord =
+      FormatSpec::compile(file_layouts::patterns_txt::kRecordFormat);
   std::vector<OutputItem> items;
   items.reserve(pattern.codes.size() + 1);
   items.emplace_back(pattern.count);
@@ -21,12 +23,14 @@ void writePatternsRecord(recordio::UnitTable& units, const KeptPattern& pattern)
 }
 
 void writePatternNumbers(recordio::UnitTable& units, std::span<const std::int32_t> casePattern) {
-  static const FormatSpec numberRecord = FormatSpec::compile("(I4)");
+  static const FormatSpec numberRecord =
+      FormatSpec::compile(file_layouts::patnums_txt::kRecordFormat);
   for (std::int32_t number : casePattern) units.write(kPatternNumberUnit, numberRecord, {number});
 }
 
 void writePatternTotal(recordio::UnitTable& units, std::int32_t patternTotal) {
-  static const FormatSpec totalRecord = FormatSpec::compile("(I5)");
+  static const FormatSpec totalRecord =
+      FormatSpec::compile(file_layouts::numpats_txt::kRecordFormat);
   units.write(kPatternTotalUnit, totalRecord, {patternTotal});
   units.rewind(kPatternTotalUnit);
 }

@@ -5,12 +5,15 @@
 #include <array>
 #include <string_view>
 
+#include "file_layouts/file_names.h"
+
 namespace tessam {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kOutputFiles = {"tessam.out", "patterns.txt",
-                                                          "patnums.txt", "numpats.txt"};
+constexpr std::array<std::string_view, 4> kOutputFiles = {
+    file_layouts::kTessamReportFile, file_layouts::kPatternsFile, file_layouts::kPatternNumbersFile,
+    file_layouts::kPatternTotalFile};
 
 bool isMissingFile(const recordio::RecordError& error) {
   return error.code() == recordio::errors::kFileMissing;
@@ -19,15 +22,14 @@ bool isMissingFile(const recordio::RecordError& error) {
 }  // namespace
 
 std::string runHint(const recordio::RecordError& error, const recordio::FileLook& look) {
-  const std::string file = recordio::fileNamedIn(error);
+  const std::string& file = error.facts().file;
   if (isMissingFile(error)) {
     for (std::string_view output : kOutputFiles) {
-      if (file == output) {
-        return "every file of a run must exist before it starts, the output files too: create " +
-               file + " empty (for example with: touch " + file + ") and run tessam again";
-      }
+      if (file == output) return recordio::createEmptyHint(file, "tessam");
     }
-    return "tessam reads tessam.in and tessam.dat in the current folder: run it in the folder that holds them";
+    return "tessam reads " + std::string(file_layouts::kTessamParametersFile) + " and " +
+           file_layouts::kTessamDataFile +
+           " in the current folder: run it in the folder that holds them";
   }
   return recordio::fixedColumnHint(error, look);
 }

@@ -2,8 +2,10 @@
 #include "run_input.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
+#include "file_layouts/tessam_in.h"
 #include "tessam/input_checks.h"
 #include "units.h"
 
@@ -13,26 +15,31 @@ using recordio::FormatSpec;
 using recordio::InputItem;
 
 CountingParameters readCountingParameters(recordio::UnitTable& units) {
-  static const FormatSpec fiveDigits = FormatSpec::compile("(I5)");
-  static const FormatSpec twoDigits = FormatSpec::compile("(I2)");
-  static const FormatSpec formatCells = FormatSpec::compile("(50A2)");
+  namespace layout = file_layouts::tessam_in;
+  static const FormatSpec caseCount = FormatSpec::compile(layout::kCaseCount.format);
+  static const FormatSpec variableCount = FormatSpec::compile(layout::kVariableCount.format);
+  static const FormatSpec missingTolerated = FormatSpec::compile(layout::kMissingTolerated.format);
+  static const FormatSpec minimumCount = FormatSpec::compile(layout::kMinimumCount.format);
+  static const FormatSpec formatCells = FormatSpec::compile(layout::kDataFormatFormat);
+  static const FormatSpec reportMode = FormatSpec::compile(layout::kReportMode.format);
 
   CountingParameters parameters;
-  units.read(kParameterUnit, fiveDigits, {parameters.caseCount});
-  units.read(kParameterUnit, twoDigits, {parameters.variableCount});
-  units.read(kParameterUnit, twoDigits, {parameters.missingTolerated});
-  units.read(kParameterUnit, fiveDigits, {parameters.minimumCount});
+  units.read(kParameterUnit, caseCount, {parameters.caseCount});
+  units.read(kParameterUnit, variableCount, {parameters.variableCount});
+  units.read(kParameterUnit, missingTolerated, {parameters.missingTolerated});
+  units.read(kParameterUnit, minimumCount, {parameters.minimumCount});
 
   // 40 cells of four characters: each A2 field fills the first two and
   // leaves two blanks, so the format text gets its inserted blanks here.
   std::vector<InputItem> cells;
-  cells.reserve(kDataFormatLength / 4);
-  for (std::size_t start = 0; start < kDataFormatLength; start += 4) {
-    cells.emplace_back(std::span<char>(parameters.dataFormat.data() + start, 4));
+  cells.reserve(layout::kDataFormatCells);
+  for (std::size_t start = 0; start < kDataFormatLength; start += kDataFormatCellLength) {
+    cells.emplace_back(
+        std::span<char>(parameters.dataFormat.data() + start, kDataFormatCellLength));
   }
   units.read(kParameterUnit, formatCells, cells);
 
-  units.read(kParameterUnit, twoDigits, {parameters.reportMode});
+  units.read(kParameterUnit, reportMode, {parameters.reportMode});
   return parameters;
 }
 
@@ -43,9 +50,11 @@ namespace {
 recordio::TextLayout dataFormatLayout(const CountingParameters& parameters) {
   recordio::TextLayout layout{dataFormatLine(parameters),
                               std::vector<std::size_t>(kDataFormatLength, 0)};
-  for (std::size_t cell = 0; cell < kDataFormatLength / 4; ++cell) {
-    layout.lineColumns[4 * cell] = 2 * cell + 1;
-    layout.lineColumns[4 * cell + 1] = 2 * cell + 2;
+  constexpr std::size_t kLineCellWidth = file_layouts::tessam_in::kDataFormatCellWidth;
+  for (std::size_t cell = 0; cell < file_layouts::tessam_in::kDataFormatCells; ++cell) {
+    for (std::size_t c = 0; c < kLineCellWidth; ++c) {
+      layout.lineColumns[kDataFormatCellLength * cell + c] = kLineCellWidth * cell + c + 1;
+    }
   }
   return layout;
 }
@@ -54,7 +63,9 @@ recordio::TextLayout dataFormatLayout(const CountingParameters& parameters) {
 
 void readCases(recordio::UnitTable& units, const CountingParameters& parameters, CaseTable& cases,
                recordio::ReadObserver* observer) {
-  recordio::RuntimeFormat dataFormat({"tessam.in", 5, "the format of the tessam.dat records"});
+  recordio::RuntimeFormat dataFormat(
+      {file_layouts::tessam_in::kFileName, file_layouts::tessam_in::kDataFormatLine,
+       "the format of the " + std::string(file_layouts::kTessamDataFile) + " records"});
   const recordio::TextLayout layout = dataFormatLayout(parameters);
   std::vector<InputItem> items;
   items.reserve(static_cast<std::size_t>(cases.variableCount()) + 1);
@@ -68,7 +79,8 @@ void readCases(recordio::UnitTable& units, const CountingParameters& parameters,
 }
 
 std::vector<ItemLabel> readItemLabels(recordio::UnitTable& units, int variableCount) {
-  static const FormatSpec labelCharacters = FormatSpec::compile("(8A1)");
+  static const FormatSpec labelCharacters =
+      FormatSpec::compile(file_layouts::tessam_in::kLabelFormat);
   std::vector<ItemLabel> labels(static_cast<std::size_t>(std::max(variableCount, 0)));
   std::vector<InputItem> characters;
   characters.reserve(kLabelLength);

@@ -1,7 +1,9 @@
 // The units of the counting program and the files it connects them to.
-// korveld names the files the two programs share the same way.
+// korveld names the files the two programs share the same way; the names
+// themselves are those of the file layouts.
 #pragma once
 
+#include "file_layouts/file_names.h"
 #include "recordio/unit_table.h"
 
 namespace tessam {
@@ -17,12 +19,12 @@ inline constexpr int kPatternTotalUnit = 15;  // numpats.txt
 // files are one result that korveld reads together: they are written beside
 // the old ones and replace them only once the run is done.
 inline constexpr recordio::UnitAssignment kRunFiles[] = {
-    {kParameterUnit, "tessam.in"},
-    {kReportUnit, "tessam.out"},
-    {kDataUnit, "tessam.dat"},
-    {kPatternUnit, "patterns.txt", recordio::FileUpdate::replaceOnCommit},
-    {kPatternNumberUnit, "patnums.txt", recordio::FileUpdate::replaceOnCommit},
-    {kPatternTotalUnit, "numpats.txt", recordio::FileUpdate::replaceOnCommit},
+    {kParameterUnit, file_layouts::kTessamParametersFile},
+    {kReportUnit, file_layouts::kTessamReportFile},
+    {kDataUnit, file_layouts::kTessamDataFile},
+    {kPatternUnit, file_layouts::kPatternsFile, recordio::FileUpdate::replaceOnCommit},
+    {kPatternNumberUnit, file_layouts::kPatternNumbersFile, recordio::FileUpdate::replaceOnCommit},
+    {kPatternTotalUnit, file_layouts::kPatternTotalFile, recordio::FileUpdate::replaceOnCommit},
 };
 
 }  // namespace tessam

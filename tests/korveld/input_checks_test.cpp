@@ -189,6 +189,35 @@ TEST(PatternRecordCheck, AFormatThatMisreadsTheLayout) {
             "the format (I3,2I1) reads one pattern from more than one record");
 }
 
+// Sixty codes as tessam writes them: fifty after the count, then code 51 in
+// the count's columns and nine more in a second record.
+TEST(PatternRecordCheck, PatternsOfMoreThanFiftyCodesGoOnInASecondRecord) {
+  RunParameters p = parameters(60, 7, 2, 2, 1, 1, 1);
+  p.recordFormat = "(I4,50I1)";
+  std::vector<FieldRead> fields = tessamLayout(50);
+  fields.push_back(field(1, 1, 4));
+  for (int j = 0; j < 9; ++j) fields.push_back(field(1, 5 + j, 1));
+  const std::vector<std::int32_t> codes(60, 1);
+  PatternRecordCheck check(p);
+  readPattern(check, fields, {"   2" + std::string(50, '1'), "   1" + std::string(9, '1')}, 1,
+              codes);
+  EXPECT_TRUE(check.findings().empty());
+
+  // A format that reads all sixty codes from the first record is told the
+  // one that reads them as written.
+  p.recordFormat = "(I4,60I1)";
+  PatternRecordCheck oneRecord(p);
+  readPattern(oneRecord, tessamLayout(60), {"   2" + std::string(50, '1')}, 1, codes);
+  const auto warnings = oneRecord.findings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(
+      warnings[0].seen,
+      "the format (I4,60I1) reads the case count from columns 1-4 and the codes from columns 5-64");
+  EXPECT_NE(warnings[0].meaning.find("read patterns.txt with (I4,50I1) (korveld.in line 2)"),
+            std::string::npos)
+      << warnings[0].meaning;
+}
+
 TEST(PatternRecordCheck, CodesOtherThanOneAndZero) {
   RunParameters p = parameters(2, 7, 2, 2, 1, 1, 1);
   p.recordFormat = "(I4,2I1)";
@@ -283,6 +312,8 @@ TEST(Progress, NoStreamDrawsNothing) {
 }
 
 TEST(RunHints, PatternFilesMissingCodesAndOutputs) {
+  using recordio::ErrorCause;
+  using recordio::ErrorFacts;
   using recordio::RecordError;
   namespace errors = recordio::errors;
   const recordio::FileLook plain;
@@ -290,23 +321,29 @@ TEST(RunHints, PatternFilesMissingCodesAndOutputs) {
       "korveld clusters the patterns that tessam writes to numpats.txt, patterns.txt and patnums.txt: run "
       "tessam first, in the same folder";
   EXPECT_EQ(runHint(RecordError(errors::kFileOperationFailed,
-                                "end of file: file numpats.txt (unit 15) has no record 1"),
+                                "end of file: file numpats.txt (unit 15) has no record 1",
+                                {"numpats.txt", 15, 1, 0, "", ErrorCause::EndOfFile}),
                     plain),
             runTessamFirst);
-  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file patterns.txt does not exist (unit 7)"),
+  EXPECT_EQ(runHint(RecordError(errors::kFileMissing, "file patterns.txt does not exist (unit 7)",
+                                {"patterns.txt", 7, 0, 0, "", ErrorCause::Other}),
                     plain),
             runTessamFirst);
   EXPECT_EQ(runHint(RecordError(errors::kFileOperationFailed,
-                                "end of file: file patterns.txt (unit 7) has no record 5"),
+                                "end of file: file patterns.txt (unit 7) has no record 5",
+                                {"patterns.txt", 7, 5, 0, "", ErrorCause::EndOfFile}),
                     plain),
             "");
   EXPECT_EQ(
-      runHint(RecordError(errors::kFileMissing, "file clunum.txt does not exist (unit 9)"), plain),
+      runHint(RecordError(errors::kFileMissing, "file clunum.txt does not exist (unit 9)",
+                          {"clunum.txt", 9, 0, 0, "", ErrorCause::Other}),
+              plain),
       "every file of a run must exist before it starts, the output files too: create clunum.txt empty "
       "(for example with: touch clunum.txt) and run korveld again");
   EXPECT_EQ(runHint(RecordError(
                         errors::kBadNumberCharacter,
-                        "file patterns.txt, record 3, column 1: \"*\" cannot belong to an integer"),
+                        "file patterns.txt, record 3, column 1: \"*\" cannot belong to an integer",
+                        {"patterns.txt", 7, 3, 1, "*", ErrorCause::CharacterNotInNumber}),
                     plain)
                 .substr(0, 79),
             "korveld reads a field of asterisks as a missing answer only where a code stands");
@@ -314,7 +351,8 @@ TEST(RunHints, PatternFilesMissingCodesAndOutputs) {
       runHint(
           RecordError(
               errors::kBadNumberCharacter,
-              "file korveld.in, record 1, column 4: a tab character cannot belong to an integer"),
+              "file korveld.in, record 1, column 4: a tab character cannot belong to an integer",
+              {"korveld.in", 5, 1, 4, "\t", ErrorCause::CharacterNotInNumber}),
           plain)
           .substr(0, 34),
       "korveld.in holds tab characters: i");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "file_layouts/korveld_in.h"
+#include "params/text_lines.h"
+
 namespace ludrak {
 namespace {
 
@@ -26,6 +29,12 @@ KorveldEntries exampleEntries() {
   entries.startCall = "5";
   entries.recordFormat = "(I4,6I1)";
   return entries;
+}
+
+TEST(KorveldFileText, TheExampleEntriesGiveTheLayoutsExampleLine) {
+  const auto text = korveldFileText(exampleEntries());
+  ASSERT_TRUE(text);
+  EXPECT_EQ(splitLines(*text).front(), file_layouts::korveld_in::kExampleParameterLine);
 }
 
 TEST(LoadKorveldFile, ShowsValuesWithoutLeadingZerosOrBlanks) {

@@ -1,5 +1,7 @@
-// Hints for errors caused by the text of a fixed-column file: the error
-// (code and message) and what the file's start holds, against the hint.
+// Hints for errors caused by the text of a fixed-column file: the error's
+// code and facts and what the file's start holds, against the hint. The
+// errors carry a message no hint could read its cause from, so each hint
+// that fires here fires from the facts alone.
 #include "recordio/error_hints.h"
 
 #include <gtest/gtest.h>
@@ -20,20 +22,19 @@ TEST(FileLook, FindsTheByteOrderMarkAndLoneCarriageReturns) {
   EXPECT_FALSE(lookAtBytes("1\r\n2\r").loneCarriageReturn);
 }
 
-TEST(ErrorHints, NamesTheFileOfTheErrorLine) {
-  EXPECT_EQ(fileNamedIn(
-                RecordError(errors::kBadNumberCharacter, "file tessam.dat, record 3, column 2: x")),
-            "tessam.dat");
-  EXPECT_EQ(fileNamedIn(RecordError(errors::kFileOperationFailed,
-                                    "end of file: file numpats.txt (unit 15) has no record 1")),
-            "numpats.txt");
-  EXPECT_EQ(fileNamedIn(RecordError(errors::kRunOutsideLimits, "korveld.in line 1: NCS = 0")), "");
+// The facts of a field that refused one character.
+ErrorFacts refused(const std::string& file, std::int64_t record, std::int64_t column, char c) {
+  return {file, 7, record, column, std::string(1, c), ErrorCause::CharacterNotInNumber};
+}
+
+ErrorFacts endOfFile(const std::string& file, std::int64_t record) {
+  return {file, 5, record, 0, "", ErrorCause::EndOfFile};
 }
 
 struct HintCase {
   std::string name;
   ErrorCode code;
-  std::string message;
+  ErrorFacts facts;
   FileLook look;
   std::string hintStart;  // empty: no hint
 };
@@ -45,38 +46,49 @@ const FileLook kMark{true, false};
 const FileLook kLoneCr{false, true};
 
 const HintCase kHintCases[] = {
-    {"byte_order_mark", errors::kBadNumberCharacter,
-     "file tessam.in, record 1, column 1: the character with code 239 cannot belong to an integer",
-     kMark, "tessam.in starts with a byte-order mark"},
-    {"mark_but_error_elsewhere", errors::kBadNumberCharacter,
-     "file tessam.dat, record 4, column 1: \"x\" cannot belong to an integer", kMark, ""},
-    {"carriage_return_in_a_field", errors::kBadNumberCharacter,
-     "file tessam.dat, record 1, column 10: the character with code 13 cannot belong to an integer",
+    {"byte_order_mark", errors::kBadNumberCharacter, refused("tessam.in", 1, 1, '\xEF'), kMark,
+     "tessam.in starts with a byte-order mark"},
+    {"mark_byte_beyond_the_first_record", errors::kBadNumberCharacter,
+     refused("tessam.in", 2, 1, '\xBB'), kMark, "tessam.in starts with a byte-order mark"},
+    {"mark_and_another_fault_in_the_first_record",
+     errors::kIntegerOutOfRange,
+     {"korveld.in", 5, 1, 5, "99999999999", ErrorCause::Other},
+     kMark,
+     "korveld.in starts with a byte-order mark"},
+    {"mark_but_error_elsewhere", errors::kBadNumberCharacter, refused("tessam.dat", 4, 1, 'x'),
+     kMark, ""},
+    {"carriage_return_in_a_field", errors::kBadNumberCharacter, refused("tessam.dat", 1, 10, '\r'),
      kPlain, "tessam.dat ends its lines with a carriage return alone"},
     {"end_of_file_after_lone_carriage_returns", errors::kFileOperationFailed,
-     "end of file: file tessam.in (unit 5) has no record 2", kLoneCr,
-     "tessam.in ends its lines with a carriage return alone"},
-    {"end_of_file_of_a_short_file", errors::kFileOperationFailed,
-     "end of file: file tessam.in (unit 5) has no record 2", kPlain, ""},
-    {"comma", errors::kBadNumberCharacter,
-     "file tessam.dat, record 1, column 2: \",\" cannot belong to an integer", kPlain,
+     endOfFile("tessam.in", 2), kLoneCr, "tessam.in ends its lines with a carriage return alone"},
+    {"end_of_file_of_a_short_file", errors::kFileOperationFailed, endOfFile("tessam.in", 2), kPlain,
+     ""},
+    {"other_file_condition_after_lone_carriage_returns",
+     errors::kFileOperationFailed,
+     {"tessam.in", 5, 2, 0, "", ErrorCause::Other},
+     kLoneCr,
+     ""},
+    {"comma", errors::kBadNumberCharacter, refused("tessam.dat", 1, 2, ','), kPlain,
      "tessam.dat holds commas"},
-    {"comma_in_a_real", errors::kBadNumberCharacter,
-     "file tessam.dat, record 1, column 7: \",\" cannot belong to a real", kPlain,
-     "tessam.dat holds commas"},
-    {"tab", errors::kBadNumberCharacter,
-     "file tessam.dat, record 1, column 1: a tab character cannot belong to an integer", kPlain,
+    {"tab", errors::kBadNumberCharacter, refused("tessam.dat", 1, 1, '\t'), kPlain,
      "tessam.dat holds tab characters"},
-    {"other_character", errors::kBadNumberCharacter,
-     "file tessam.dat, record 1, column 1: \"x\" cannot belong to an integer", kPlain, ""},
-    {"no_file_named", errors::kRunOutsideLimits, "korveld.in line 1: NCS = 0", kLoneCr, ""},
+    {"comma_within_a_field_text_of_another_fault",
+     errors::kIntegerOutOfRange,
+     {"tessam.dat", 7, 1, 1, "1,2", ErrorCause::Other},
+     kPlain,
+     ""},
+    {"other_character", errors::kBadNumberCharacter, refused("tessam.dat", 1, 1, 'x'), kPlain, ""},
+    {"no_file_named", errors::kRunOutsideLimits, {}, kLoneCr, ""},
 };
 
 class FixedColumnHints : public ::testing::TestWithParam<HintCase> {};
 
-TEST_P(FixedColumnHints, MatchTheCause) {
+TEST_P(FixedColumnHints, FireFromTheFactsWhateverTheMessageSays) {
   const HintCase& c = GetParam();
-  const std::string hint = fixedColumnHint(RecordError(c.code, c.message), c.look);
+  // A message that names a cause every hint looks for, and none of the facts.
+  const RecordError error(c.code, "\",\" \"*\" a tab character, code 13 , end of file, record 1,",
+                          c.facts);
+  const std::string hint = fixedColumnHint(error, c.look);
   if (c.hintStart.empty()) {
     EXPECT_EQ(hint, "");
   } else {
@@ -86,6 +98,12 @@ TEST_P(FixedColumnHints, MatchTheCause) {
 
 INSTANTIATE_TEST_SUITE_P(Errors, FixedColumnHints, ::testing::ValuesIn(kHintCases),
                          [](const auto& info) { return info.param.name; });
+
+TEST(ErrorHints, CreateEmptyNamesTheFileAndTheProgram) {
+  EXPECT_EQ(createEmptyHint("clunum.txt", "korveld"),
+            "every file of a run must exist before it starts, the output files too: create "
+            "clunum.txt empty (for example with: touch clunum.txt) and run korveld again");
+}
 
 }  // namespace
 }  // namespace recordio

@@ -16,7 +16,7 @@ class MemorySource : public RecordSource {
     if (next_ >= records_.size()) throw RecordError(errors::kFileOperationFailed, "end of file");
     return records_[next_++];
   }
-  std::string describeRecord() const override { return "record " + std::to_string(next_); }
+  RecordPlace place() const override { return {"", -1, static_cast<std::int64_t>(next_)}; }
   std::size_t recordsRead() const { return next_; }
 
  private:
@@ -30,8 +30,8 @@ class MemorySink : public RecordSink {
     records.emplace_back(chars);
     lineEnds.push_back(lineEnd);
   }
-  std::string describeRecord() const override {
-    return "record " + std::to_string(records.size() + 1);
+  RecordPlace place() const override {
+    return {"", -1, static_cast<std::int64_t>(records.size() + 1)};
   }
 
   std::vector<std::string> records;

@@ -178,19 +178,25 @@ TEST(MissingLimit, SaysHowManyCasesWereLeftOutAndHowToKeepThem) {
 }
 
 TEST(RunHints, MissingFilesAndFixedColumnSlips) {
+  using recordio::ErrorCause;
   using recordio::RecordError;
   namespace errors = recordio::errors;
   const recordio::FileLook plain;
   EXPECT_EQ(
-      runHint(RecordError(errors::kFileMissing, "file patnums.txt does not exist (unit 9)"), plain),
+      runHint(RecordError(errors::kFileMissing, "file patnums.txt does not exist (unit 9)",
+                          {"patnums.txt", 9, 0, 0, "", ErrorCause::Other}),
+              plain),
       "every file of a run must exist before it starts, the output files too: create patnums.txt empty "
       "(for example with: touch patnums.txt) and run tessam again");
   EXPECT_EQ(
-      runHint(RecordError(errors::kFileMissing, "file tessam.dat does not exist (unit 7)"), plain),
+      runHint(RecordError(errors::kFileMissing, "file tessam.dat does not exist (unit 7)",
+                          {"tessam.dat", 7, 0, 0, "", ErrorCause::Other}),
+              plain),
       "tessam reads tessam.in and tessam.dat in the current folder: run it in the folder that holds them");
   EXPECT_EQ(
       runHint(RecordError(errors::kBadNumberCharacter,
-                          "file tessam.dat, record 1, column 2: \",\" cannot belong to an integer"),
+                          "file tessam.dat, record 1, column 2: \",\" cannot belong to an integer",
+                          {"tessam.dat", 7, 1, 2, ",", ErrorCause::CharacterNotInNumber}),
               plain)
           .substr(0, 23),
       "tessam.dat holds commas");

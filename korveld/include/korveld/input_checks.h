@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_layouts/pattern_files.h"
 #include "korveld/partition.h"
 #include "korveld/run_parameters.h"
 #include "recordio/read_observer.h"
@@ -44,8 +45,9 @@ std::optional<Warning> checkCaseTotal(const RunParameters& parameters, std::int3
 
 // Watches the pattern READs of patterns.txt (as their ReadObserver): the
 // format's fields against the layout tessam writes (a 4-column case count,
-// then one column per code), L against the codes each record holds, and
-// codes other than 1 and 0.
+// then one column per code, a pattern of more than 50 codes going on in a
+// second record), L against the codes each record holds, and codes other
+// than 1 and 0.
 class PatternRecordCheck final : public recordio::ReadObserver {
  public:
   explicit PatternRecordCheck(const RunParameters& parameters);
@@ -60,13 +62,9 @@ class PatternRecordCheck final : public recordio::ReadObserver {
   std::int64_t nonBlankRecordsRead() const { return nonBlankRecords_; }
 
  private:
-  struct Span {
-    std::int64_t column;
-    std::int64_t width;
-  };
   std::int32_t variableCount_;
   std::string formatText_;
-  std::vector<Span> fields_;  // of the current READ
+  std::vector<file_layouts::patterns_txt::ValuePlace> fields_;  // of the current READ
   std::int64_t recordCount_ = 0;
   std::int64_t nonBlankRecords_ = 0;
   recordio::RepeatedFinding layout_{"record"};

@@ -7,8 +7,11 @@
 // recordio::errors::kRunOutsideLimits).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "file_layouts/korveld_in.h"
 
 namespace korveld {
 
@@ -28,7 +31,7 @@ struct RunParameters {
   std::int32_t KURZ = 0;
   std::int32_t IFIX = 0;
   std::int32_t START = 0;
-  std::string recordFormat;  // line 2, 80 characters
+  std::string recordFormat;  // line 2, its first 80 characters
 
   // KURZ = 1: the abridged report (no listing, no member records, a
   // solution report only for a new lowest homogeneity).
@@ -36,7 +39,23 @@ struct RunParameters {
   // KURZ = 0, the value the editor writes for full output: the only value
   // that also heads the member records of a cluster with column titles.
   bool fullOutput() const { return KURZ == 0; }
+  // IFIX not 0: clunum.txt gets the cluster numbers of every new lowest
+  // homogeneity of the run.
+  bool writesMembershipFile() const { return IFIX != 0; }
+  // IFIX = 1, the value the editor writes for "Save last cluster solution":
+  // the only value that also ends korveld.out with the closing message.
+  bool writesClosingMessage() const { return IFIX == 1; }
 };
+
+// The fields of korveld.in line 1 in the order the line holds them, for
+// RunParameters or const RunParameters.
+template <class Parameters>
+constexpr auto parameterLineFields(Parameters& p) {
+  const std::array fields{&p.L,    &p.MAPN,  &p.NC1,  &p.NC2,  &p.NCS,
+                          &p.NMAX, &p.IDIST, &p.KURZ, &p.IFIX, &p.START};
+  static_assert(fields.size() == file_layouts::korveld_in::kParameterFields.size());
+  return fields;
+}
 
 // The cluster counts of the run, NC1, NC1 + NCS, ...: the pass count is
 // computed once as (NC2 - NC1 + NCS) / NCS, truncating. Requires NCS != 0.

@@ -4,8 +4,8 @@
 //
 // The error line says what went wrong and where; a hint says what the user
 // most likely did and how to mend it. The decision is a pure function of the
-// error and of what the start of the named file holds; lookAtFile is the one
-// place that reads the file.
+// error's facts (never of its message) and of what the start of the file
+// they name holds; lookAtFile is the one place that reads the file.
 #pragma once
 
 #include <string>
@@ -27,12 +27,13 @@ FileLook lookAtBytes(std::string_view bytes);
 // but a regular file (a FIFO, a device), shows nothing.
 FileLook lookAtFile(const std::string& name);
 
-// The file an error line names ("file tessam.dat, record 3"), or empty.
-std::string fileNamedIn(const RecordError& error);
-
 // The hint for an error caused by the text of a fixed-column file, without
 // "hint: "; empty when no such cause is plain.
 std::string fixedColumnHint(const RecordError& error, const FileLook& look);
+
+// The hint for a file of a run that does not exist but is one the program
+// writes: program needs it to exist all the same.
+std::string createEmptyHint(std::string_view file, std::string_view program);
 
 // Writes the hint with writeHint of the error stop; nothing for an empty text.
 void writeHintIfAny(const std::string& text);

@@ -13,6 +13,7 @@
 #include "recordio/format_spec.h"
 #include "recordio/items.h"
 #include "recordio/read_observer.h"
+#include "recordio/record_error.h"
 
 namespace recordio {
 
@@ -23,8 +24,8 @@ class RecordSource {
   // The next record without its line end (at most 1024 characters); throws
   // RecordError IO 09 "end of file" when none is left.
   virtual std::string_view nextRecord() = 0;
-  // Names the record last returned, for error messages ("file x, record 3").
-  virtual std::string describeRecord() const = 0;
+  // The record last returned, for the facts of an error.
+  virtual RecordPlace place() const = 0;
 };
 
 // Where a WRITE sends its records.
@@ -34,8 +35,8 @@ class RecordSink {
   // One record's characters; lineEnd is false only for the last record of
   // a statement whose format holds $ or backslash.
   virtual void putRecord(std::string_view chars, bool lineEnd) = 0;
-  // Names the record being built, for error messages.
-  virtual std::string describeRecord() const = 0;
+  // The record being built, for the facts of an error.
+  virtual RecordPlace place() const = 0;
 };
 
 // Reads records from source into items under format; throws RecordError.

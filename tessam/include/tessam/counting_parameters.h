@@ -12,12 +12,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "file_layouts/tessam_in.h"
+
 namespace tessam {
 
-// The data record format as read: 40 cells of two characters of line 5 of
-// tessam.in, each followed by two blanks.
-inline constexpr std::size_t kDataFormatLength = 160;
-inline constexpr std::size_t kLabelLength = 8;
+// The data record format as read: the cells of two characters of line 5 of
+// tessam.in, each read into four characters, so followed by two blanks.
+inline constexpr std::size_t kDataFormatCellLength = 4;
+inline constexpr std::size_t kDataFormatLength =
+    file_layouts::tessam_in::kDataFormatCells * kDataFormatCellLength;
+inline constexpr std::size_t kLabelLength = file_layouts::tessam_in::kLabelWidth;
 
 struct CountingParameters {
   std::int32_t caseCount = 0;         // NCASES
