@@ -35,12 +35,23 @@ namespace korveld {
 // leaves it as it is, the same as skipping the anchor.
 template <class Family, bool kWide, class Terms>
 struct LinkLane {
+  using Input = typename Family::Input;
   using Value = typename Family::Value;
-  const typename Family::Input* input;
+  const Input* input;
   typename Family::Anchor anchor;
   ClusterRows rows;
   std::size_t next;
   std::size_t anchorAt;  // rows.size when the anchor is not a member
+
+  // The link sum of a task's anchor over its members.
+  KORVELD_INLINE static LinkLane start(const Input& input, const MemberSum<Value>& task) {
+    const int i = task.anchor;
+    const ClusterRows& rows = task.members;
+    const std::int32_t* self = std::lower_bound(rows.pattern, rows.pattern + rows.size, i);
+    const std::size_t at = static_cast<std::size_t>(self - rows.pattern);
+    return {&input, Family::anchorOf(input, i), rows, 0,
+            (at < rows.size && *self == i) ? at : rows.size};
+  }
 
   KORVELD_INLINE bool done() const { return next == rows.size; }
   KORVELD_INLINE std::size_t fill(Value* block) {
@@ -56,11 +67,17 @@ struct LinkLane {
 // that order, row p after row p.
 template <class Family, bool kWide, class Terms>
 struct PairLane {
+  using Input = typename Family::Input;
   using Value = typename Family::Value;
-  const typename Family::Input* input;
+  const Input* input;
   ClusterRows rows;
   std::size_t p;
   std::size_t q;
+
+  // The pair sum of a task's members.
+  KORVELD_INLINE static PairLane start(const Input& input, const MemberSum<Value>& task) {
+    return {&input, task.members, 0, 1};
+  }
 
   KORVELD_INLINE bool done() const { return p + 1 >= rows.size; }
   KORVELD_INLINE std::size_t fill(Value* block) {
@@ -92,21 +109,13 @@ struct MemberWalks {
   // For every task, the sum of the terms of its anchor i over its members
   // j != i, in ascending j, starting from 0.
   KORVELD_INLINE static void members(const Input& input, Tasks tasks) {
-    if (input.wide) {
-      membersOf<true>(input, tasks);
-    } else {
-      membersOf<false>(input, tasks);
-    }
+    walk<LinkLane>(input, tasks);
   }
 
   // For every task, the sum of the terms of the pairs p < q of its
   // members, for p and within it q ascending, starting from 0.
   KORVELD_INLINE static void pairs(const Input& input, Tasks tasks) {
-    if (input.wide) {
-      pairsOf<true>(input, tasks);
-    } else {
-      pairsOf<false>(input, tasks);
-    }
+    walk<PairLane>(input, tasks);
   }
 
   // out[t] = the term of pattern i and member t, for every member.
@@ -120,30 +129,19 @@ struct MemberWalks {
   }
 
  private:
-  template <bool kWide>
-  KORVELD_INLINE static void membersOf(const Input& input, Tasks tasks) {
-    using Lane = LinkLane<Family, kWide, Terms>;
-    sumTasks<Lane>(
-        tasks.size(),
-        [&](std::size_t t, Lane& lane) {
-          const int i = tasks[t].anchor;
-          const ClusterRows& rows = tasks[t].members;
-          const std::int32_t* self = std::lower_bound(rows.pattern, rows.pattern + rows.size, i);
-          const std::size_t at = static_cast<std::size_t>(self - rows.pattern);
-          lane = {&input, Family::anchorOf(input, i), rows, 0,
-                  (at < rows.size && *self == i) ? at : rows.size};
-        },
-        [&](std::size_t t, Value sum) { *tasks[t].sum = sum; });
+  template <template <class, bool, class> class Lane>
+  KORVELD_INLINE static void walk(const Input& input, Tasks tasks) {
+    if (input.wide) {
+      sumOnLanes<Lane<Family, true, Terms>>(input, tasks);
+    } else {
+      sumOnLanes<Lane<Family, false, Terms>>(input, tasks);
+    }
   }
 
-  template <bool kWide>
-  KORVELD_INLINE static void pairsOf(const Input& input, Tasks tasks) {
-    using Lane = PairLane<Family, kWide, Terms>;
+  template <class Lane>
+  KORVELD_INLINE static void sumOnLanes(const Input& input, Tasks tasks) {
     sumTasks<Lane>(
-        tasks.size(),
-        [&](std::size_t t, Lane& lane) {
-          lane = {&input, tasks[t].members, 0, 1};
-        },
+        tasks.size(), [&](std::size_t t, Lane& lane) { lane = Lane::start(input, tasks[t]); },
         [&](std::size_t t, Value sum) { *tasks[t].sum = sum; });
   }
 };
