@@ -23,6 +23,14 @@ ClusterMembers::ClusterMembers(int patternCount, int clusterCapacity)
       size_(start_.size(), 0),
       capacity_(start_.size(), 0) {}
 
+ClusterMembers ClusterMembers::wholeTable(const PatternTable& patterns, bool answers) {
+  const int m = patterns.patternCount();
+  const std::vector<std::int32_t> oneCluster(static_cast<std::size_t>(m) + 1, 1);
+  ClusterMembers members(m, 1);
+  members.assign(patterns, oneCluster.data(), 1, answers);
+  return members;
+}
+
 void ClusterMembers::Columns::copy(std::size_t from, std::size_t to, std::size_t count,
                                    Columns& target, bool answers) const {
   std::copy_n(pattern.begin() + from, count, target.pattern.begin() + to);

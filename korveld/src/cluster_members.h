@@ -44,6 +44,10 @@ class ClusterMembers {
 
   ClusterRows of(int k) const;
 
+  // Every pattern of the table a member of cluster 1, so that the member
+  // rows of that cluster are the whole table.
+  static ClusterMembers wholeTable(const PatternTable& patterns, bool answers = false);
+
   // Pattern i leaves cluster `from` and joins cluster `to`.
   void move(const PatternTable& patterns, std::int32_t i, int from, int to);
 

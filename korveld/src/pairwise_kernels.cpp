@@ -1,26 +1,16 @@
-// The summing loops of a run with missing answers, their variants and the
-// hook a test reaches them through.
+// The terms of the binary64 sums of a run with missing answers, one at a
+// time and eight at a time, and the hook a test reaches them through. The
+// walks over a cluster's members and the choice of variant are those of
+// member_walks.h.
 #include "pairwise_kernels.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <vector>
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
-// GCC 12's AVX-512 headers build some intrinsics on _mm512_undefined_*()
-// values and then warn, once inlined here, that those may be used
-// uninitialised: a false alarm of that compiler, silenced for this file.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 
 #include "korveld/link_sum_loops.h"
 #include "korveld/pairwise_dissimilarity.h"
-#include "loop_choice.h"
+#include "member_walks.h"
+#include "vector_intrinsics.h"
 
 namespace korveld {
 
@@ -34,16 +24,6 @@ struct PairwiseAnchor {
   std::uint64_t answered1;
   double cases;
 };
-
-KORVELD_INLINE PairwiseAnchor anchorAt(const ClusterRows& rows, std::size_t t) {
-  return {rows.word0[t], rows.word1[t], rows.answered0[t], rows.answered1[t], rows.cases[t]};
-}
-
-KORVELD_INLINE PairwiseAnchor anchorOf(const PairwiseInput& input, int i) {
-  const PackedPattern& row = input.rows[i];
-  const AnsweredItems& answered = input.answered[i];
-  return {row.words[0], row.words[1], answered.words[0], answered.words[1], row.caseCountValue};
-}
 
 // pairwiseDissimilarity(anchor, member t), through the same functions.
 template <bool kWide>
@@ -64,14 +44,42 @@ KORVELD_INLINE double term(const PairwiseInput& input, const PairwiseAnchor& anc
                       rows.cases[t]);
 }
 
-// Terms of members first..first+count-1 into out, one at a time.
-struct ScalarTerms {
-  template <bool kWide>
-  KORVELD_INLINE static void of(const PairwiseInput& input, const PairwiseAnchor& anchor,
-                                const ClusterRows& rows, std::size_t first, std::size_t count,
-                                double* out) {
-    for (std::size_t t = first; t < first + count; ++t)
-      *out++ = term<kWide>(input, anchor, rows, t);
+// The binary64 sums of a run with missing answers, as the member walks take
+// them.
+struct PairwiseFamily {
+  using Input = PairwiseInput;
+  using Value = double;
+  using Anchor = PairwiseAnchor;
+  using Kernels = PairwiseKernels;
+
+  KORVELD_INLINE static Anchor anchorOf(const Input& input, int i) {
+    const PackedPattern& row = input.rows[i];
+    const AnsweredItems& answered = input.answered[i];
+    return {row.words[0], row.words[1], answered.words[0], answered.words[1], row.caseCountValue};
+  }
+  KORVELD_INLINE static Anchor anchorAt(const Input& /*input*/, const ClusterRows& rows,
+                                        std::size_t t) {
+    return {rows.word0[t], rows.word1[t], rows.answered0[t], rows.answered1[t], rows.cases[t]};
+  }
+
+  // Terms of members first..first+count-1 into out, one at a time.
+  struct ScalarTerms {
+    template <bool kWide>
+    KORVELD_INLINE static void of(const Input& input, const Anchor& anchor, const ClusterRows& rows,
+                                  std::size_t first, std::size_t count, double* out) {
+      for (std::size_t t = first; t < first + count; ++t)
+        *out++ = term<kWide>(input, anchor, rows, t);
+    }
+  };
+#if defined(__x86_64__)
+  struct VectorTerms;
+#endif
+
+  template <template <auto> class Compiled, class Terms>
+  static constexpr Kernels kernels() {
+    using Walks = MemberWalks<PairwiseFamily, Terms>;
+    return {Compiled<&Walks::members>::run, Compiled<&Walks::pairs>::run,
+            Compiled<&Walks::terms>::run};
   }
 };
 
@@ -81,7 +89,7 @@ struct ScalarTerms {
 // small whole numbers, exact in binary64, and every division, square root
 // and product is rounded as the scalar one is. A lane whose divisor is 0
 // divides all the same and takes the value for that case instead.
-struct Avx512Terms {
+struct PairwiseFamily::VectorTerms {
   template <bool kWide>
   KORVELD_AVX512 static void of(const PairwiseInput& input, const PairwiseAnchor& anchor,
                                 const ClusterRows& rows, std::size_t first, std::size_t count,
@@ -155,178 +163,12 @@ struct Avx512Terms {
 };
 #endif
 
-// The link sum of the anchor over one cluster. The anchor's own place in
-// its cluster gets the term 0: every sum is at least +0, so adding +0
-// leaves it as it is, the same as skipping the anchor.
-template <bool kWide, class Terms>
-struct LinkLane {
-  using Value = double;
-  const PairwiseInput* input;
-  PairwiseAnchor anchor;
-  ClusterRows rows;
-  std::size_t next;
-  std::size_t anchorAt;  // rows.size when the anchor is not a member
-
-  KORVELD_INLINE bool done() const { return next == rows.size; }
-  KORVELD_INLINE std::size_t fill(double* block) {
-    const std::size_t count = std::min(kBlock, rows.size - next);
-    Terms::template of<kWide>(*input, anchor, rows, next, count, block);
-    if (anchorAt >= next && anchorAt < next + count) block[anchorAt - next] = 0.0;
-    next += count;
-    return count;
-  }
-};
-
-// The pair sum of one cluster: the terms of the pairs (p, q), p < q, in
-// that order, row p after row p.
-template <bool kWide, class Terms>
-struct PairLane {
-  using Value = double;
-  const PairwiseInput* input;
-  ClusterRows rows;
-  std::size_t p;
-  std::size_t q;
-
-  KORVELD_INLINE bool done() const { return p + 1 >= rows.size; }
-  KORVELD_INLINE std::size_t fill(double* block) {
-    std::size_t filled = 0;
-    while (filled < kBlock && !done()) {
-      const std::size_t count = std::min(kBlock - filled, rows.size - q);
-      Terms::template of<kWide>(*input, anchorAt(rows, p), rows, q, count, block + filled);
-      filled += count;
-      q += count;
-      if (q == rows.size) {
-        ++p;
-        q = p + 1;
-      }
-    }
-    return filled;
-  }
-};
-
-template <bool kWide, class Terms>
-KORVELD_INLINE void membersLoop(const PairwiseInput& input,
-                                std::span<const PairwiseSumTask> tasks) {
-  sumTasks<LinkLane<kWide, Terms>>(
-      tasks.size(),
-      [&](std::size_t t, LinkLane<kWide, Terms>& lane) {
-        const int i = tasks[t].anchor;
-        const ClusterRows& rows = tasks[t].members;
-        const std::int32_t* self = std::lower_bound(rows.pattern, rows.pattern + rows.size, i);
-        const std::size_t at = static_cast<std::size_t>(self - rows.pattern);
-        lane = {&input, anchorOf(input, i), rows, 0,
-                (at < rows.size && *self == i) ? at : rows.size};
-      },
-      [&](std::size_t t, double sum) { *tasks[t].sum = sum; });
-}
-
-template <bool kWide, class Terms>
-KORVELD_INLINE void pairsLoop(const PairwiseInput& input, std::span<const PairwiseSumTask> tasks) {
-  sumTasks<PairLane<kWide, Terms>>(
-      tasks.size(),
-      [&](std::size_t t, PairLane<kWide, Terms>& lane) {
-        lane = {&input, tasks[t].members, 0, 1};
-      },
-      [&](std::size_t t, double sum) { *tasks[t].sum = sum; });
-}
-
-// Each kernel, with the choice between L <= 64 and wider patterns made
-// outside its loop.
-template <class Terms>
-KORVELD_INLINE void membersBody(const PairwiseInput& input,
-                                std::span<const PairwiseSumTask> tasks) {
-  if (input.wide) {
-    membersLoop<true, Terms>(input, tasks);
-  } else {
-    membersLoop<false, Terms>(input, tasks);
-  }
-}
-template <class Terms>
-KORVELD_INLINE void pairsBody(const PairwiseInput& input, std::span<const PairwiseSumTask> tasks) {
-  if (input.wide) {
-    pairsLoop<true, Terms>(input, tasks);
-  } else {
-    pairsLoop<false, Terms>(input, tasks);
-  }
-}
-template <class Terms>
-KORVELD_INLINE void termsBody(const PairwiseInput& input, int i, const ClusterRows& members,
-                              double* out) {
-  if (input.wide) {
-    Terms::template of<true>(input, anchorOf(input, i), members, 0, members.size, out);
-  } else {
-    Terms::template of<false>(input, anchorOf(input, i), members, 0, members.size, out);
-  }
-}
-
-#if defined(__x86_64__)
-KORVELD_AVX512 void membersAvx512(const PairwiseInput& input,
-                                  std::span<const PairwiseSumTask> tasks) {
-  membersBody<Avx512Terms>(input, tasks);
-}
-KORVELD_AVX512 void pairsAvx512(const PairwiseInput& input,
-                                std::span<const PairwiseSumTask> tasks) {
-  pairsBody<Avx512Terms>(input, tasks);
-}
-KORVELD_AVX512 void termsAvx512(const PairwiseInput& input, int i, const ClusterRows& members,
-                                double* out) {
-  termsBody<Avx512Terms>(input, i, members, out);
-}
-#endif
-
-#if defined(__x86_64__) || defined(__i386__)
-KORVELD_POPCOUNT void membersPopcount(const PairwiseInput& input,
-                                      std::span<const PairwiseSumTask> tasks) {
-  membersBody<ScalarTerms>(input, tasks);
-}
-KORVELD_POPCOUNT void pairsPopcount(const PairwiseInput& input,
-                                    std::span<const PairwiseSumTask> tasks) {
-  pairsBody<ScalarTerms>(input, tasks);
-}
-KORVELD_POPCOUNT void termsPopcount(const PairwiseInput& input, int i, const ClusterRows& members,
-                                    double* out) {
-  termsBody<ScalarTerms>(input, i, members, out);
-}
-#endif
-
-void membersPortable(const PairwiseInput& input, std::span<const PairwiseSumTask> tasks) {
-  membersBody<ScalarTerms>(input, tasks);
-}
-void pairsPortable(const PairwiseInput& input, std::span<const PairwiseSumTask> tasks) {
-  pairsBody<ScalarTerms>(input, tasks);
-}
-void termsPortable(const PairwiseInput& input, int i, const ClusterRows& members, double* out) {
-  termsBody<ScalarTerms>(input, i, members, out);
-}
-
-constexpr PairwiseKernels kPortable{membersPortable, pairsPortable, termsPortable};
-#if defined(__x86_64__) || defined(__i386__)
-constexpr PairwiseKernels kPopcount{membersPopcount, pairsPopcount, termsPopcount};
-#endif
-#if defined(__x86_64__)
-constexpr PairwiseKernels kAvx512{membersAvx512, pairsAvx512, termsAvx512};
-#endif
-
 }  // namespace
 
-const PairwiseKernels& pairwiseKernels() {
-  switch (currentLoopKind()) {
-#if defined(__x86_64__)
-    case LoopKind::avx512: return kAvx512;
-#endif
-#if defined(__x86_64__) || defined(__i386__)
-    case LoopKind::popcount: return kPopcount;
-#endif
-    default: return kPortable;
-  }
-}
+const PairwiseKernels& pairwiseKernels() { return kernelsInUse<PairwiseFamily>(); }
 
 void pairwiseWalkTerms(const PatternTable& patterns, int idist, int i, std::span<double> terms) {
-  // Every pattern in one cluster: its member rows are the whole table.
-  const int m = patterns.patternCount();
-  const std::vector<std::int32_t> oneCluster(static_cast<std::size_t>(m) + 1, 1);
-  ClusterMembers members(m, 1);
-  members.assign(patterns, oneCluster.data(), 1, true);
+  const ClusterMembers members = ClusterMembers::wholeTable(patterns, true);
   pairwiseKernels().terms(pairwiseInputOf(patterns, idist), i, members.of(1), terms.data());
 }
 

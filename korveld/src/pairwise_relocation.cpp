@@ -7,6 +7,7 @@
 // link sum is taken from a kept one while its cluster has not changed.
 #include "pairwise_relocation.h"
 
+#include "examination_order.h"
 #include "korveld/relocation.h"
 #include "member_link_sums.h"
 #include "move_choice.h"
@@ -85,36 +86,18 @@ void relocatePairwise(Partition& partition, const PatternTable& patterns, int id
     pairwiseKernels().members(input, tasks);
   };
 
-  int noMoveCount = 0;
-  // Positions passed over in a row: a whole cycle of them means every
-  // cluster holds one pattern, and nothing can ever move.
-  int passedOverCount = 0;
-  int i = 0;
-  for (;;) {
-    i = (i == m) ? 1 : i + 1;
-    if (noMoveCount == m) return;
-    const int from = cluster[i];
-    const std::int32_t cases = patterns.caseCount(i);
-    if (clusterCases[from] <= cases) {
-      if (++passedOverCount == m) return;
-      continue;
-    }
-    passedOverCount = 0;
-    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return;
-
+  examineInTurn(patterns, cluster, clusterCases, cancel, [&](int i, int from, std::int32_t cases) {
     memberLinkSums(scratch.members, scratch.cache, scratch.tasks, linkSum, m, nc, i, sumMembers);
     const MoveChoice<double> choice = chooseMove(clusterCases, diameter, linkSum, nc, from, cases);
     if (choice.moves) {
       makeMove(choice, i, from, cases, cluster, clusterCases, diameter,
                partition.preciseHomogeneity);
-      noMoveCount = 0;
       scratch.members.move(patterns, i, from, choice.target);
       scratch.cache.renew(from);
       scratch.cache.renew(choice.target);
-    } else {
-      ++noMoveCount;
     }
-  }
+    return choice.moves;
+  });
 }
 
 PreciseCriterion preciseCriterion(const PatternTable& patterns, const Partition& partition,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cluster_members.h"
+#include "examination_order.h"
 #include "link_sum_cache.h"
 #include "link_sum_kernels.h"
 #include "member_link_sums.h"
@@ -150,50 +151,33 @@ void relocateComplete(Partition& partition, const PatternTable& patterns,
     linkSumKernels().members(linkSumInputOf(patterns, coefficients), tasks);
   };
 
-  int noMoveCount = 0;
-  // Positions passed over in a row. A whole cycle of them means every
-  // cluster holds one pattern (NC equal to M): nothing can ever move, and
-  // the examination count would never reach M, so relocate ends there.
-  int passedOverCount = 0;
-  int i = 0;
-  for (;;) {
-    i = (i == m) ? 1 : i + 1;
-    if (noMoveCount == m) return;
-    const int from = cluster[i];
-    const std::int32_t cases = patterns.caseCount(i);
-    if (clusterCases[from] <= cases) {
-      if (++passedOverCount == m) return;
-      continue;
-    }
-    passedOverCount = 0;
-    if (workspace.cancel != nullptr && workspace.cancel->load(std::memory_order_relaxed)) return;
-
-    if (wholeNumbers) {
-      wholeNumberLinkSums(patterns, coefficients, cluster, nc, i, scratch);
-    } else {
-      memberLinkSums(scratch.members, scratch.cache, scratch.tasks, linkSum, m, nc, i, sumMembers);
-    }
-
-    const MoveChoice<float> choice = chooseMove(clusterCases, diameter, linkSum, nc, from, cases);
-    if (choice.moves) {
-      makeMove(choice, i, from, cases, cluster, clusterCases, diameter, partition.homogeneity);
-      noMoveCount = 0;
-      if (wholeNumbers) {
-        scratch.totals.move(patterns.row(i), from, choice.target);
-      } else {
-        scratch.members.move(patterns, i, from, choice.target);
-        scratch.cache.renew(from);
-        scratch.cache.renew(choice.target);
-      }
-    } else {
-      ++noMoveCount;
-    }
-    if (workspace.observer != nullptr) {
-      workspace.observer->examined(
-          Examination{i, from, linkSum, choice.reducedDiameter, choice.gain, choice.target,
-                      choice.cost, choice.grownDiameter, choice.moves, partition.homogeneity});
-    }
-  }
+  examineInTurn(
+      patterns, cluster, clusterCases, workspace.cancel, [&](int i, int from, std::int32_t cases) {
+        if (wholeNumbers) {
+          wholeNumberLinkSums(patterns, coefficients, cluster, nc, i, scratch);
+        } else {
+          memberLinkSums(scratch.members, scratch.cache, scratch.tasks, linkSum, m, nc, i,
+                         sumMembers);
+        }
+        const MoveChoice<float> choice =
+            chooseMove(clusterCases, diameter, linkSum, nc, from, cases);
+        if (choice.moves) {
+          makeMove(choice, i, from, cases, cluster, clusterCases, diameter, partition.homogeneity);
+          if (wholeNumbers) {
+            scratch.totals.move(patterns.row(i), from, choice.target);
+          } else {
+            scratch.members.move(patterns, i, from, choice.target);
+            scratch.cache.renew(from);
+            scratch.cache.renew(choice.target);
+          }
+        }
+        if (workspace.observer != nullptr) {
+          workspace.observer->examined(
+              Examination{i, from, linkSum, choice.reducedDiameter, choice.gain, choice.target,
+                          choice.cost, choice.grownDiameter, choice.moves, partition.homogeneity});
+        }
+        return choice.moves;
+      });
 }
 
 }  // namespace

@@ -57,15 +57,7 @@ KorveldForm::KorveldForm(ParameterFolder folder, QWidget* parent)
   auto* output = new Panel3D(this);
   output->setObjectName(QStringLiteral("Panel3D1"));
   placeInTwips(output, 3960, 120, 3375, 1695);
-  fullOutput_ = new Option3D(QString::fromLatin1(caption::kFullOutput), output);
-  fullOutput_->setObjectName(QStringLiteral("Option3D1"));
-  placeInTwips(fullOutput_, 120, 120, 3012, 372);
-  abridgedOutput_ = new Option3D(QString::fromLatin1(caption::kKorveldAbridged), output);
-  abridgedOutput_->setObjectName(QStringLiteral("Option3D2"));
-  placeInTwips(abridgedOutput_, 120, 480, 3012, 372);
-  outputGroup_ = new QButtonGroup(this);
-  outputGroup_->addButton(fullOutput_);
-  outputGroup_->addButton(abridgedOutput_);
+  outputChoice_ = addOutputChoice(output, caption::kKorveldAbridged);
   addLabel(output, "Label7", caption::kKorveldFormat, 240, 960, 2895, 255);
   formatBox_ = addTextBox(output, "Text7", 240, 1200, 2892, 288);
 
@@ -90,9 +82,9 @@ KorveldForm::KorveldForm(ParameterFolder folder, QWidget* parent)
 
   // Tab order follows the boxes from top to bottom, then the choices.
   setTabChain({casesBox_, variablesBox_, lowerClustersBox_, upperClustersBox_, stepBox_,
-               repetitionsBox_, startCallBox_, fullOutput_, abridgedOutput_, formatBox_,
-               distanceButtons_[0], distanceButtons_[1], distanceButtons_[2], distanceButtons_[3],
-               distanceButtons_[4], saveSolution_});
+               repetitionsBox_, startCallBox_, outputChoice_.full, outputChoice_.abridged,
+               formatBox_, distanceButtons_[0], distanceButtons_[1], distanceButtons_[2],
+               distanceButtons_[3], distanceButtons_[4], saveSolution_});
 
   setEntries(KorveldEntries{});
 }
@@ -109,7 +101,7 @@ KorveldEntries KorveldForm::entries() const {
   entries.recordFormat = text(formatBox_);
   const int distance = distanceGroup_->checkedId();
   entries.distance = distance >= 0 ? std::optional<int>(distance) : std::nullopt;
-  entries.abridged = !fullOutput_->isChecked();
+  entries.abridged = outputChoice_.abridgedChosen();
   entries.saveSolution = saveSolution_->isChecked();
   return entries;
 }
@@ -132,7 +124,7 @@ void KorveldForm::setEntries(const KorveldEntries& entries) {
   if (entries.distance && *entries.distance >= 0 && *entries.distance < kDistanceCount) {
     distanceButtons_[*entries.distance]->setChecked(true);
   }
-  (entries.abridged ? abridgedOutput_ : fullOutput_)->setChecked(true);
+  outputChoice_.choose(entries.abridged);
   saveSolution_->setChecked(entries.saveSolution);
 }
 

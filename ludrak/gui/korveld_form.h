@@ -36,9 +36,7 @@ class KorveldForm : public ParameterForm {
   QLineEdit* repetitionsBox_;    // Text5
   QLineEdit* startCallBox_;      // Text6
   QLineEdit* formatBox_;         // Text7
-  Option3D* fullOutput_;         // Option3D1
-  Option3D* abridgedOutput_;     // Option3D2
-  QButtonGroup* outputGroup_;
+  OutputChoice outputChoice_;
   std::array<Option3D*, kDistanceCount> distanceButtons_;  // Option3D4(0..4), index = IDIST
   QButtonGroup* distanceGroup_;
   Check3D* saveSolution_;  // Check3D1

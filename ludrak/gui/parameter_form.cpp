@@ -1,6 +1,7 @@
 // The behaviour both parameter forms share.
 #include "gui/parameter_form.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +13,16 @@
 #include "gui/form_fonts.h"
 #include "gui/status_texts.h"
 #include "gui/threed/bevel.h"
+#include "gui/threed/option3d.h"
 #include "gui/twips.h"
 
 namespace ludrak {
+
+bool OutputChoice::abridgedChosen() const { return !full->isChecked(); }
+
+void OutputChoice::choose(bool abridgedOutput) const {
+  (abridgedOutput ? abridged : full)->setChecked(true);
+}
 
 ParameterForm::ParameterForm(ParameterFolder folder, FormFile file, const QString& caption,
                              int widthTwips, int heightTwips, QWidget* parent)
@@ -70,6 +78,19 @@ QLineEdit* ParameterForm::addTextBox(QWidget* parent, const char* name, int x, i
   box->setMaxLength(1 << 20);  // free text: no practical limit
   placeInTwips(box, x, y, width, height);
   return box;
+}
+
+OutputChoice ParameterForm::addOutputChoice(QWidget* panel, const char* abridgedCaption) {
+  auto* full = new Option3D(QString::fromLatin1(caption::kFullOutput), panel);
+  full->setObjectName(QStringLiteral("Option3D1"));
+  placeInTwips(full, 120, 120, 3012, 372);
+  auto* abridged = new Option3D(QString::fromLatin1(abridgedCaption), panel);
+  abridged->setObjectName(QStringLiteral("Option3D2"));
+  placeInTwips(abridged, 120, 480, 3012, 372);
+  auto* group = new QButtonGroup(this);
+  group->addButton(full);
+  group->addButton(abridged);
+  return {full, abridged};
 }
 
 void ParameterForm::addButtons(const char* writeCaption, QRect writeTwips, QRect doneTwips) {

@@ -1,8 +1,9 @@
 // What both parameter forms share: the grey single-border child form, its
 // default button pressed by Enter, Done minimising the form inside the frame,
-// the mouse over the bare form resetting the status line, the reading and
-// writing of the form's parameter file, and the way a form reports to the
-// frame (status texts and the error beep).
+// the mouse over the bare form resetting the status line, the choice between
+// full and abridged output, the reading and writing of the form's parameter
+// file, and the way a form reports to the frame (status texts and the error
+// beep).
 #pragma once
 
 #include <QString>
@@ -19,6 +20,18 @@ class QLabel;
 class QLineEdit;
 
 namespace ludrak {
+
+class Option3D;
+
+// The output panel's choice between the full and the abridged report: two
+// option buttons of one exclusive group, so that exactly one is checked.
+struct OutputChoice {
+  Option3D* full = nullptr;      // Option3D1
+  Option3D* abridged = nullptr;  // Option3D2
+
+  bool abridgedChosen() const;
+  void choose(bool abridgedOutput) const;
+};
 
 // The parameter file a form edits and the status texts of writing it.
 struct FormFile {
@@ -71,6 +84,9 @@ class ParameterForm : public QWidget {
   QLabel* addLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width,
                    int height);
   QLineEdit* addTextBox(QWidget* parent, const char* name, int x, int y, int width, int height);
+  // The full and the abridged option at the top of the output panel, the
+  // abridged one with the program's own caption.
+  OutputChoice addOutputChoice(QWidget* panel, const char* abridgedCaption);
   // Adds Command1 (the default button, writing the file) and Command2 (Done).
   void addButtons(const char* writeCaption, QRect writeTwips, QRect doneTwips);
   // Tab moves through the controls in this order, ending at Write and Done.

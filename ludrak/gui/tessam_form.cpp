@@ -2,7 +2,6 @@
 // TESSAM.IN through them.
 #include "gui/tessam_form.h"
 
-#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -44,23 +43,15 @@ TessamForm::TessamForm(ParameterFolder folder, QWidget* parent)
   auto* output = new Panel3D(this);
   output->setObjectName(QStringLiteral("Panel3D2"));
   placeInTwips(output, 3840, 120, 3495, 1695);
-  fullOutput_ = new Option3D(QString::fromLatin1(caption::kFullOutput), output);
-  fullOutput_->setObjectName(QStringLiteral("Option3D1"));
-  placeInTwips(fullOutput_, 120, 120, 3012, 372);
-  abridgedOutput_ = new Option3D(QString::fromLatin1(caption::kTessamAbridged), output);
-  abridgedOutput_->setObjectName(QStringLiteral("Option3D2"));
-  placeInTwips(abridgedOutput_, 120, 480, 3012, 372);
-  outputGroup_ = new QButtonGroup(this);
-  outputGroup_->addButton(fullOutput_);
-  outputGroup_->addButton(abridgedOutput_);
+  outputChoice_ = addOutputChoice(output, caption::kTessamAbridged);
   addLabel(output, "Label2", caption::kTessamFormat, 360, 960, 2895, 255);
   formatBox_ = addTextBox(output, "Text1", 360, 1200, 2892, 288);
 
   addButtons(caption::kTessamWrite, QRect(1080, 3000, 2172, 372), QRect(4320, 3000, 2172, 372));
 
   // Tab order follows the file's lines.
-  setTabChain({casesBox_, variablesBox_, missingBox_, minimumCountBox_, fullOutput_,
-               abridgedOutput_, formatBox_});
+  setTabChain({casesBox_, variablesBox_, missingBox_, minimumCountBox_, outputChoice_.full,
+               outputChoice_.abridged, formatBox_});
 
   connect(variablesBox_, &QLineEdit::textChanged, this, &TessamForm::labelsChanged);
   // Once written, the labels beyond the number of variables are gone from
@@ -82,7 +73,7 @@ TessamEntries TessamForm::entries() const {
   entries.missingTolerated = text(missingBox_);
   entries.minimumCount = text(minimumCountBox_);
   entries.dataFormat = text(formatBox_);
-  entries.abridged = !fullOutput_->isChecked();
+  entries.abridged = outputChoice_.abridgedChosen();
   entries.labels = labels_;
   return entries;
 }
@@ -93,7 +84,7 @@ void TessamForm::setEntries(const TessamEntries& entries) {
   missingBox_->setText(qtext(entries.missingTolerated));
   minimumCountBox_->setText(qtext(entries.minimumCount));
   formatBox_->setText(qtext(entries.dataFormat));
-  (entries.abridged ? abridgedOutput_ : fullOutput_)->setChecked(true);
+  outputChoice_.choose(entries.abridged);
   setLabels(entries.labels);
 }
 

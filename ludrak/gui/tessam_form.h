@@ -5,12 +5,9 @@
 #include "gui/parameter_form.h"
 #include "params/tessam_parameters.h"
 
-class QButtonGroup;
 class QLineEdit;
 
 namespace ludrak {
-
-class Option3D;
 
 class TessamForm : public ParameterForm {
   Q_OBJECT
@@ -41,9 +38,7 @@ class TessamForm : public ParameterForm {
   QLineEdit* missingBox_;       // Text3
   QLineEdit* minimumCountBox_;  // Text4
   QLineEdit* formatBox_;        // Text1
-  Option3D* fullOutput_;        // Option3D1
-  Option3D* abridgedOutput_;    // Option3D2
-  QButtonGroup* outputGroup_;
+  OutputChoice outputChoice_;
   std::vector<std::string> labels_;  // the label lines, edited in their own window
 };
 

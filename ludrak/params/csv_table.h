@@ -54,6 +54,22 @@ class CsvRows {
   std::size_t headerFields_ = 0;
 };
 
+// A table read from its file: readRows(rows, header) reads the rows after
+// the header into the table and stops at the first fault through
+// rows.fail. A file without a line gives neither table nor error.
+template <typename Table>
+TableReading<Table> readCsvTable(RecordStream& stream,
+                                 Table (*readRows)(CsvRows&, const std::vector<std::string>&)) {
+  CsvRows rows(stream);
+  try {
+    const auto header = rows.header();
+    if (!header) return {};
+    return {readRows(rows, *header), {}};
+  } catch (const TableLayoutError& error) {
+    return {std::nullopt, error.text()};
+  }
+}
+
 // A whole number of a field within [lowest, highest], or the failure naming
 // the column; an empty field is accepted only when mayBeEmpty.
 std::optional<int> wholeNumberField(const CsvRows& rows, const std::string& field,

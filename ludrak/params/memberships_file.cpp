@@ -54,14 +54,7 @@ MembershipsTable readTable(CsvRows& rows, const std::vector<std::string>& header
 }  // namespace
 
 TableReading<MembershipsTable> readMembershipsFile(RecordStream& stream) {
-  CsvRows rows(stream);
-  try {
-    const auto header = rows.header();
-    if (!header) return {};
-    return {readTable(rows, *header), {}};
-  } catch (const TableLayoutError& error) {
-    return {std::nullopt, error.text()};
-  }
+  return readCsvTable(stream, readTable);
 }
 
 }  // namespace ludrak

@@ -89,14 +89,7 @@ std::optional<std::vector<int>> ProfilesTable::casesPerCluster(int clusterCount)
 }
 
 TableReading<ProfilesTable> readProfilesFile(RecordStream& stream) {
-  CsvRows rows(stream);
-  try {
-    const auto header = rows.header();
-    if (!header) return {};
-    return {readTable(rows, *header), {}};
-  } catch (const TableLayoutError& error) {
-    return {std::nullopt, error.text()};
-  }
+  return readCsvTable(stream, readTable);
 }
 
 }  // namespace ludrak

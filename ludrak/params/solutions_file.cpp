@@ -80,14 +80,7 @@ bool SolutionsTable::sameAsBest(int clusterCount, int repetition) const {
 }
 
 TableReading<SolutionsTable> readSolutionsFile(RecordStream& stream) {
-  CsvRows rows(stream);
-  try {
-    const auto header = rows.header();
-    if (!header) return {};
-    return {readTable(rows, *header), {}};
-  } catch (const TableLayoutError& error) {
-    return {std::nullopt, error.text()};
-  }
+  return readCsvTable(stream, readTable);
 }
 
 }  // namespace ludrak
