@@ -143,7 +143,11 @@ Options (default in brackets):
                       folder]
   --weight NAME       the column holding the case weights, decimal numbers such
                       as 1, 0.5 or 2.5e-1 [weight; without such a column every
-                      case weighs 1]; a name given here must be in the header
+                      case weighs 1]; a name given here must be in the header.
+                      A pattern's count is the sum of its cases' weights,
+                      truncated to a whole number, and a count below MINCNT
+                      drops the pattern: with MINCNT 1, a case of weight 0.5
+                      alone in its pattern gets no pattern and no cluster
   --skip NAME         a column that is not an item, such as an id; not read
                       at all (the option may be given for several columns)
   --separator C       the field separator, one character or the word tab [,]
@@ -172,7 +176,9 @@ Options (default in brackets):
   --version           the version
 
 korveld.in gets L and the number of cases (MAPN) of the CSV file and the
-pattern record format (I4,LI1) that reads tessam's patterns.txt.
+pattern record format (I4,LI1) that reads tessam's patterns.txt; from 51 items
+on it is (I4,50I1), since tessam goes on with a longer pattern in a second
+record.
 )";
 }
 
