@@ -34,6 +34,22 @@ char separatorCharacter(std::string_view text) {
   return text[0];
 }
 
+// TEXT=1, TEXT=0 or TEXT=NA; the last "=" ends the text, so a text may hold one.
+AnswerRecode answerRecode(std::string_view value) {
+  const std::size_t equals = value.rfind('=');
+  const std::string_view code =
+      equals == std::string_view::npos ? std::string_view() : value.substr(equals + 1);
+  AnswerRecode recode{std::string(value.substr(0, equals)), 0};
+  if (code == "1") {
+    recode.code = 1;
+  } else if (code == "NA") {
+    recode.code = -1;
+  } else if (code != "0") {
+    throw UsageError("--code takes TEXT=1, TEXT=0 or TEXT=NA, not \"" + std::string(value) + "\"");
+  }
+  return recode;
+}
+
 // The options that take a whole number, with the setting each one sets.
 struct NumberOption {
   std::string_view name;
@@ -89,6 +105,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (name == "--skip") {
       if (value.empty()) throw UsageError("--skip needs a column name");
       line.settings.skippedColumns.emplace_back(value);
+    } else if (name == "--code") {
+      line.settings.recodedAnswers.push_back(answerRecode(value));
     } else if (name == "--separator") {
       line.settings.separator = separatorCharacter(value);
     } else if (name == "--nmiss") {
@@ -151,6 +169,11 @@ Options (default in brackets):
   --skip NAME         a column that is not an item, such as an id; not read
                       at all (the option may be given for several columns)
   --separator C       the field separator, one character or the word tab [,]
+  --code TEXT=1, --code TEXT=0, --code TEXT=NA
+                      recode the answer TEXT (exact text, blanks around it
+                      aside) to 1, 0 or missing, such as --code yes=1
+                      --code no=0, or --code 1=1 --code 2=0 for answers 1/2;
+                      the option may be given for several texts
   --numbered-labels   label the items 1..L instead of by their names
 
   Counting (tessam.in):
