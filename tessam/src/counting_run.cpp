@@ -41,8 +41,10 @@ void runCounting(recordio::UnitTable& units, recordio::WarningSink& warnings) {
   });
 
   if (auto warning = checkMissingLimit(parameters, result)) warnings.add(std::move(*warning));
-  if (auto warning = checkFractionalWeights(parameters, cases, result)) {
-    warnings.add(std::move(*warning));
+  if (!dataCheck.weightsShrunk()) {
+    if (auto warning = checkFractionalWeights(parameters, cases, result)) {
+      warnings.add(std::move(*warning));
+    }
   }
   if (auto warning = checkKeptPatterns(parameters, result)) warnings.add(std::move(*warning));
 

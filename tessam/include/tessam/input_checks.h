@@ -34,6 +34,9 @@ class DataRecordCheck final : public recordio::ReadObserver {
 
   // One warning per kind of finding, summed up over the records.
   std::vector<recordio::Warning> findings() const;
+  // Whether a weight without a point was read with implied decimals: the
+  // fractions of the weights are then that warning's consequence.
+  bool weightsShrunk() const { return !weightWithoutPoint_.empty(); }
 
  private:
   int fieldsPerCase_;
