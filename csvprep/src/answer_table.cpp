@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <cstdlib>
+#include <string_view>
 
 #include "conversion_error.h"
 
@@ -82,15 +83,55 @@ std::string checkedWeight(const std::string& field, int line, int column) {
   return text;
 }
 
-int answerCode(const std::string& field, const std::string& item, int line, int column) {
+const std::string kAnswerMend =
+    "; write 1 or 0, and an empty field or NA for a missing answer, or recode such answers with "
+    "--code TEXT=1, --code TEXT=0 or --code TEXT=NA";
+
+// The answers recoded by --code come first, so that they may give 1 and 0
+// another meaning (answers 1/2 as 1 = yes, 2 = no); mend ends the refusal of
+// any other answer.
+int answerCode(const std::string& field, const std::vector<AnswerRecode>& recoded,
+               const std::string& item, int line, int column, const std::string& mend) {
   const std::string text = trimmed(field);
+  for (const AnswerRecode& recode : recoded) {
+    if (text == recode.text) return recode.code;
+  }
   if (text == "1") return 1;
   if (text == "0") return 0;
   if (text.empty() || text == "NA") return -1;
   throw ConversionError(line, column,
-                        shown(field) + " is not an answer to item " + shown(item) +
-                            "; write 1 or 0, and an empty field or NA for a missing answer");
+                        shown(field) + " is not an answer to item " + shown(item) + mend);
 }
+
+// A file whose header line holds semicolons or tabs more often than commas
+// was most likely written with that separator; told with every refusal of
+// a file read with the comma, since the refusal itself (an answer "1;0;1",
+// a column to skip not found) rarely shows it.
+class SeparatorGuess {
+ public:
+  void headerField(int column, std::string_view text) {
+    fields_ = column;
+    semicolons_ += std::count(text.begin(), text.end(), ';');
+    tabs_ += std::count(text.begin(), text.end(), '\t');
+  }
+
+  // "; the header line holds ...: try --separator ';'", or nothing.
+  std::string hint(char separator) const {
+    if (separator != ',') return {};
+    const std::ptrdiff_t commas = std::max(fields_ - 1, 0);
+    if (semicolons_ > commas && semicolons_ >= tabs_) {
+      return "; the header line holds \";\" rather than \",\": try --separator ';'";
+    }
+    if (tabs_ > commas)
+      return "; the header line holds tabs rather than \",\": try --separator tab";
+    return {};
+  }
+
+ private:
+  int fields_ = 0;
+  std::ptrdiff_t semicolons_ = 0;
+  std::ptrdiff_t tabs_ = 0;
+};
 
 // Takes the fields as the reader meets them. A row of one blank field is
 // held back as a count until a row with something in it follows: blank
@@ -127,6 +168,8 @@ class AnswerReader final : public CsvFieldSink {
     endRow(line, fieldCount);
   }
 
+  std::string separatorHint() const { return separatorGuess_.hint(settings_.separator); }
+
   AnswerTable finish() {
     // Blank rows still held are blank lines at the end: no cases.
     if (!headerRead_) throw ConversionError(1, 0, "no header row; the file is empty");
@@ -158,6 +201,7 @@ class AnswerReader final : public CsvFieldSink {
 
   void take(int line, int column, std::string_view text) {
     if (!headerRead_) {
+      separatorGuess_.headerField(column, text);
       headerField(line, column, trimmed(std::string(text)));
       return;
     }
@@ -194,8 +238,13 @@ class AnswerReader final : public CsvFieldSink {
       return;
     }
     if (table_.itemCount() == kMaxItems) {
-      throw ConversionError(line, column,
-                            "more than 99 items; tessam.in gives the number of items two columns");
+      throw ConversionError(
+          line, column,
+          "more than " + std::to_string(kMaxItems) +
+              " items, the most tessam takes (L has two columns in tessam.in); leave out "
+              "the columns that are not items with --skip NAME, or split the items over "
+              "analyses of at most " +
+              std::to_string(kMaxItems) + " items each");
     }
     table_.itemNames.push_back(name);
     table_.itemColumns.push_back(column);
@@ -214,6 +263,9 @@ class AnswerReader final : public CsvFieldSink {
     }
     if (table_.itemNames.empty()) throw ConversionError(line, 0, "the header row names no item");
     columnCount_ = fieldCount;
+    // Answers such as "1;0;1" come from the separator, not from the coding.
+    answerMend_ = separatorHint();
+    if (answerMend_.empty()) answerMend_ = kAnswerMend;
     itemTexts_.resize(table_.itemNames.size());
     headerRead_ = true;
   }
@@ -231,8 +283,9 @@ class AnswerReader final : public CsvFieldSink {
                                 " where the header has " + std::to_string(columnCount_));
     }
     for (int item = 0; item < table_.itemCount(); ++item) {
-      table_.codes.push_back(
-          answerCode(itemTexts_[item], table_.itemNames[item], line, table_.itemColumns[item]));
+      table_.codes.push_back(answerCode(itemTexts_[item], settings_.recodedAnswers,
+                                        table_.itemNames[item], line, table_.itemColumns[item],
+                                        answerMend_));
     }
     if (weightColumn_ != 0) {
       table_.weights.push_back(checkedWeight(weightText_, line, weightColumn_));
@@ -241,6 +294,8 @@ class AnswerReader final : public CsvFieldSink {
 
   const RunSettings& settings_;
   AnswerTable table_;
+  SeparatorGuess separatorGuess_;
+  std::string answerMend_;  // how a refused answer is mended
   bool headerRead_ = false;
   std::vector<bool> skippedSeen_;  // for each column named to be skipped
   int weightColumn_ = 0;
@@ -259,8 +314,14 @@ class AnswerReader final : public CsvFieldSink {
 
 AnswerTable readAnswers(const CsvByteSource& source, const RunSettings& settings) {
   AnswerReader reader(settings);
-  readCsv(source, settings.separator, reader);
-  return reader.finish();
+  try {
+    readCsv(source, settings.separator, reader);
+    return reader.finish();
+  } catch (const ConversionError& error) {
+    const std::string hint = reader.separatorHint();
+    if (hint.empty() || std::string_view(error.what()).ends_with(hint)) throw;
+    throw ConversionError(error.line(), error.column(), error.what() + hint);
+  }
 }
 
 }  // namespace csvprep

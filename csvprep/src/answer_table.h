@@ -2,8 +2,9 @@
 // row names the items (and, optionally, the weight column), every further
 // row is one case. Columns named to be skipped (an id, a group) are not
 // read. An answer 1 or 0 stays as it is, an empty field or NA is the missing
-// answer -1; anything else is refused with its line and column, since a
-// silently recoded answer (a 2 for yes, say) would turn the analysis.
+// answer -1, and the texts the user recodes (--code yes=1) take their codes;
+// anything else is refused with its line and column, since a silently
+// recoded answer (a 2 for yes, say) would turn the analysis.
 #pragma once
 
 #include <string>

@@ -34,6 +34,22 @@ char separatorCharacter(std::string_view text) {
   return text[0];
 }
 
+// TEXT=1, TEXT=0 or TEXT=NA; the last "=" ends the text, so a text may hold one.
+AnswerRecode answerRecode(std::string_view value) {
+  const std::size_t equals = value.rfind('=');
+  const std::string_view code =
+      equals == std::string_view::npos ? std::string_view() : value.substr(equals + 1);
+  AnswerRecode recode{std::string(value.substr(0, equals)), 0};
+  if (code == "1") {
+    recode.code = 1;
+  } else if (code == "NA") {
+    recode.code = -1;
+  } else if (code != "0") {
+    throw UsageError("--code takes TEXT=1, TEXT=0 or TEXT=NA, not \"" + std::string(value) + "\"");
+  }
+  return recode;
+}
+
 // The options that take a whole number, with the setting each one sets.
 struct NumberOption {
   std::string_view name;
@@ -89,6 +105,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (name == "--skip") {
       if (value.empty()) throw UsageError("--skip needs a column name");
       line.settings.skippedColumns.emplace_back(value);
+    } else if (name == "--code") {
+      line.settings.recodedAnswers.push_back(answerRecode(value));
     } else if (name == "--separator") {
       line.settings.separator = separatorCharacter(value);
     } else if (name == "--nmiss") {
@@ -143,10 +161,19 @@ Options (default in brackets):
                       folder]
   --weight NAME       the column holding the case weights, decimal numbers such
                       as 1, 0.5 or 2.5e-1 [weight; without such a column every
-                      case weighs 1]; a name given here must be in the header
+                      case weighs 1]; a name given here must be in the header.
+                      A pattern's count is the sum of its cases' weights,
+                      truncated to a whole number, and a count below MINCNT
+                      drops the pattern: with MINCNT 1, a case of weight 0.5
+                      alone in its pattern gets no pattern and no cluster
   --skip NAME         a column that is not an item, such as an id; not read
                       at all (the option may be given for several columns)
   --separator C       the field separator, one character or the word tab [,]
+  --code TEXT=1, --code TEXT=0, --code TEXT=NA
+                      recode the answer TEXT (exact text, blanks around it
+                      aside) to 1, 0 or missing, such as --code yes=1
+                      --code no=0, or --code 1=1 --code 2=0 for answers 1/2;
+                      the option may be given for several texts
   --numbered-labels   label the items 1..L instead of by their names
 
   Counting (tessam.in):
@@ -172,7 +199,9 @@ Options (default in brackets):
   --version           the version
 
 korveld.in gets L and the number of cases (MAPN) of the CSV file and the
-pattern record format (I4,LI1) that reads tessam's patterns.txt.
+pattern record format (I4,LI1) that reads tessam's patterns.txt; from 51 items
+on it is (I4,50I1), since tessam goes on with a longer pattern in a second
+record.
 )";
 }
 

@@ -62,7 +62,18 @@ void checkRunSettings(const RunSettings& s) {
   if (s.separator == '"' || s.separator == '\r' || s.separator == '\n') {
     throw UsageError("--separator cannot be a quote or a line end");
   }
+  for (auto recode = s.recodedAnswers.begin(); recode != s.recodedAnswers.end(); ++recode) {
+    const auto other = std::find_if(s.recodedAnswers.begin(), recode, [&](const AnswerRecode& r) {
+      return r.text == recode->text && r.code != recode->code;
+    });
+    if (other != recode) {
+      throw UsageError("--code gives \"" + recode->text + "\" two codes, " +
+                       answerCodeText(other->code) + " and " + answerCodeText(recode->code));
+    }
+  }
 }
+
+std::string answerCodeText(int code) { return code < 0 ? "NA" : std::to_string(code); }
 
 int nmissFor(const RunSettings& settings, int itemCount) {
   return settings.nmiss.value_or(std::max(itemCount - 1, 0));

@@ -10,6 +10,15 @@
 
 namespace csvprep {
 
+// An answer written otherwise than 1, 0 or NA and the code it stands for
+// (--code yes=1): 1, 0, or -1 for a missing answer.
+struct AnswerRecode {
+  std::string text;  // the answer exactly as written, blanks around it aside
+  int code = 0;
+
+  bool operator==(const AnswerRecode&) const = default;
+};
+
 struct RunSettings {
   // tessam.in
   // The largest number of missing answers a counted case may have; unset,
@@ -31,7 +40,8 @@ struct RunSettings {
   bool weightColumnNamed = false;           // the user named it: it must then be there
   std::vector<std::string> skippedColumns;  // columns that are not items (an id, say)
   char separator = ',';
-  bool numberedLabels = false;  // labels 1..L instead of the item names
+  std::vector<AnswerRecode> recodedAnswers;  // looked at before 1, 0, NA and empty
+  bool numberedLabels = false;               // labels 1..L instead of the item names
 
   bool operator==(const RunSettings&) const = default;
 };
@@ -39,6 +49,9 @@ struct RunSettings {
 // Checks that every setting fits its columns and means something to the
 // programs; throws UsageError naming the option.
 void checkRunSettings(const RunSettings& settings);
+
+// "1", "0" or "NA": a recoded answer's code as --code writes it.
+std::string answerCodeText(int code);
 
 // NMISS for itemCount items: as set, or itemCount - 1.
 int nmissFor(const RunSettings& settings, int itemCount);

@@ -108,14 +108,14 @@ PatternTable readPatterns(recordio::UnitTable& units, const RunParameters& p, st
   return patterns;
 }
 
-// The records of a pattern file that are not blank, read beside its unit so
-// that the run's own reading is untouched; nothing for a file that is not a
-// regular file (a FIFO must not be consumed) or is too large to look at.
-std::optional<std::int64_t> nonBlankRecordsOfFile(const char* name) {
+// The bytes of a pattern file, read beside its unit so that the run's own
+// reading is untouched; nothing for a file that is not a regular file (a
+// FIFO must not be consumed) or is too large to look at.
+std::optional<std::string> lookedAtFile(const char* name) {
   constexpr std::size_t kLargestLooked = 16u << 20;
-  const auto content = safefiles::readRegularFile(name, kLargestLooked);
+  auto content = safefiles::readRegularFile(name, kLargestLooked);
   if (!content || !content->whole) return std::nullopt;
-  return nonBlankRecords(content->bytes);
+  return std::move(content->bytes);
 }
 
 void addAll(recordio::WarningSink& sink, std::vector<recordio::Warning> warnings) {
@@ -193,17 +193,30 @@ void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
 
   parameters.recordFormat = readRecordFormat(units);
   PatternRecordCheck patternCheck(parameters);
-  const PatternTable patterns = readPatterns(units, parameters, m, report, patternCheck);
+  const PatternTable patterns = [&] {
+    try {
+      return readPatterns(units, parameters, m, report, patternCheck);
+    } catch (const recordio::RecordError&) {
+      // The records read before a READ failed can tell why it failed: an L
+      // of more than 50 codes takes two records per pattern and runs out.
+      addAll(console.warnings, patternCheck.findings());
+      throw;
+    }
+  }();
+  const auto patternFile = lookedAtFile(file_layouts::kPatternsFile);
+  if (patternFile) patternCheck.wholeFile(*patternFile);
   addAll(console.warnings, patternCheck.findings());
-  if (const auto records = nonBlankRecordsOfFile(file_layouts::kPatternsFile)) {
-    if (auto warning = checkPatternTotal(m, *records - patternCheck.nonBlankRecordsRead())) {
+  // Records left over mean another M only where the READs took the records
+  // as tessam wrote them; otherwise they follow from the slip just told.
+  if (patternFile && patternCheck.readAsWritten()) {
+    if (auto warning = checkPatternTotal(m, patternCheck.nonBlankRecordsLeft())) {
       console.warnings.add(std::move(*warning));
     }
   }
   addAll(console.warnings, checkClusteringRange(parameters, m));
   if (parameters.writesMembershipFile() && parameters.MAPN > 0) {
-    if (const auto cases = nonBlankRecordsOfFile(file_layouts::kPatternNumbersFile)) {
-      if (auto warning = checkCaseTotal(parameters, m, *cases))
+    if (const auto numbers = lookedAtFile(file_layouts::kPatternNumbersFile)) {
+      if (auto warning = checkCaseTotal(parameters, m, nonBlankRecords(*numbers)))
         console.warnings.add(std::move(*warning));
     }
   }

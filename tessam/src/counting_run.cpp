@@ -41,6 +41,11 @@ void runCounting(recordio::UnitTable& units, recordio::WarningSink& warnings) {
   });
 
   if (auto warning = checkMissingLimit(parameters, result)) warnings.add(std::move(*warning));
+  if (!dataCheck.weightsShrunk()) {
+    if (auto warning = checkFractionalWeights(parameters, cases, result)) {
+      warnings.add(std::move(*warning));
+    }
+  }
   if (auto warning = checkKeptPatterns(parameters, result)) warnings.add(std::move(*warning));
 
   const std::vector<std::int32_t> rankedCounts = rankCounts(result.patternCount);

@@ -2,6 +2,8 @@
 #include "tessam/input_checks.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <set>
 
 #include "file_layouts/fixed_columns.h"
@@ -40,6 +42,15 @@ std::string impliedValue(std::string_view text, int digits) {
     number.insert(0, static_cast<std::size_t>(digits) + 1 - number.size(), '0');
   number.insert(number.size() - static_cast<std::size_t>(digits), ".");
   return sign + number;
+}
+
+bool isWhole(float value) { return std::isfinite(value) && value == std::trunc(value); }
+
+// The shortest text that reads back as the weight: 0.5, 0.35, 1e-07.
+std::string weightText(float weight) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, weight).ptr;
+  return std::string(text, end);
 }
 
 }  // namespace
@@ -150,6 +161,40 @@ std::optional<recordio::Warning> checkMissingLimit(const CountingParameters& par
       "both answered: raise NMISS (tessam.in line 3) to keep them, to " +
           std::to_string(std::max(parameters.variableCount - 1, 0)) +
           " to keep every case that answered an item"};
+}
+
+std::optional<recordio::Warning> checkFractionalWeights(const CountingParameters& parameters,
+                                                        const CaseTable& cases,
+                                                        const CountingResult& result) {
+  std::vector<int> dropped;
+  for (const DroppedPattern& pattern : result.droppedPatterns) {
+    if (!isWhole(pattern.weightSum)) {
+      dropped.insert(dropped.end(), pattern.cases.begin(), pattern.cases.end());
+    }
+  }
+  if (dropped.empty()) return std::nullopt;
+  std::sort(dropped.begin(), dropped.end());
+  recordio::RepeatedFinding leftOut("case");
+  for (int c : dropped) leftOut.add(c + 1, "");
+  // The example is a case whose own weight has a fraction, where one has.
+  const auto fractional = std::find_if(dropped.begin(), dropped.end(),
+                                       [&](int c) { return !isWhole(cases.weight(c)); });
+  const int example = fractional != dropped.end() ? *fractional : dropped.front();
+  const std::string mincnt = std::to_string(parameters.minimumCount);
+  std::string mend = "scale the weights so that a case weighs 1 or more";
+  if (parameters.minimumCount > 1) {
+    mend += ", or lower MINCNT (" + parameterLine(layout::kMinimumCount.line) + ")";
+  }
+  return recordio::Warning{
+      file_layouts::kTessamDataFile, leftOut.where(),
+      std::to_string(leftOut.count()) + " of " + std::to_string(parameters.caseCount) +
+          " cases make no pattern, as their patterns' fractional weights add up to less than "
+          "MINCNT = " +
+          mincnt + " (case " + std::to_string(example + 1) + " weighs " +
+          weightText(cases.weight(example)) + ")",
+      "a pattern's count is the sum of its cases' weights truncated to a whole number, and a "
+      "pattern whose count is below MINCNT is dropped, its cases getting -1 in " +
+          std::string(file_layouts::kPatternNumbersFile) + " and no cluster; " + mend};
 }
 
 std::optional<recordio::Warning> checkKeptPatterns(const CountingParameters& parameters,

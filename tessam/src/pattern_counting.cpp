@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tessam {
 
@@ -122,13 +123,16 @@ CountingResult countPatterns(CaseTable& cases, const CountingRules& rules,
 
     const std::int32_t count = truncatedCount(weightSum);
     if (count < rules.minimumCount) {
+      DroppedPattern dropped{{first}, weightSum};
       result.casePattern[static_cast<std::size_t>(first)] = -1;
       for (int k = nextEqual[static_cast<std::size_t>(first)]; k != kNoCase;
            k = nextEqual[static_cast<std::size_t>(k)]) {
         if (result.casePattern[static_cast<std::size_t>(k)] == nextNumber) {
           result.casePattern[static_cast<std::size_t>(k)] = -1;
+          dropped.cases.push_back(k);
         }
       }
+      result.droppedPatterns.push_back(std::move(dropped));
       continue;
     }
 

@@ -38,7 +38,8 @@ std::vector<std::string> environmentWith(const EnvironmentVariables& added) {
 }  // namespace
 
 ProgramOutcome runProgram(const fs::path& program, const fs::path& folder,
-                          const EnvironmentVariables& environment) {
+                          const EnvironmentVariables& environment,
+                          const std::vector<std::string>& arguments) {
   const ScratchFolder capture("program-output");
   const std::string outputPath = (capture / "stdout").string();
   const std::string errorPath = (capture / "stderr").string();
@@ -51,7 +52,11 @@ ProgramOutcome runProgram(const fs::path& program, const fs::path& folder,
   std::vector<char*> envp;
   for (std::string& entry : entries) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  char* const argv[] = {const_cast<char*>(programPath.c_str()), nullptr};
+  std::vector<std::string> words = {programPath};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
 
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
@@ -62,7 +67,7 @@ ProgramOutcome runProgram(const fs::path& program, const fs::path& folder,
         ::chdir(folderPath.c_str()) != 0) {
       ::_exit(127);
     }
-    ::execve(programPath.c_str(), argv, envp.data());
+    ::execve(programPath.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }
   int status = 0;

@@ -47,6 +47,8 @@ CountingResult plainCountPatterns(CaseTable& cases, const CountingRules& rules,
     if (count < rules.minimumCount) {
       result.casePattern[static_cast<std::size_t>(i)] = -1;
       for (int k : mergedHere) result.casePattern[static_cast<std::size_t>(k)] = -1;
+      mergedHere.insert(mergedHere.begin(), i);
+      result.droppedPatterns.push_back({mergedHere, s});
       continue;
     }
     if (onKept) onKept(KeptPattern{m, count, cases.codes(i)});

@@ -57,6 +57,12 @@ RunSettings skipIdAndGroup() {
   return s;
 }
 
+RunSettings recoded(std::vector<csvprep::AnswerRecode> answers) {
+  RunSettings s;
+  s.recodedAnswers = std::move(answers);
+  return s;
+}
+
 RunSettings numbered() {
   RunSettings s;
   s.numberedLabels = true;
@@ -113,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "00004\r\n01\r\n00\r\n00001\r\n(1I2,F5.2)\r\n00\r\na\r\n",
                   " 1 1.00\r\n-1 1.00\r\n-1 1.00\r\n 0 1.00\r\n",
                   "001 00004 02 05 01 10 0 1 1 01\r\n(I4,1I1)\r\n"},
+        GoodInput{"answers_recoded_by_their_exact_text",
+                  "a,b,c\nyes,FALSE,no\n yes ,TRUE,Yes\nno,NA,\n",
+                  recoded({{"yes", 1}, {"no", 0}, {"TRUE", 1}, {"FALSE", 0}, {"Yes", -1}}),
+                  "00003\r\n03\r\n02\r\n00001\r\n(3I2,F5.2)\r\n00\r\na\r\nb\r\nc\r\n",
+                  " 1 0 0 1.00\r\n 1 1-1 1.00\r\n 0-1-1 1.00\r\n",
+                  "003 00003 02 05 01 10 0 1 1 01\r\n(I4,3I1)\r\n"},
+        // Answers 1 = yes, 2 = no: the codes given come before 1 and 0.
+        GoodInput{"answers_one_and_two", "a,b\n1,2\n2,2\n", recoded({{"1", 1}, {"2", 0}}),
+                  "00002\r\n02\r\n01\r\n00001\r\n(2I2,F5.2)\r\n00\r\na\r\nb\r\n",
+                  " 1 0 1.00\r\n 0 0 1.00\r\n", "002 00002 02 05 01 10 0 1 1 01\r\n(I4,2I1)\r\n"},
         GoodInput{"numbered_labels_for_any_names",
                   "Gr\xC3\xB6\xC3\x9F"
                   "e,crime\n0,1\n",
@@ -163,7 +179,11 @@ RunSettings weightW() {
   return s;
 }
 
-const std::string answers = "; write 1 or 0, and an empty field or NA for a missing answer";
+const std::string answers =
+    "; write 1 or 0, and an empty field or NA for a missing answer, or recode such answers with "
+    "--code TEXT=1, --code TEXT=0 or --code TEXT=NA";
+const std::string trySemicolon =
+    "; the header line holds \";\" rather than \",\": try --separator ';'";
 const std::string notAWeight =
     " is not a weight; write a decimal number such as 1, 0.75 or 2.5e-1 with a point, not a comma";
 
@@ -268,6 +288,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "\r\n \r\n\t\r\n",
                  {},
                  "error: answers.csv, line 1: no header row; the file is empty"},
+        BadInput{
+            "code_two_after_recoding_others", "a,b\nyes,2\n", recoded({{"yes", 1}}),
+            "error: answers.csv, line 2, column 2: \"2\" is not an answer to item \"b\"" + answers},
+        // A file of another separator, read with the comma: the header is one
+        // item, and whatever is refused first tells to try the separator.
+        BadInput{"semicolons_read_as_one_item",
+                 "a;b\n1;0\n",
+                 {},
+                 "error: answers.csv, line 2, column 1: \"1;0\" is not an answer to item "
+                 "\"a;b\"" +
+                     trySemicolon},
+        BadInput{"semicolons_with_a_column_to_skip", "id;a;b\n1;1;0\n", skipIdAndGroup(),
+                 "error: answers.csv, line 1: no column named \"id\" to skip" + trySemicolon},
+        BadInput{"tabs_read_as_one_item",
+                 "a\tb\tc\n1\t0\t1\n",
+                 {},
+                 "error: answers.csv, line 2, column 1: \"1?0?1\" is not an answer to item "
+                 "\"a?b?c\"; the header line holds tabs rather than \",\": try --separator tab"},
+        // Commas that separate the header outnumber a semicolon in a name.
+        BadInput{
+            "a_semicolon_in_a_comma_separated_header",
+            "a;x,b,c\n1,2,0\n",
+            {},
+            "error: answers.csv, line 2, column 2: \"2\" is not an answer to item \"b\"" + answers},
         BadInput{"label_not_ascii",
                  "a,Gr\xC3\xB6\xC3\x9F"
                  "e\n1,0\n",
@@ -281,8 +325,9 @@ TEST(ConversionLimits, RefusesTheHundredthItemAndTheCaseBeyondTwelveThousand) {
   std::string header;
   for (int item = 1; item <= 100; ++item) header += (item > 1 ? ",i" : "i") + std::to_string(item);
   EXPECT_EQ(errorLineOf(header + "\n", {}),
-            "error: answers.csv, line 1, column 100: more than 99 items; tessam.in gives the "
-            "number of items two columns");
+            "error: answers.csv, line 1, column 100: more than 99 items, the most tessam takes "
+            "(L has two columns in tessam.in); leave out the columns that are not items with "
+            "--skip NAME, or split the items over analyses of at most 99 items each");
 
   std::string cases = "a\n";
   for (int c = 0; c < 12000; ++c) cases += "1\n";
@@ -340,8 +385,9 @@ TEST(ConversionLimits, StopTheReadingOfATextWithoutEndAsTheyArePassed) {
       "error: answers.csv, line 1, column 2: this field is longer than 131072 bytes, more than "
       "any spreadsheet cell holds; is the separator or a quote wrong?");
   EXPECT_EQ(errorLineOfEndless({"", "i,"}, {}),
-            "error: answers.csv, line 1, column 100: more than 99 items; tessam.in gives the "
-            "number of items two columns");
+            "error: answers.csv, line 1, column 100: more than 99 items, the most tessam takes "
+            "(L has two columns in tessam.in); leave out the columns that are not items with "
+            "--skip NAME, or split the items over analyses of at most 99 items each");
 }
 
 struct WarningCase {

@@ -94,6 +94,15 @@ TEST(CommandLineOptions, SetTheirSettingsInEitherSpelling) {
   EXPECT_EQ(line.folder, "out");
 }
 
+// The last "=" ends the text; the same code given twice is no conflict.
+TEST(CommandLineOptions, CodesKeepTheirOrderAndTheirExactText) {
+  const CommandLine line = parseCommandLine(
+      {"--code", "yes=1", "--code=No Answer=NA", "--code", "a=b=0", "--code", "yes=1", "in.csv"});
+  const std::vector<csvprep::AnswerRecode> expected = {
+      {"yes", 1}, {"No Answer", -1}, {"a=b", 0}, {"yes", 1}};
+  EXPECT_EQ(line.settings.recodedAnswers, expected);
+}
+
 TEST(CommandLineRequests, HelpAndVersionWinOverEverythingElse) {
   EXPECT_EQ(parseCommandLine({"--nmax", "0", "--help"}).action, CommandLine::Action::help);
   EXPECT_EQ(parseCommandLine({"-h"}).action, CommandLine::Action::help);
@@ -157,6 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"start_beyond_two_columns",
                 {"--start", "100", "a.csv"},
                 "--start 100 is outside 0 to 99 (two columns in korveld.in)"},
+        BadLine{"code_missing",
+                {"--code", "yes", "a.csv"},
+                "--code takes TEXT=1, TEXT=0 or TEXT=NA, not \"yes\""},
+        BadLine{"code_other_than_one_zero_or_na",
+                {"--code=yes=2", "a.csv"},
+                "--code takes TEXT=1, TEXT=0 or TEXT=NA, not \"yes=2\""},
+        BadLine{"code_in_lower_case",
+                {"--code", "x=na", "a.csv"},
+                "--code takes TEXT=1, TEXT=0 or TEXT=NA, not \"x=na\""},
+        BadLine{"two_codes_for_one_text",
+                {"--code", "yes=1", "--code", "yes=NA", "a.csv"},
+                "--code gives \"yes\" two codes, 1 and NA"},
         BadLine{"separator_quote",
                 {"--separator", "\"", "a.csv"},
                 "--separator cannot be a quote or a line end"},

@@ -163,7 +163,8 @@ TEST(CsvprepRefusal, PrintsOneErrorLineAndWritesNothing) {
   EXPECT_EQ(run.standardOutput, "");
   EXPECT_EQ(run.standardError,
             "error: answers.csv, line 3, column 1: \"2\" is not an answer to item \"yes\"; write 1 "
-            "or 0, and an empty field or NA for a missing answer\n");
+            "or 0, and an empty field or NA for a missing answer, or recode such answers with "
+            "--code TEXT=1, --code TEXT=0 or --code TEXT=NA\n");
   EXPECT_EQ(fileNames(folder),
             (std::vector<std::string>{"answers.csv", "korveld.in", "tessam.in"}));
   EXPECT_EQ(readFile(folder / "tessam.in"), "old tessam.in");
@@ -227,7 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"version", "--version", 0, "csvprep " SUITE_VERSION "\n", ""},
         CommandCase{"no_file", "", 2, "", "error: no CSV file named\n" + usage},
         CommandCase{"bad_setting", "--idist 7 a.csv", 2, "",
-                    "error: --idist 7 is outside 0 to 4 (the five coefficients)\n" + usage}));
+                    "error: --idist 7 is outside 0 to 4 (the five coefficients)\n" + usage},
+        CommandCase{"code_without_its_code", "--code yes a.csv", 2, "",
+                    "error: --code takes TEXT=1, TEXT=0 or TEXT=NA, not \"yes\"\n" + usage}));
 
 // The programs need every output file to exist: csvprep creates those that
 // are missing, empty, and leaves an existing one (an earlier report) as it

@@ -1,7 +1,8 @@
 // The pattern files' tables against the formats tessam writes them with:
-// every value of a pattern stands where valuePlace says, also when a pattern
-// of more than 50 codes goes on in a second record, and the format the
-// checks suggest reads each value back from that place.
+// every value of a pattern stands where valuePlace says and every record is
+// as wide as recordWidth says, also when a pattern of more than 50 codes goes
+// on in a second record, and the format the checks suggest reads each value
+// back from that place.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -32,6 +33,11 @@ TEST_P(PatternsLayout, TheWrittenRecordsHoldEachValueWhereTheTableSays) {
   ASSERT_EQ(static_cast<int>(records.size()), patterns_txt::recordsPerPattern(variables));
   EXPECT_EQ(static_cast<int>(records.front().size()) - patterns_txt::kCount.width(),
             patterns_txt::codesInFirstRecord(variables));
+  for (std::size_t record = 0; record < records.size(); ++record) {
+    EXPECT_EQ(static_cast<int>(records[record].size()),
+              patterns_txt::recordWidth(variables, static_cast<int>(record)))
+        << "record " << record;
+  }
   for (int value = 0; value <= variables; ++value) {
     const patterns_txt::ValuePlace place = patterns_txt::valuePlace(value);
     const std::string field =
@@ -51,7 +57,8 @@ TEST_P(PatternsLayout, TheWrittenRecordsHoldEachValueWhereTheTableSays) {
   EXPECT_EQ(values.front(), 1234);
 }
 
-INSTANTIATE_TEST_SUITE_P(VariableCounts, PatternsLayout, ::testing::Values(1, 6, 50, 51, 60, 99));
+// Every L that tessam.in's two columns can give.
+INSTANTIATE_TEST_SUITE_P(VariableCounts, PatternsLayout, ::testing::Range(1, 100));
 
 TEST(PatternsLayout, TheReadingFormatTakesAtMostOneRecordOfCodes) {
   EXPECT_EQ(patterns_txt::readingFormat(6), "(I4,6I1)");

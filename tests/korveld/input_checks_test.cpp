@@ -9,8 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "file_layouts/pattern_files.h"
 #include "korveld/progress.h"
 #include "korveld/run_hints.h"
+#include "memory_records.h"
+#include "recordio/format_spec.h"
+#include "recordio/record_stream.h"
 
 namespace korveld {
 namespace {
@@ -232,6 +236,213 @@ TEST(PatternRecordCheck, CodesOtherThanOneAndZero) {
             "codes other than 1 and 0, the first code 2 for variable 2 of pattern 2");
 }
 
+// ---- the pattern check against records the record layer writes and reads
+
+// Patterns of variableCount codes as tessam writes them with its own format:
+// counts 12, 3, 1, ..., codes 1 and 0 with a missing answer (an asterisk) in
+// the second pattern.
+std::vector<std::string> tessamRecords(int variableCount, int patternCount) {
+  std::vector<std::string> records;
+  const auto format = recordio::FormatSpec::compile(file_layouts::patterns_txt::kRecordFormat);
+  for (int p = 0; p < patternCount; ++p) {
+    std::vector<recordio::OutputItem> items{std::int32_t{p == 0 ? 12 : 3 - p % 3}};
+    for (int j = 1; j <= variableCount; ++j) {
+      items.emplace_back(std::int32_t{p == 1 && j == variableCount ? -1 : (p + j) % 3 == 0});
+    }
+    recordio::testing::MemorySink sink;
+    recordio::writeFormatted(sink, format, items);
+    records.insert(records.end(), sink.records.begin(), sink.records.end());
+  }
+  return records;
+}
+
+struct CheckedReads {
+  std::vector<recordio::Warning> findings;
+  bool readAsWritten = false;
+  std::int64_t recordsLeft = 0;
+  bool stopped = false;  // a READ failed, as the run would stop
+};
+
+// M READs of records with the format, as a run makes them, and then the
+// whole file, as the run gives it when it can look at it.
+CheckedReads readAsKorveld(const std::vector<std::string>& records, int variableCount,
+                           const std::string& format, int patternCount) {
+  RunParameters p = parameters(variableCount, 7, 2, 2, 1, 1, 1);
+  p.recordFormat = format + std::string(80 - format.size(), ' ');
+  PatternRecordCheck check(p);
+  recordio::testing::MemorySource source(records);
+  const auto spec = recordio::FormatSpec::compile(format, recordio::FormatOrigin::RunTime);
+  std::int32_t count = 0;
+  std::vector<std::int32_t> codes(static_cast<std::size_t>(variableCount));
+  std::vector<recordio::InputItem> items{recordio::InputItem(count)};
+  for (std::int32_t& code : codes)
+    items.push_back(recordio::InputItem::integerOrAsterisks(code, -1));
+  CheckedReads reads;
+  try {
+    for (int i = 1; i <= patternCount; ++i) {
+      recordio::readFormatted(source, spec, items, &check);
+      check.patternRead(i, codes);
+    }
+    std::string bytes;
+    for (const std::string& record : records) bytes += record + "\r\n";
+    check.wholeFile(bytes);
+  } catch (const recordio::RecordError&) {
+    reads.stopped = true;
+  }
+  reads.findings = check.findings();
+  reads.readAsWritten = check.readAsWritten();
+  reads.recordsLeft = check.nonBlankRecordsLeft();
+  return reads;
+}
+
+// What reads tessam's records right, laid out value by value: csvprep's
+// format, (I4,LI1) up to 50 codes, and from 51 codes on any format that takes
+// code 51 from the second record's columns 1-4 and the rest after it, by a
+// slash or by reverting to a group. Blanks and lower case change nothing.
+std::vector<std::string> formatsReadingRight(int variableCount) {
+  std::vector<std::string> formats = {file_layouts::patterns_txt::readingFormat(variableCount)};
+  const std::string codes = std::to_string(variableCount);
+  if (variableCount <= 50) {
+    formats.push_back("(I4," + codes + "I1)");
+    formats.push_back("( i4 , " + codes + " i1 )");
+    formats.push_back("(I4," + codes + "(I1))");
+    return formats;
+  }
+  const int rest = variableCount - 51;
+  const std::string restCodes = rest > 0 ? "," + std::to_string(rest) + "I1" : "";
+  formats.push_back("(I4,50I1/I4" + restCodes + ")");
+  formats.push_back("(I4,50I1/(I4" + restCodes + "))");
+  formats.push_back("(I4,50I1,:/I4" + restCodes + ")");
+  return formats;
+}
+
+TEST(PatternRecordCheck, EveryFormatThatReadsTessamsRecordsRightPassesForEveryL) {
+  for (int variableCount = 1; variableCount <= 99; ++variableCount) {
+    const std::vector<std::string> records = tessamRecords(variableCount, 3);
+    for (const std::string& format : formatsReadingRight(variableCount)) {
+      const CheckedReads reads = readAsKorveld(records, variableCount, format, 3);
+      EXPECT_FALSE(reads.stopped) << "L = " << variableCount << ", " << format;
+      EXPECT_TRUE(reads.findings.empty())
+          << "L = " << variableCount << ", " << format << ": " << reads.findings[0].seen;
+      EXPECT_TRUE(reads.readAsWritten) << "L = " << variableCount << ", " << format;
+      EXPECT_EQ(reads.recordsLeft, 0) << "L = " << variableCount << ", " << format;
+    }
+  }
+}
+
+TEST(PatternRecordCheck, PatternsLeftAfterMAreCountedAsTheirRecords) {
+  // Two of three patterns of sixty codes read: the third's two records are left.
+  const CheckedReads reads = readAsKorveld(tessamRecords(60, 3), 60, "(I4,50I1)", 2);
+  EXPECT_TRUE(reads.findings.empty());
+  EXPECT_TRUE(reads.readAsWritten);
+  EXPECT_EQ(reads.recordsLeft, 2);
+}
+
+struct MisreadCase {
+  const char* name;
+  int writtenCount;   // the L tessam wrote the records for
+  int variableCount;  // the L of korveld.in
+  std::string format;
+  int patternCount;  // M
+  bool stops;        // the READs run out of records
+  std::string where;
+  std::string seen;
+  std::string meaningEnd;
+};
+
+void PrintTo(const MisreadCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kLayoutOfSixty =
+    "tessam writes each pattern as a 4-column case count and then one column per code, 50 codes "
+    "to a record, code 51 going on in columns 1-4 of a second record, so this format ";
+const std::string kSmallerOrLarger =
+    "L must be the L of tessam.in: with a smaller L the last codes are dropped, with a larger one "
+    "codes are read from blank columns as 0";
+
+const MisreadCase kMisreadCases[] = {
+    {"all_codes_from_one_record", 60, 60, "(I4,60I1)", 3, false, "records 1 to 3 (3 records)",
+     "the format (I4,60I1) reads the case count from columns 1-4 and the codes from columns 5-64",
+     kLayoutOfSixty +
+         "reads codes 51 to 60 from the first record, where tessam wrote none, and takes each "
+         "second record for a pattern of its own: read patterns.txt with (I4,50I1) (korveld.in "
+         "line 2)"},
+    {"code_fifty_one_from_one_column", 60, 60, "(I4,50(I1))", 1, false, "record 1",
+     "the format (I4,50(I1)) reads code 51 from record 2, column 1 of a pattern, where tessam "
+     "writes it in record 2, columns 1-4",
+     kLayoutOfSixty + "shifts the codes: read patterns.txt with (I4,50I1) (korveld.in line 2)"},
+    {"reverting_too_early", 60, 60, "(I4,40I1)", 3, false, "records 1 to 5 (3 records)",
+     "the format (I4,40I1) reads code 41 from record 2, columns 1-4 of a pattern, where tessam "
+     "writes it in record 1, column 45",
+     kLayoutOfSixty + "shifts the codes: read patterns.txt with (I4,50I1) (korveld.in line 2)"},
+    {"a_slash_too_many", 60, 60, "(I4,50I1/I4,9I1/)", 3, true, "records 1 to 4 (2 records)",
+     "the format (I4,50I1/I4,9I1/) reads one pattern from 3 records, where tessam writes 2",
+     kLayoutOfSixty +
+         "takes records of the next pattern into each pattern: read patterns.txt with (I4,50I1) "
+         "(korveld.in line 2)"},
+    {"a_slash_after_one_record", 6, 6, "(I4,6I1/)", 2, true, "record 1",
+     "the format (I4,6I1/) reads one pattern from more than one record",
+     "so this format takes records of the next pattern into each pattern: read patterns.txt with "
+     "(I4,6I1) (korveld.in line 2)"},
+    // Counts of 1000 or more lose their first digit; the codes stand right.
+    {"count_from_three_columns", 60, 60, "(1X,I3,50I1)", 3, false, "records 1 to 5 (3 records)",
+     "the format (1X,I3,50I1) reads the case count from record 1, columns 2-4 of a pattern, "
+     "where tessam writes it in record 1, columns 1-4",
+     kLayoutOfSixty + "misreads the counts: read patterns.txt with (I4,50I1) (korveld.in line 2)"},
+    {"larger_l_of_two_records", 60, 70, "(I4,50I1)", 3, false, "records 2 to 6 (3 records)",
+     "the records hold patterns of 60 codes, 50 after the 4-column case count and the rest in a "
+     "second record, but L = 70 in korveld.in",
+     kSmallerOrLarger +
+         "; set L (korveld.in line 1, columns 1-3) to 60 and the format to (I4,50I1)"},
+    {"smaller_l_of_one_record", 60, 30, "(I4,30I1)", 3, false, "records 1 to 6 (6 records)",
+     "the records hold patterns of 60 codes, 50 after the 4-column case count and the rest in a "
+     "second record, but L = 30 in korveld.in",
+     kSmallerOrLarger +
+         ", and with L = 30 each pattern is read from 1 record where tessam wrote 2, so the "
+         "patterns are read out of step; set L (korveld.in line 1, columns 1-3) to 60 and the "
+         "format to (I4,50I1)"},
+    {"larger_l_runs_out_of_records", 30, 60, "(I4,50I1)", 3, true, "records 1 to 3 (3 records)",
+     "the record holds 30 codes after its 4-column case count, but L = 60 in korveld.in",
+     kSmallerOrLarger +
+         ", and with L = 60 each pattern is read from 2 records where tessam wrote 1, so the "
+         "patterns are read out of step; set L (korveld.in line 1, columns 1-3) to 30 and the "
+         "format to (I4,30I1)"},
+    // The one READ takes the first record only; the records left unread
+    // still tell the L they were written for.
+    {"second_records_left_unread", 51, 50, "(I4,50I1)", 1, false, "records 2 to 6 (3 records)",
+     "the records hold patterns of 51 codes, 50 after the 4-column case count and the rest in a "
+     "second record, but L = 50 in korveld.in",
+     kSmallerOrLarger +
+         ", and with L = 50 each pattern is read from 1 record where tessam wrote 2, so the "
+         "patterns are read out of step; set L (korveld.in line 1, columns 1-3) to 51 and the "
+         "format to (I4,50I1)"},
+    // An L and a format that fit each other but not the records: the mend
+    // of L sets both.
+    {"count_columns_and_l", 30, 40, "(I3,40I1)", 3, false, "records 1 to 3 (3 records)",
+     "the record holds 30 codes after its 4-column case count, but L = 40 in korveld.in",
+     kSmallerOrLarger +
+         "; set L (korveld.in line 1, columns 1-3) to 30 and the format to (I4,30I1)"},
+};
+
+class PatternMisreads : public ::testing::TestWithParam<MisreadCase> {};
+
+TEST_P(PatternMisreads, GiveOneWarningWithTheMendAndNoCountOfLeftRecords) {
+  const MisreadCase& c = GetParam();
+  const CheckedReads reads =
+      readAsKorveld(tessamRecords(c.writtenCount, 3), c.variableCount, c.format, c.patternCount);
+  EXPECT_EQ(reads.stopped, c.stops);
+  EXPECT_FALSE(reads.readAsWritten);
+  ASSERT_EQ(reads.findings.size(), 1u);
+  EXPECT_EQ(reads.findings[0].file, "patterns.txt");
+  EXPECT_EQ(reads.findings[0].where, c.where);
+  EXPECT_EQ(reads.findings[0].seen, c.seen);
+  const std::string& meaning = reads.findings[0].meaning;
+  ASSERT_GE(meaning.size(), c.meaningEnd.size()) << meaning;
+  EXPECT_EQ(meaning.substr(meaning.size() - c.meaningEnd.size()), c.meaningEnd) << meaning;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PatternMisreads, ::testing::ValuesIn(kMisreadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 Partition partition(std::vector<float> diameters, std::vector<std::int32_t> cases) {
   Partition p(4);
   p.clusterCount = static_cast<std::int32_t>(diameters.size());
@@ -267,6 +478,21 @@ TEST(NegativeDiameters, OneWarningPerCluster) {
   EXPECT_EQ(warnings[0].seen, "DIAMETER = -0.0312 is negative");
   EXPECT_EQ(warnings[1].where, "NC=3, NR=4, cluster 3");
   EXPECT_EQ(warnings[1].seen, "DIAMETER = -2.0000 is negative");
+}
+
+// The running sums of a relocation end a cluster that holds no pair apart
+// at a tiny negative instead of 0 (terms added and taken away again, under
+// any IDIST): the report shows 0.0000, and nothing drifted.
+TEST(NegativeDiameters, OnesTheReportShowsAsZeroAreNoDrift) {
+  const Partition rounded = partition({-1.1920929e-7f, 2.0f, -0.00004f}, {3, 4, 2});
+  EXPECT_TRUE(negativeDiameters(3, 1, rounded).empty());
+  DriftWatch watch;
+  EXPECT_FALSE(watch.repetitionDone(3, 1, rounded));
+
+  const auto shown = negativeDiameters(1, 2, partition({-0.00006f}, {2}));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].seen, "DIAMETER = -0.0001 is negative");
+  EXPECT_TRUE(watch.repetitionDone(1, 2, partition({-0.00006f}, {2})));
 }
 
 TEST(Progress, LineAndClock) {

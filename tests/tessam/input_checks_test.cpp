@@ -177,6 +177,83 @@ TEST(MissingLimit, SaysHowManyCasesWereLeftOutAndHowToKeepThem) {
             "every case that answered an item");
 }
 
+struct DroppedWeightCase {
+  const char* name;
+  std::vector<std::vector<std::int32_t>> codes;
+  std::vector<float> weights;
+  std::int32_t minimumCount;
+  const char* where;  // empty: no warning
+  const char* seen;
+  const char* mend;
+};
+
+const DroppedWeightCase kDroppedWeightCases[] = {
+    {"halves_leave_single_cases_out",
+     {{1, 0}, {0, 0}, {1, 0}, {0, 1}, {1, 0}},
+     {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+     1,
+     "cases 2 to 4 (2 cases)",
+     "2 of 5 cases make no pattern, as their patterns' fractional weights add up to less than "
+     "MINCNT = 1 (case 2 weighs 0.5)",
+     "scale the weights so that a case weighs 1 or more"},
+    // The example is the case whose own weight has the fraction.
+    {"a_whole_and_a_fractional_weight",
+     {{1, 0}, {0, 0}, {1, 0}, {0, 0}},
+     {1.0f, 1.0f, 1.0f, 0.5f},
+     2,
+     "cases 2 to 4 (2 cases)",
+     "2 of 4 cases make no pattern, as their patterns' fractional weights add up to less than "
+     "MINCNT = 2 (case 4 weighs 0.5)",
+     "scale the weights so that a case weighs 1 or more, or lower MINCNT (tessam.in line 4)"},
+    // Twenty weights of 0.35 sum to 6.9999986 in binary32: count 6.
+    {"sums_just_below_the_minimum", std::vector<std::vector<std::int32_t>>(20, {1, 1}),
+     std::vector<float>(20, 0.35f), 7, "cases 1 to 20 (20 cases)",
+     "20 of 20 cases make no pattern, as their patterns' fractional weights add up to less than "
+     "MINCNT = 7 (case 1 weighs 0.35)",
+     "scale the weights so that a case weighs 1 or more, or lower MINCNT (tessam.in line 4)"},
+    // Whole weights below MINCNT are what MINCNT is for.
+    {"whole_weights_dropped_by_the_minimum",
+     {{1, 0}, {0, 0}, {1, 0}},
+     {1.0f, 1.0f, 1.0f},
+     2,
+     "",
+     "",
+     ""},
+    {"fractional_weights_of_kept_patterns",
+     {{1, 0}, {1, 0}, {1, 0}},
+     {0.5f, 0.25f, 0.5f},
+     1,
+     "",
+     "",
+     ""},
+};
+
+TEST(FractionalWeights, CasesOfPatternsDroppedWithAFractionAreToldWithAnExample) {
+  for (const DroppedWeightCase& c : kDroppedWeightCases) {
+    CaseTable cases = makeCases(c.codes, c.weights, 2);
+    CountingParameters parameters;
+    parameters.caseCount = cases.caseCount();
+    parameters.variableCount = 2;
+    parameters.minimumCount = c.minimumCount;
+    const CountingResult result = countPatterns(cases, {0, c.minimumCount});
+    const auto warning = checkFractionalWeights(parameters, cases, result);
+    if (std::string(c.where).empty()) {
+      EXPECT_FALSE(warning) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(warning) << c.name;
+    EXPECT_EQ(warning->file, "tessam.dat") << c.name;
+    EXPECT_EQ(warning->where, c.where) << c.name;
+    EXPECT_EQ(warning->seen, c.seen) << c.name;
+    EXPECT_EQ(warning->meaning,
+              "a pattern's count is the sum of its cases' weights truncated to a whole number, and "
+              "a pattern whose count is below MINCNT is dropped, its cases getting -1 in "
+              "patnums.txt and no cluster; " +
+                  std::string(c.mend))
+        << c.name;
+  }
+}
+
 TEST(RunHints, MissingFilesAndFixedColumnSlips) {
   using recordio::ErrorCause;
   using recordio::RecordError;

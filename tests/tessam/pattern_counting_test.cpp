@@ -205,6 +205,7 @@ TEST(CountingPass, AgreesWithPlainScanOnRandomTables) {
     ASSERT_EQ(fast.patternCount, plain.patternCount) << "round " << round;
     ASSERT_EQ(fast.patternTotal, plain.patternTotal) << "round " << round;
     ASSERT_EQ(fast.respondentTotal, plain.respondentTotal) << "round " << round;
+    ASSERT_TRUE(fast.droppedPatterns == plain.droppedPatterns) << "round " << round;
     ASSERT_TRUE(fastKept == plainKept) << "round " << round;
     ASSERT_TRUE(fastCases == plainCases) << "round " << round;
   }

@@ -56,6 +56,17 @@ constexpr int codesInFirstRecord(int variableCount) {
   return std::clamp(variableCount, 0, kCodesPerRecord);
 }
 
+// The width of record `record` (from 0) of a pattern of variableCount codes:
+// the last column of the last value on it. tessam writes no blank after it,
+// since every count and code fills its last column (a digit or asterisks),
+// so the width of each record tells the L it was written for.
+constexpr int recordWidth(int variableCount, int record) {
+  const int lastValue =
+      std::min(std::max(variableCount, 0), record * (kCodesPerRecord + 1) + kCodesPerRecord);
+  const ValuePlace place = valuePlace(lastValue);
+  return place.first + place.width - 1;
+}
+
 // The record format that reads the patterns of variableCount codes as they
 // are written: reverting, it reads a second record where tessam wrote one.
 inline std::string readingFormat(int variableCount) {

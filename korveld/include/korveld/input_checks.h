@@ -43,11 +43,14 @@ std::optional<Warning> checkPatternTotal(std::int32_t patternCount, std::int64_t
 std::optional<Warning> checkCaseTotal(const RunParameters& parameters, std::int32_t patternCount,
                                       std::int64_t patternNumberRecords);
 
-// Watches the pattern READs of patterns.txt (as their ReadObserver): the
-// format's fields against the layout tessam writes (a 4-column case count,
-// then one column per code, a pattern of more than 50 codes going on in a
-// second record), L against the codes each record holds, and codes other
-// than 1 and 0.
+// Watches the pattern READs of patterns.txt (as their ReadObserver) against
+// the records tessam writes for L: a 4-column case count, then one column
+// per code, a pattern of more than 50 codes going on in a second record.
+// Both layouts are laid out value by value: the places where the user's
+// format read each value and the records each READ took, against the places
+// and records tessam writes. Apart from that, the widths of the records in
+// file order tell the L tessam wrote them for (each record ends with its last
+// value), which is held against L. Codes other than 1 and 0 are told too.
 class PatternRecordCheck final : public recordio::ReadObserver {
  public:
   explicit PatternRecordCheck(const RunParameters& parameters);
@@ -56,21 +59,48 @@ class PatternRecordCheck final : public recordio::ReadObserver {
   void recordRead(std::size_t record, std::string_view chars, std::int64_t lastColumn) override;
   // After each READ, with the values as read (before recoding).
   void patternRead(std::int32_t pattern, std::span<const std::int32_t> codes);
+  // The whole of patterns.txt, when it can be looked at: the records after
+  // those the READs took join the widths (a second record the format left
+  // unread tells L as well) and are counted for checkPatternTotal.
+  void wholeFile(std::string_view bytes);
 
   std::vector<Warning> findings() const;
-  // Records the READs took that hold more than blanks.
-  std::int64_t nonBlankRecordsRead() const { return nonBlankRecords_; }
+  // Whether the READs took the records as tessam wrote them for L: only
+  // then do records left after the M patterns mean that M is not theirs.
+  bool readAsWritten() const;
+  // Records after those the READs took that hold more than blanks (0 until
+  // wholeFile is given).
+  std::int64_t nonBlankRecordsLeft() const { return nonBlankRecordsLeft_; }
 
  private:
+  // How a READ's layout differs from tessam's, for the warning's meaning.
+  enum class LayoutFault {
+    CountAndCodesMisplaced,
+    CountMisplaced,
+    CodesMisplaced,
+    FewerRecords,
+    MoreRecords
+  };
+
+  void recordInFile(std::string_view chars);
+  std::string layoutDifference(LayoutFault fault) const;
+  // The L whose records alone fit the widths of every record seen, if one does.
+  std::optional<int> writtenVariableCount() const;
+  bool variableCountDiffers() const;
+
   std::int32_t variableCount_;
   std::string formatText_;
   std::vector<file_layouts::patterns_txt::ValuePlace> fields_;  // of the current READ
-  std::int64_t recordCount_ = 0;
-  std::int64_t nonBlankRecords_ = 0;
+  int recordsOfRead_ = 0;                                       // of the current READ
+  std::int64_t recordCount_ = 0;                                // in file order
+  std::int64_t nonBlankRecordsLeft_ = 0;
+  // For each L tessam can write (0 to 99), whether the records seen so far
+  // are as wide as tessam writes them for that L.
+  std::vector<bool> fittingCounts_;
   recordio::RepeatedFinding layout_{"record"};
-  recordio::RepeatedFinding codeCount_{"record"};
+  LayoutFault layoutFault_ = LayoutFault::CodesMisplaced;  // of the first READ in layout_
+  recordio::RepeatedFinding otherWidths_{"record"};        // records not as wide as L makes them
   recordio::RepeatedFinding otherCodes_{"pattern"};
-  std::int64_t recordedCodes_ = 0;  // codes the first record of codeCount_ holds
 };
 
 // Keeps the characters of the last record a READ took, to look at after.
@@ -86,7 +116,7 @@ inline constexpr double kExactWholeLimit = 16777216.0;
 
 // Says once per run that the homogeneity values may be off, when a cluster
 // of a relocated partition has a pair sum (diameter times cases) beyond
-// 2^24 or a negative diameter.
+// 2^24 or a diameter the report shows as negative.
 class DriftWatch {
  public:
   std::optional<Warning> repetitionDone(std::int32_t clusterCount, std::int32_t repetition,
@@ -96,7 +126,10 @@ class DriftWatch {
   bool said_ = false;
 };
 
-// One warning per negative diameter of a reported solution.
+// One warning per diameter of a reported solution that the report shows as
+// negative. A diameter a little below 0 that shows as 0.0000 is the rounding
+// of sums of fractions (a move's terms added and taken away again), which no
+// figure of the report shows.
 std::vector<Warning> negativeDiameters(std::int32_t clusterCount, std::int32_t repetition,
                                        const Partition& partition);
 

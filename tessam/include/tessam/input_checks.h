@@ -34,6 +34,9 @@ class DataRecordCheck final : public recordio::ReadObserver {
 
   // One warning per kind of finding, summed up over the records.
   std::vector<recordio::Warning> findings() const;
+  // Whether a weight without a point was read with implied decimals: the
+  // fractions of the weights are then that warning's consequence.
+  bool weightsShrunk() const { return !weightWithoutPoint_.empty(); }
 
  private:
   int fieldsPerCase_;
@@ -51,6 +54,14 @@ std::optional<recordio::Warning> checkCaseCodes(const CaseTable& cases);
 // could cluster; none said when none was left out.
 std::optional<recordio::Warning> checkMissingLimit(const CountingParameters& parameters,
                                                    const CountingResult& result);
+
+// Cases of patterns dropped below MINCNT whose weights add up to a
+// fraction: a pattern's count is the truncated sum of its cases' weights,
+// so weights such as 0.5 leave small patterns without a count. Patterns of
+// whole weights dropped below MINCNT are what MINCNT is for and go unsaid.
+std::optional<recordio::Warning> checkFractionalWeights(const CountingParameters& parameters,
+                                                        const CaseTable& cases,
+                                                        const CountingResult& result);
 
 // A run that counted cases but kept no pattern.
 std::optional<recordio::Warning> checkKeptPatterns(const CountingParameters& parameters,

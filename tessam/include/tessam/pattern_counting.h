@@ -38,6 +38,15 @@ struct KeptPattern {
 
 using KeptPatternSink = std::function<void(const KeptPattern&)>;
 
+// A pattern dropped for a count below the minimum: its cases (0-based,
+// ascending) and the weight sum its count was truncated from, so that a
+// check can tell the cases that fractional weights left without a pattern.
+struct DroppedPattern {
+  std::vector<int> cases;
+  float weightSum = 0.0f;
+  bool operator==(const DroppedPattern&) const = default;
+};
+
 struct CountingResult {
   std::int32_t patternTotal = 0;           // M, the number of kept patterns
   std::vector<std::int32_t> casePattern;   // per case: 1..M, or -1
@@ -47,6 +56,7 @@ struct CountingResult {
   // (0-based); a case that answered no item is not among them, since
   // nothing could place it.
   std::vector<int> casesOverMissingLimit;
+  std::vector<DroppedPattern> droppedPatterns;  // in the order of their first cases
 };
 
 // The count of a pattern: its weight sum truncated toward zero. Sums beyond

@@ -1,6 +1,7 @@
 // Running a console program in a folder, the way a user starts it there:
-// no arguments, that folder as the working folder, the given environment
-// variables added, and standard output and standard error kept.
+// that folder as the working folder, the given environment variables and
+// arguments added (none unless given), and standard output and standard
+// error kept.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +20,7 @@ struct ProgramOutcome {
 using EnvironmentVariables = std::vector<std::pair<std::string, std::string>>;
 
 ProgramOutcome runProgram(const std::filesystem::path& program, const std::filesystem::path& folder,
-                          const EnvironmentVariables& environment = {});
+                          const EnvironmentVariables& environment = {},
+                          const std::vector<std::string>& arguments = {});
 
 }  // namespace test_support
