@@ -60,10 +60,11 @@ std::string runHint(const recordio::RecordError& error, const recordio::FileLook
       facts.offendingText == std::string(1, unfit)) {
     return "korveld reads a field of asterisks as a missing answer only where a code stands: tessam "
            "writes a case count above 9999 as ****, which cannot be read (lower the weights), and a "
-           "format other than (I4,LI1) (" +
+           "format that does not read tessam's records code by code, as (I4,LI1) does up to 50 "
+           "codes and (I4,50I1) from 51 on (" +
            std::string(file_layouts::korveld_in::kFileName) + " line " +
            std::to_string(file_layouts::korveld_in::kRecordFormatLine) +
-           ") reads an asterisk together with other columns";
+           "), reads an asterisk together with other columns";
   }
   return recordio::fixedColumnHint(error, look);
 }

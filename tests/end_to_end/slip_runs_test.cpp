@@ -494,7 +494,8 @@ const SlipRun kAsterisksForACaseCount{
     lines(
         {"hint: korveld reads a field of asterisks as a missing answer only where a code stands: "
          "tessam writes a case count above 9999 as ****, which cannot be read (lower the weights), "
-         "and a format other than (I4,LI1) (korveld.in line 2) reads an asterisk together with "
+         "and a format that does not read tessam's records code by code, as (I4,LI1) does up to 50 "
+         "codes and (I4,50I1) from 51 on (korveld.in line 2), reads an asterisk together with "
          "other columns"})};
 
 const SlipRun kSlipRuns[] = {
