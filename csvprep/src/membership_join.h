@@ -1,0 +1,40 @@
+// Joining the memberships of a korveld run back onto the user's CSV file:
+// clusters.csv is that file byte for byte (its quoting, separator, line ends
+// and byte-order mark as written) with one field appended to every row per
+// cluster count, "cluster_k2", "cluster_k3", ... in the header. Rows are
+// matched by position, as csvprep numbers the cases, so the join refuses
+// a file whose case rows are not as many as memberships.csv has cases.
+// Pure logic: texts in, text out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace csvprep {
+
+// memberships.csv as korveld writes it: the cluster count of each column,
+// and per case the cluster of each column (0 where the case was not
+// clustered, an empty field in the file).
+struct MembershipTable {
+  std::vector<int> clusterCounts;
+  std::vector<std::vector<std::uint8_t>> clusterOfCase;  // case c at index c - 1
+
+  std::size_t caseCount() const { return clusterOfCase.size(); }
+};
+
+// Reads memberships.csv. Throws ConversionError with the line and column of
+// the first field that is not as korveld writes it (a header of "case" and
+// "k" columns, rows numbered 1, 2, ..., clusters within their column's
+// count), and for a text without a header or without a cluster count.
+MembershipTable readMembershipTable(std::string_view text);
+
+// The user's text with the memberships appended. Throws ConversionError for
+// a text that is no CSV under separator (with its line and column), one
+// without a header row, and one whose case rows (the rows after the header;
+// blank lines at the end are no rows) are not as many as the table's cases.
+std::string joinMemberships(std::string_view userText, char separator,
+                            const MembershipTable& memberships);
+
+}  // namespace csvprep
