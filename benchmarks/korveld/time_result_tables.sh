@@ -4,19 +4,21 @@
 # solutions.csv, profiles.csv, which korveld fills only where they exist):
 # one cluster count per run (NC 2, 5 and 10), 10 repetitions, IDIST 0, 1 and
 # 4, on 2 relocation threads. The runs of both kinds alternate, so that both
-# meet the same machine load. Prints the median wall time and the median
-# CPU time (user + system) of each and what the tables add, in percent;
-# the tables add at most 5%. The reports of both kinds are compared byte
-# for byte on the way.
+# meet the same machine load, and the least time of each kind is shown: on
+# a shared machine other work only ever adds to a run, so the least is the
+# one nearest the run's own cost. Prints the least wall time and CPU time
+# (user + system) of each and what the tables add, in percent; the tables
+# add at most 5%. The reports of both kinds are compared byte for byte on
+# the way.
 #
 # usage: time_result_tables.sh KORVELD [GENERATOR [RUNS]]
 #   KORVELD    the korveld executable (a Release build)
 #   GENERATOR  gen_patterns.py [../shared/bench/gen_patterns.py from the root]
-#   RUNS       timed runs of each kind per cell, the median is shown [5]
+#   RUNS       timed runs of each kind per cell, the least is shown [7]
 set -euo pipefail
 korveld=$(realpath "$1")
 generator=$(realpath "${2:-$(dirname "$0")/../../../shared/bench/gen_patterns.py}")
-runs=${3:-5}
+runs=${3:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -43,9 +45,9 @@ time_run() {
   echo "$times" | awk '{ printf "%s %.3f\n", $1, $2 + $3 }' >>"$2"
 }
 
-# The median of column $2 of file $1.
-median() {
-  sort -g -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[int((NR + 1) / 2)] }'
+# The least value of column $2 of file $1.
+least() {
+  sort -g -k"$2","$2" "$1" | awk -v c="$2" 'NR == 1 { print $c }'
 }
 
 printf '| IDIST | NC | wall without (s) | wall with (s) | wall added | CPU without (s) | CPU with (s) | CPU added |\n'
@@ -63,10 +65,10 @@ for idist in 0 1 4; do
       { echo "korveld.out differs with the tables (IDIST $idist, NC $nc)" >&2; exit 1; }
     cmp -s "$work/plain/clunum.txt" "$work/tables/clunum.txt" ||
       { echo "clunum.txt differs with the tables (IDIST $idist, NC $nc)" >&2; exit 1; }
-    wall0=$(median "$work/plain.times" 1)
-    wall1=$(median "$work/tables.times" 1)
-    cpu0=$(median "$work/plain.times" 2)
-    cpu1=$(median "$work/tables.times" 2)
+    wall0=$(least "$work/plain.times" 1)
+    wall1=$(least "$work/tables.times" 1)
+    cpu0=$(least "$work/plain.times" 2)
+    cpu1=$(least "$work/tables.times" 2)
     printf '| %d | %d | %.2f | %.2f | %+.1f%% | %.2f | %.2f | %+.1f%% |\n' "$idist" "$nc" \
       "$wall0" "$wall1" "$(echo "($wall1 / $wall0 - 1) * 100" | bc -l)" \
       "$cpu0" "$cpu1" "$(echo "($cpu1 / $cpu0 - 1) * 100" | bc -l)"

@@ -12,12 +12,12 @@ namespace korveld {
 ExactCoverage exactCoverageFor(const PatternTable& patterns, int idist) {
   // Complete patterns under squared Euclidean take the criterion from
   // whole-number totals, at next to no cost. Everywhere else it is a walk
-  // over every pair of each cluster: beside the relocations of the large
-  // benchmark set (8000 patterns) that took 1.4% to 8.5% of the run for
-  // every repetition, 0.3% to 1.5% for the best partition alone, and its
-  // share grows where relocations end after fewer moves. So there the best
-  // partition of each cluster count gets it, and with it every repetition
-  // that ended in that partition.
+  // over every pair of each cluster: on the large benchmark set (8000
+  // patterns, ResultTables in korveld_benchmark) the walk for every
+  // repetition added up to 9% to a run of 2 clusters, more than the 5% the
+  // tables may cost, while all three tables with the walk for the best
+  // partition alone added at most 3.5%. So there the best partition of each
+  // cluster count gets it, and with it every repetition that ended in it.
   return exactFromWholeNumberTotals(patterns, idist) ? ExactCoverage::everyRepetition
                                                      : ExactCoverage::bestPartition;
 }
