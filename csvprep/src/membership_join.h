@@ -16,24 +16,33 @@ namespace csvprep {
 
 // memberships.csv as korveld writes it: the cluster count of each column,
 // and per case the cluster of each column (0 where the case was not
-// clustered, an empty field in the file).
+// clustered, an empty field in the file), case after case in one table so
+// that a file of many short rows takes a byte per field.
 struct MembershipTable {
   std::vector<int> clusterCounts;
-  std::vector<std::vector<std::uint8_t>> clusterOfCase;  // case c at index c - 1
+  std::vector<std::uint8_t> clusters;  // case c, column j at (c - 1) * columns + j
 
-  std::size_t caseCount() const { return clusterOfCase.size(); }
+  std::size_t caseCount() const {
+    return clusterCounts.empty() ? 0 : clusters.size() / clusterCounts.size();
+  }
+  int clusterOf(std::size_t caseIndex, std::size_t column) const {
+    return clusters[caseIndex * clusterCounts.size() + column];
+  }
 };
 
-// Reads memberships.csv. Throws ConversionError with the line and column of
-// the first field that is not as korveld writes it (a header of "case" and
-// "k" columns, rows numbered 1, 2, ..., clusters within their column's
-// count), and for a text without a header or without a cluster count.
+// Reads memberships.csv, checking each field as it comes (so a damaged file
+// is refused at its first fault, without being held whole). Throws
+// ConversionError with the line and column of the first field that is not
+// as korveld writes it (a header of "case" and "k" columns, rows numbered
+// 1, 2, ..., clusters within their column's count), and for a text without
+// a header or without a cluster count.
 MembershipTable readMembershipTable(std::string_view text);
 
 // The user's text with the memberships appended. Throws ConversionError for
 // a text that is no CSV under separator (with its line and column), one
 // without a header row, and one whose case rows (the rows after the header;
 // blank lines at the end are no rows) are not as many as the table's cases.
+// The rows are counted as they come, not held.
 std::string joinMemberships(std::string_view userText, char separator,
                             const MembershipTable& memberships);
 

@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MembershipTableReading, GivesTheClusterOfEveryCaseAndColumn) {
   const MembershipTable table = readMembershipTable(kMemberships);
   EXPECT_EQ(table.clusterCounts, (std::vector<int>{2, 3}));
-  EXPECT_EQ(table.clusterOfCase, (std::vector<std::vector<std::uint8_t>>{{2, 3}, {0, 0}, {1, 1}}));
+  EXPECT_EQ(table.clusters, (std::vector<std::uint8_t>{2, 3, 0, 0, 1, 1}));
+  EXPECT_EQ(table.caseCount(), 3u);
+  // Blank lines at the end are no rows.
+  EXPECT_EQ(readMembershipTable("case,k2\r\n1,2\r\n\r\n \n").caseCount(), 1u);
   // A run whose MAPN is 0 has no case rows.
   EXPECT_EQ(readMembershipTable("case,k12\n").caseCount(), 0u);
 }
@@ -122,6 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "holds no cluster count: the korveld run that wrote it ran no repetition (NMAX "
                  "0)"},
         BadTable{"short_row", "case,k2\n1,1\n2\n", {3, 0}, "the row has 1 fields, the header 2"},
+        BadTable{
+            "long_row", "case,k2\n1,1,1\n", {2, 3}, "the row has more fields than the header's 2"},
+        BadTable{"blank_line_between_rows",
+                 "case,k2\n1,1\n\n2,1\n",
+                 {3, 0},
+                 "a blank line between rows; korveld writes none"},
+        BadTable{"only_blank_lines",
+                 "\n \n",
+                 {0, 0},
+                 "is empty: korveld fills it at the end of a run in its folder; run korveld there "
+                 "first"},
         BadTable{"case_skipped", "case,k2\n1,1\n3,1\n", {3, 1}, "case 2 expected here"},
         BadTable{"cluster_beyond_count",
                  "case,k2,k3\n1,1,4\n",
