@@ -20,8 +20,10 @@ rm -rf "$work"
 mkdir -p "$work"
 cp "$example/tessam.in" "$example/tessam.dat" "$example/korveld.in" "$work/"
 cd "$work"
-# Both programs write only into files that already exist.
-touch tessam.out patterns.txt patnums.txt numpats.txt korveld.out clunum.txt
+# Both programs write only into files that already exist; korveld's three
+# CSV tables too.
+touch tessam.out patterns.txt patnums.txt numpats.txt korveld.out clunum.txt \
+  memberships.csv solutions.csv profiles.csv
 
 run() {
   local program=$1
@@ -40,6 +42,8 @@ echo "Example analysis done in $root/$work:"
 echo "  tessam.out    the counting report ($(tr -d ' \r' < numpats.txt) distinct response patterns)"
 echo "  korveld.out   the clustering report"
 echo "  clunum.txt    the cluster of every case (-1: a member without any recorded vote, not clustered)"
+echo "  memberships.csv, solutions.csv, profiles.csv"
+echo "                the best solution of every cluster count, every repetition, the clusters' answers"
 echo
 echo "First lines of korveld.out (parameter echo and the first cluster solution reported):"
 head -n 30 korveld.out | tr -d '\r'

@@ -8,7 +8,12 @@
 //  - Repetition: one random start and its relocation at table capacity
 //    (M = 10000, L = 100) on one thread;
 //  - LinkSums: the ordered sum of an examination over all patterns, which
-//    squared Euclidean falls back on above 2^24, per dissimilarity.
+//    squared Euclidean falls back on above 2^24, per dissimilarity;
+//  - ResultTables: what memberships.csv, solutions.csv and profiles.csv add
+//    to a whole clustering of the large set (collecting the results, the
+//    exact criterion, the texts), in CPU time on one thread, and what the
+//    exact criterion of every repetition would add where korveld gives it
+//    for the best partition only.
 // IDIST 4 is the squared Euclidean distance, IDIST 1 Tanimoto.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +26,8 @@
 #include "korveld/link_sum_loops.h"
 #include "korveld/random_start.h"
 #include "korveld/relocation.h"
+#include "korveld/result_collector.h"
+#include "korveld/result_tables_text.h"
 #include "korveld/uniform_generator.h"
 #include "latent_class_data.h"
 
@@ -161,6 +168,74 @@ void LinkSums(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Hands every repetition to a collector, as korveld's output does where the
+// folder holds the tables.
+class CollectingOutput : public DiscardingOutput {
+ public:
+  explicit CollectingOutput(ResultCollector& collector) : collector_(collector) {}
+  void homogeneityTable(std::int32_t, std::span<const float>) override {
+    collector_.clusterCountFinished();
+  }
+  void repetitionFinished(std::int32_t clusterCount, std::int32_t repetition,
+                          const Partition& partition) override {
+    collector_.repetitionFinished(clusterCount, repetition, partition);
+  }
+
+ private:
+  ResultCollector& collector_;
+};
+
+void ResultTables(benchmark::State& state) {
+  const PatternTable& patterns = largeSet();
+  RunParameters parameters;
+  parameters.L = patterns.variableCount();
+  parameters.IDIST = static_cast<std::int32_t>(state.range(0));
+  parameters.NC1 = parameters.NC2 = static_cast<std::int32_t>(state.range(1));
+  parameters.NCS = 1;
+  parameters.NMAX = 10;
+  parameters.KURZ = 1;
+  parameters.IFIX = 1;
+  parameters.START = 1;
+  // Every case of a pattern in a row, as patnums.txt would give them.
+  std::vector<std::int32_t> patternOfCase;
+  for (int i = 1; i <= patterns.patternCount(); ++i) {
+    patternOfCase.insert(patternOfCase.end(), static_cast<std::size_t>(patterns.caseCount(i)), i);
+  }
+  // One thread: its CPU time is the whole work, and varies less with the
+  // machine's load than the wall time.
+  auto cpuSecondsOf = [&](auto&& run) {
+    const double start = threadCpuSeconds();
+    run();
+    return threadCpuSeconds() - start;
+  };
+  auto withTables = [&](ExactCoverage coverage) {
+    ResultCollector collector(patterns, parameters.IDIST, coverage);
+    CollectingOutput output(collector);
+    runClustering(parameters, patterns, output, 1);
+    benchmark::DoNotOptimize(
+        membershipsTableText(collector.results(), patternOfCase, patterns.patternCount()));
+    benchmark::DoNotOptimize(solutionsTableText(collector.results()));
+    benchmark::DoNotOptimize(profilesTableText(collector.results(), patterns));
+  };
+  // The three kinds in turn, each iteration; the least time of each kind
+  // is the one least disturbed by other work on the machine.
+  const ExactCoverage chosen = exactCoverageFor(patterns, parameters.IDIST);
+  double plain = 1e30, tables = 1e30, everyRepetition = 1e30;
+  for (auto _ : state) {
+    DiscardingOutput output;
+    plain = std::min(plain, cpuSecondsOf([&] { runClustering(parameters, patterns, output, 1); }));
+    const double with = cpuSecondsOf([&] { withTables(chosen); });
+    tables = std::min(tables, with);
+    everyRepetition = std::min(everyRepetition,
+                               cpuSecondsOf([&] { withTables(ExactCoverage::everyRepetition); }));
+    state.SetIterationTime(with);
+  }
+  state.counters["cpu_s_without"] = plain;
+  state.counters["cpu_s_with_tables"] = tables;
+  state.counters["tables_added_pct"] = (tables / plain - 1.0) * 100.0;
+  state.counters["exact_every_repetition_added_pct"] = (everyRepetition / plain - 1.0) * 100.0;
+}
+
 BENCHMARK(Run)
     ->ArgNames({"IDIST", "NC"})
     ->ArgsProduct({{4, 1}, {2, 5, 10}})
@@ -175,6 +250,12 @@ BENCHMARK(Repetition)
     ->Unit(benchmark::kSecond)
     ->Iterations(2);
 BENCHMARK(LinkSums)->ArgNames({"NC"})->Arg(2)->Arg(10);
+BENCHMARK(ResultTables)
+    ->ArgNames({"IDIST", "NC"})
+    ->ArgsProduct({{0, 1, 4}, {2, 5, 10}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(7)
+    ->UseManualTime();
 
 }  // namespace
 

@@ -69,6 +69,8 @@ constexpr NumberOption kNumberOptions[] = {
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine line;
   bool pathGiven = false;
+  // The first option a join would not use, to refuse it by name.
+  std::string_view unusedByJoin;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view argument = arguments[i];
     if (argument == "--help" || argument == "-h" || argument == "--version") {
@@ -85,6 +87,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     }
     if (argument == "--numbered-labels") {
       line.settings.numberedLabels = true;
+      if (unusedByJoin.empty()) unusedByJoin = argument;
       continue;
     }
     // The option's value: after "=", or the next argument.
@@ -98,7 +101,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     } else {
       throw UsageError(std::string(argument) + " needs a value");
     }
-    if (name == "--weight") {
+    if (name != "--separator" && name != "--join" && unusedByJoin.empty()) unusedByJoin = name;
+    if (name == "--join") {
+      if (value.empty()) throw UsageError("--join needs a folder name");
+      line.action = CommandLine::Action::join;
+      line.folder = value;
+    } else if (name == "--weight") {
       if (value.empty()) throw UsageError("--weight needs a column name");
       line.settings.weightColumn = value;
       line.settings.weightColumnNamed = true;
@@ -125,6 +133,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     }
   }
   if (!pathGiven) throw UsageError("no CSV file named");
+  if (line.action == CommandLine::Action::join && !unusedByJoin.empty()) {
+    throw UsageError("--join takes no option but --separator, not " + std::string(unusedByJoin));
+  }
   checkRunSettings(line.settings);
   return line;
 }

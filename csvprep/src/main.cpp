@@ -1,7 +1,8 @@
 // The converter from a CSV file of answers to the input files of tessam and
-// korveld. A refused CSV value or setting prints one error line on standard
-// error and writes nothing; warnings go to standard error as well, and a
-// short note of what was written to standard output.
+// korveld, and back: --join puts the memberships korveld found beside the
+// rows of the same CSV file. A refused CSV value or setting prints one error
+// line on standard error and writes nothing; warnings go to standard error
+// as well, and a short note of what was written to standard output.
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -12,16 +13,65 @@
 #include "conversion_error.h"
 #include "csv_file.h"
 #include "file_layouts/file_names.h"
+#include "file_layouts/result_tables.h"
 #include "file_output.h"
+#include "membership_join.h"
 #include "safefiles/terminating_signals.h"
 
 namespace {
 
-// The files the two programs write, which must exist before they run.
+// The files the two programs write, which must exist before they run; the
+// three tables beside korveld's report too, so that every CSV user gets them.
 const std::vector<std::string> kOutputFiles = {
-    file_layouts::kTessamReportFile,   file_layouts::kPatternsFile,
-    file_layouts::kPatternNumbersFile, file_layouts::kPatternTotalFile,
-    file_layouts::kKorveldReportFile,  file_layouts::kMembershipFile};
+    file_layouts::kTessamReportFile,     file_layouts::kPatternsFile,
+    file_layouts::kPatternNumbersFile,   file_layouts::kPatternTotalFile,
+    file_layouts::kKorveldReportFile,    file_layouts::kMembershipFile,
+    file_layouts::kMembershipsTableFile, file_layouts::kSolutionsTableFile,
+    file_layouts::kProfilesTableFile};
+
+// The whole text of a file, within the CSV file's size limit.
+std::string wholeText(const std::filesystem::path& path) {
+  csvprep::CsvFile file(path);
+  const csvprep::CsvByteSource source = file.bytes();
+  std::string text;
+  char buffer[64 * 1024];
+  while (const std::size_t got = source(buffer, sizeof buffer)) text.append(buffer, got);
+  return text;
+}
+
+// memberships.csv of the folder, or its error line and false.
+bool readMemberships(const std::filesystem::path& path, csvprep::MembershipTable& table) {
+  using namespace csvprep;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    std::cerr << "error: " << path.string()
+              << ": missing; korveld fills it only where it exists: create it empty, run korveld "
+                 "again, then join\n";
+    return false;
+  }
+  try {
+    table = readMembershipTable(wholeText(path));
+  } catch (const ConversionError& refused) {
+    std::cerr << errorLine(path.string(), refused) << '\n';
+    return false;
+  }
+  return true;
+}
+
+int join(const csvprep::CommandLine& line) {
+  using namespace csvprep;
+  const std::filesystem::path folder = line.folder;
+  csvprep::MembershipTable memberships;
+  if (!readMemberships(folder / file_layouts::memberships_csv::kFileName, memberships)) return 1;
+  const std::string joined =
+      joinMemberships(wholeText(line.csvPath), line.settings.separator, memberships);
+  writeBesideAndRename(folder, {{file_layouts::clusters_csv::kFileName, joined}});
+  std::cout << "wrote " << (folder / file_layouts::clusters_csv::kFileName).string() << ": "
+            << memberships.caseCount() << " cases, with the clusters of "
+            << memberships.clusterCounts.size() << " cluster count"
+            << (memberships.clusterCounts.size() == 1 ? "" : "s") << '\n';
+  return 0;
+}
 
 int convert(const csvprep::CommandLine& line) {
   using namespace csvprep;
@@ -62,12 +112,13 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case CommandLine::Action::help: std::cout << helpText(); return 0;
     case CommandLine::Action::version: std::cout << versionText(); return 0;
-    case CommandLine::Action::convert: break;
+    case CommandLine::Action::convert:
+    case CommandLine::Action::join: break;
   }
   // Ctrl+C while the new files are written leaves none of them behind.
   safefiles::removeTemporariesOnTerminatingSignals();
   try {
-    return convert(line);
+    return line.action == CommandLine::Action::join ? join(line) : convert(line);
   } catch (const ConversionError& error) {
     std::cerr << errorLine(line.csvPath, error) << '\n';
   } catch (const std::exception& error) {

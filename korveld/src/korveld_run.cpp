@@ -13,10 +13,12 @@
 #include "korveld/membership_file.h"
 #include "korveld/pattern_table.h"
 #include "korveld/progress.h"
+#include "korveld/result_collector.h"
 #include "korveld/run_parameters.h"
 #include "recordio/format_spec.h"
 #include "recordio/record_error.h"
 #include "report_writer.h"
+#include "result_files.h"
 #include "safefiles/regular_file.h"
 #include "units.h"
 
@@ -122,15 +124,18 @@ void addAll(recordio::WarningSink& sink, std::vector<recordio::Warning> warnings
   for (recordio::Warning& warning : warnings) sink.add(std::move(warning));
 }
 
+// collector: where the CSV tables beside the report take their results;
+// null when the folder holds none of them.
 class ReportAndFileOutput : public DriverOutput {
  public:
   ReportAndFileOutput(recordio::UnitTable& units, ReportWriter& report, const RunParameters& p,
-                      const PatternTable& patterns, RunConsole& console)
+                      const PatternTable& patterns, RunConsole& console, ResultCollector* collector)
       : units_(units),
         report_(report),
         parameters_(p),
         patterns_(patterns),
         console_(console),
+        collector_(collector),
         progress_(console.progress, p) {}
 
   // The drift warnings are about binary32 sums: a run with missing answers
@@ -143,6 +148,7 @@ class ReportAndFileOutput : public DriverOutput {
   }
   void repetitionFinished(std::int32_t clusterCount, std::int32_t repetition,
                           const Partition& partition) override {
+    if (collector_ != nullptr) collector_->repetitionFinished(clusterCount, repetition, partition);
     if (!patterns_.hasMissingAnswers()) {
       if (auto note = drift_.repetitionDone(clusterCount, repetition, partition)) {
         console_.warnings.add(std::move(*note));
@@ -156,6 +162,7 @@ class ReportAndFileOutput : public DriverOutput {
   }
   void homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities) override {
     report_.homogeneityTable(clusterCount, homogeneities);
+    if (collector_ != nullptr) collector_->clusterCountFinished();
   }
   void closingMessage() override { report_.closingMessage(); }
 
@@ -165,6 +172,7 @@ class ReportAndFileOutput : public DriverOutput {
   const RunParameters& parameters_;
   const PatternTable& patterns_;
   RunConsole& console_;
+  ResultCollector* collector_;
   DriftWatch drift_;
   ProgressDisplay progress_;
 };
@@ -222,10 +230,24 @@ void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
   }
   console.warnings.flush(stderr);
 
-  ReportAndFileOutput output(units, report, parameters, patterns, console);
-  runClustering(parameters, patterns, output, threads);
+  // The tables beside the report are collected only where the folder holds
+  // one of them: a run without them does no more work than before.
+  const ResultTableFiles tables = existingResultTables();
+  std::optional<ResultCollector> collector;
+  if (tables.any()) {
+    collector.emplace(patterns, parameters.IDIST, exactCoverageFor(patterns, parameters.IDIST));
+  }
+  {
+    ReportAndFileOutput output(units, report, parameters, patterns, console,
+                               collector ? &*collector : nullptr);
+    runClustering(parameters, patterns, output, threads);
+  }
   // Flushed to disk once, at the end, rather than at every new solution.
   units.commitReplacements({kMembershipUnit});
+  if (collector) {
+    writeResultTables(tables, collector->results(), patterns, units, kPatternNumberUnit,
+                      parameters.MAPN, console.warnings);
+  }
 }
 
 }  // namespace korveld

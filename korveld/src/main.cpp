@@ -20,5 +20,5 @@ int main(int argc, char** argv) {
          korveld::RunConsole console{warnings, isatty(STDERR_FILENO) ? stderr : nullptr};
          korveld::runKorveld(units, korveld::relocationThreadsFromEnvironment(), console);
        },
-       korveld::runHint, korveld::kRunFiles});
+       korveld::runHint, korveld::kRunFiles, korveld::kResultTableFiles});
 }

@@ -26,4 +26,10 @@ inline constexpr recordio::UnitAssignment kRunFiles[] = {
     {kPatternTotalUnit, file_layouts::kPatternTotalFile},
 };
 
+// The tables the run replaces whole at its end where they exist, without a
+// unit: they are not read or written as records.
+inline constexpr const char* kResultTableFiles[] = {file_layouts::kMembershipsTableFile,
+                                                    file_layouts::kSolutionsTableFile,
+                                                    file_layouts::kProfilesTableFile};
+
 }  // namespace korveld

@@ -77,15 +77,20 @@ bool WholeNumberTotals::linkSums(const PackedPattern& row, float* linkSum, bool*
 }
 
 std::int64_t WholeNumberTotals::exactPairSum(int k) const {
+  const std::optional<std::int64_t> total = pairSum(k);
+  return total && *total <= kExactLimit ? *total : -1;
+}
+
+std::optional<std::int64_t> WholeNumberTotals::pairSum(int k) const {
   std::int64_t total;
-  if (__builtin_mul_overflow(cases_[k], weighted_[k], &total)) return -1;
+  if (__builtin_mul_overflow(cases_[k], weighted_[k], &total)) return std::nullopt;
   // Each T[v] <= C and the T[v] add up to S, so the squares add up to at
   // most C x S: no overflow below.
   for (int v = 0; v < variableCount_; ++v) {
     const std::int64_t t = codeTotal(v, k);
     total -= t * t;
   }
-  return total <= kExactLimit ? total : -1;
+  return total;
 }
 
 }  // namespace korveld

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "korveld/pattern_table.h"
@@ -41,6 +42,9 @@ class WholeNumberTotals {
 
   // The pair sum of cluster k when it is exact, otherwise -1.
   std::int64_t exactPairSum(int k) const;
+  // The pair sum of cluster k as a whole number, whatever its size; empty
+  // only where it would leave the 64-bit range.
+  std::optional<std::int64_t> pairSum(int k) const;
 
  private:
   void add(const PackedPattern& row, int k, std::int64_t sign);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "file_layouts/result_tables.h"
 #include "params/csv_fields.h"
 
 namespace ludrak {
@@ -17,13 +18,18 @@ const CaseMemberships* MembershipsTable::ofClusterCount(int clusterCount) const 
 
 namespace {
 
+namespace layout = file_layouts::memberships_csv;
+
 MembershipsTable readTable(CsvRows& rows, const std::vector<std::string>& header) {
   MembershipsTable table;
-  if (header.empty() || header[0] != "case") rows.fail("the header must start with \"case\"");
+  if (header.empty() || header[0] != layout::kCaseColumn) {
+    rows.fail("the header must start with \"" + std::string(layout::kCaseColumn) + "\"");
+  }
   for (std::size_t f = 1; f < header.size(); ++f) {
     const std::string& name = header[f];
-    const auto count = name.size() > 1 && name[0] == 'k'
-                           ? csvWholeNumber(std::string_view(name).substr(1))
+    const std::string_view prefix = layout::kClusterCountPrefix;
+    const auto count = name.size() > prefix.size() && name.starts_with(prefix)
+                           ? csvWholeNumber(std::string_view(name).substr(prefix.size()))
                            : std::nullopt;
     if (!count || *count < 1 || *count > kMaxClusters) {
       rows.fail("column " + std::to_string(f + 1) +

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <tuple>
 
+#include "file_layouts/result_tables.h"
 #include "params/case_memberships.h"
 #include "params/csv_fields.h"
 
 namespace ludrak {
 namespace {
 
-constexpr std::array<std::string_view, 6> kColumns = {"k",     "cluster",        "item",
-                                                      "cases", "cases_answered", "percent_code1"};
+constexpr const auto& kColumns = file_layouts::profiles_csv::kColumns;
 // L has three digits in the report.
 constexpr int kMaxItems = 999;
 // More rows than the best solutions of any run have cells would only fill
@@ -25,7 +25,7 @@ auto cellOf(const ProfileRow& row) { return std::tuple(row.clusterCount, row.clu
 
 ProfilesTable readTable(CsvRows& rows, const std::vector<std::string>& header) {
   if (!std::equal(header.begin(), header.end(), kColumns.begin(), kColumns.end())) {
-    rows.fail("the header must be k,cluster,item,cases,cases_answered,percent_code1");
+    rows.fail("the header must be " + file_layouts::result_csv::headerLine(kColumns));
   }
   // Each row with its line, so that a cell given twice is named where it
   // comes the second time.

@@ -5,14 +5,14 @@
 #include <array>
 #include <string_view>
 
+#include "file_layouts/result_tables.h"
 #include "params/case_memberships.h"
 #include "params/csv_fields.h"
 
 namespace ludrak {
 namespace {
 
-constexpr std::array<std::string_view, 6> kColumns = {
-    "k", "repetition", "homogeneity", "exact_homogeneity", "same_as_best", "cases_per_cluster"};
+constexpr const auto& kColumns = file_layouts::solutions_csv::kColumns;
 // NMAX has two digits.
 constexpr int kMaxRepetitions = 99;
 
@@ -28,7 +28,8 @@ std::vector<int> casesField(const CsvRows& rows, const std::string& field, int c
   const std::string_view text = field;
   std::vector<int> cases;
   for (std::size_t start = 0;;) {
-    const std::size_t end = std::min(text.find(';', start), text.size());
+    const std::size_t end =
+        std::min(text.find(file_layouts::solutions_csv::kCasesSeparator, start), text.size());
     const auto count = csvWholeNumber(text.substr(start, end - start));
     if (!count || *count < 0) rows.fail("cases_per_cluster must be counts as 43;25;21");
     cases.push_back(*count);
@@ -43,9 +44,7 @@ std::vector<int> casesField(const CsvRows& rows, const std::string& field, int c
 
 SolutionsTable readTable(CsvRows& rows, const std::vector<std::string>& header) {
   if (!std::equal(header.begin(), header.end(), kColumns.begin(), kColumns.end())) {
-    rows.fail(
-        "the header must be k,repetition,homogeneity,exact_homogeneity,same_as_best,"
-        "cases_per_cluster");
+    rows.fail("the header must be " + file_layouts::result_csv::headerLine(kColumns));
   }
   SolutionsTable table;
   std::vector<std::string> fields;

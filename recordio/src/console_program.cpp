@@ -13,7 +13,7 @@ int runConsoleProgram(int argc, char** argv, const ConsoleProgram& program) {
   int exitStatus = 0;
   if (!acceptArguments(argc, argv, program.text, exitStatus)) return exitStatus;
   // Held until the units are closed and the hint is written.
-  const RunFolder folder(program.files);
+  const RunFolder folder(program.files, program.tableFiles);
   WarningSink warnings;
   exitStatus =
       runWithErrorStop([&](UnitTable& units) { program.run(units, warnings); },

@@ -42,31 +42,35 @@ bool isCurrentFolder(const std::filesystem::path& folder) {
 
 // The names, in the current folder, of the files the run replaces whole:
 // their new contents are written beside the file the name stands for.
-std::vector<std::string> replacedFileNames(std::span<const UnitAssignment> files) {
+std::vector<std::string> replacedFileNames(std::span<const UnitAssignment> files,
+                                           std::span<const char* const> tableFiles) {
   std::vector<std::string> names;
-  for (const UnitAssignment& file : files) {
-    if (file.update == FileUpdate::inPlace) continue;
-    const ResolvedName resolved = resolveFileName(file.fileName);
-    if (!resolved.path) continue;
+  auto addTargetOf = [&](const std::filesystem::path& path) {
     int error = 0;
-    const auto target = safefiles::fileAtEndOfLinks(*resolved.path, error);
+    const auto target = safefiles::fileAtEndOfLinks(path, error);
     // Another folder may be another run's: only the run's own is swept.
     if (target && isCurrentFolder(target->parent_path())) {
       names.push_back(target->filename().string());
     }
+  };
+  for (const UnitAssignment& file : files) {
+    if (file.update == FileUpdate::inPlace) continue;
+    const ResolvedName resolved = resolveFileName(file.fileName);
+    if (resolved.path) addTargetOf(*resolved.path);
   }
+  for (const char* table : tableFiles) addTargetOf(table);
   return names;
 }
 
 }  // namespace
 
-RunFolder::RunFolder(std::span<const UnitAssignment> files)
+RunFolder::RunFolder(std::span<const UnitAssignment> files, std::span<const char* const> tableFiles)
     : lock_(safefiles::FolderLock::take(".", sayWaiting)) {
   if (!lock_.held()) {
     sayNotLocked(lock_.failure());
     return;
   }
-  safefiles::removeLeftoverTemporaries(".", replacedFileNames(files));
+  safefiles::removeLeftoverTemporaries(".", replacedFileNames(files, tableFiles));
 }
 
 }  // namespace recordio

@@ -15,8 +15,9 @@ namespace recordio {
 class RunFolder {
  public:
   // Locks the current folder (waiting for another run), then removes the
-  // leftover new contents of the files the run replaces.
-  explicit RunFolder(std::span<const UnitAssignment> files);
+  // leftover new contents of the files the run replaces: those of its units
+  // and the tables it replaces whole without a unit.
+  RunFolder(std::span<const UnitAssignment> files, std::span<const char* const> tableFiles);
 
  private:
   safefiles::FolderLock lock_;

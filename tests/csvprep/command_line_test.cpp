@@ -109,6 +109,15 @@ TEST(CommandLineRequests, HelpAndVersionWinOverEverythingElse) {
   EXPECT_EQ(parseCommandLine({"--version", "a.csv", "b.csv"}).action, CommandLine::Action::version);
 }
 
+TEST(CommandLineJoin, TakesTheFolderAndTheSeparatorOnly) {
+  const CommandLine line = parseCommandLine({"--join", "analysis", "--separator=;", "answers.csv"});
+  EXPECT_EQ(line.action, CommandLine::Action::join);
+  EXPECT_EQ(line.folder, "analysis");
+  EXPECT_EQ(line.settings.separator, ';');
+  EXPECT_EQ(line.csvPath, "answers.csv");
+  EXPECT_EQ(parseCommandLine({"answers.csv", "--join=."}).folder, ".");
+}
+
 struct BadLine {
   const char* name;
   std::vector<std::string_view> arguments;
@@ -132,6 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineRefused,
     testing::Values(
         BadLine{"no_file", {}, "no CSV file named"},
+        BadLine{"join_without_folder", {"--join=", "a.csv"}, "--join needs a folder name"},
+        BadLine{"join_without_file", {"--join", "an"}, "no CSV file named"},
+        BadLine{"join_with_a_setting",
+                {"--join", "an", "--nmax", "5", "a.csv"},
+                "--join takes no option but --separator, not --nmax"},
+        BadLine{"join_with_a_flag",
+                {"--numbered-labels", "--join", "an", "a.csv"},
+                "--join takes no option but --separator, not --numbered-labels"},
+        BadLine{"join_with_another_folder",
+                {"--join", "an", "--folder", "an", "a.csv"},
+                "--join takes no option but --separator, not --folder"},
         BadLine{"two_files", {"a.csv", "b.csv"}, "a second CSV file \"b.csv\""},
         BadLine{"unknown_option", {"--kurz", "1", "a.csv"}, "unknown option --kurz"},
         BadLine{"value_missing", {"a.csv", "--nmax"}, "--nmax needs a value"},

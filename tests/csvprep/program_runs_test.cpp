@@ -233,8 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "error: --code takes TEXT=1, TEXT=0 or TEXT=NA, not \"yes\"\n" + usage}));
 
 // The programs need every output file to exist: csvprep creates those that
-// are missing, empty, and leaves an existing one (an earlier report) as it
-// is. A folder named that does not exist yet is made.
+// are missing, empty (korveld's three tables among them), and leaves an
+// existing one (an earlier report) as it is. A folder named that does not
+// exist yet is made.
 TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
   const ScratchFolder folder("csvprep-folder");
   writeFile(folder / "answers.csv", "a\n1\n");
@@ -243,19 +244,123 @@ TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
   ASSERT_EQ(runCsvprep(folder, "--folder analysis answers.csv").exitStatus, 0);
   ASSERT_EQ(runCsvprep(folder, "--folder=new/deeper answers.csv").exitStatus, 0);
 
-  const std::vector<std::string> expected = {"clunum.txt",  "korveld.in",  "korveld.out",
-                                             "numpats.txt", "patnums.txt", "patterns.txt",
-                                             "tessam.dat",  "tessam.in",   "tessam.out"};
+  const std::vector<std::string> expected = {"clunum.txt",      "korveld.in",   "korveld.out",
+                                             "memberships.csv", "numpats.txt",  "patnums.txt",
+                                             "patterns.txt",    "profiles.csv", "solutions.csv",
+                                             "tessam.dat",      "tessam.in",    "tessam.out"};
   for (const fs::path& written : {folder / "analysis", folder / "new" / "deeper"}) {
     EXPECT_EQ(fileNames(written), expected);
     EXPECT_EQ(readFile(written / "tessam.dat"), " 1 1.00\r\n");
-    for (const char* output :
-         {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "clunum.txt"}) {
+    for (const char* output : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
+                               "clunum.txt", "memberships.csv", "solutions.csv", "profiles.csv"}) {
       EXPECT_EQ(fs::file_size(written / output), 0u) << output;
     }
   }
   EXPECT_EQ(readFile(folder / "analysis" / "korveld.out"), "earlier report\r\n");
   EXPECT_EQ(fs::file_size(folder / "new" / "deeper" / "korveld.out"), 0u);
+}
+
+// The walk-through of the README on the example's CSV file: csvprep, tessam,
+// korveld, then --join. clusters.csv is the CSV file with the columns of
+// memberships.csv but the case number appended, row by row.
+class CsvprepJoin : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new ScratchFolder("csvprep-join");
+    fs::copy_file(kExample / "housevotes84.csv", *folder_ / "answers.csv");
+    ASSERT_EQ(runCsvprep(*folder_, "--folder analysis answers.csv").exitStatus, 0);
+    for (const char* program : {TESSAM_PROGRAM, KORVELD_PROGRAM}) {
+      const ProgramOutcome run = runProgram(program, *folder_ / "analysis");
+      ASSERT_EQ(run.exitStatus, 0) << run.standardOutput;
+      ASSERT_EQ(run.standardError, "");
+    }
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  static std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      result.push_back(text.substr(start, end - start));
+    }
+    return result;
+  }
+
+  static ScratchFolder* folder_;
+};
+
+ScratchFolder* CsvprepJoin::folder_ = nullptr;
+
+TEST_F(CsvprepJoin, AppendsTheClustersOfEveryClusterCountRowByRow) {
+  const CsvprepRun run = runCsvprep(*folder_, "--join analysis answers.csv");
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(run.standardOutput,
+            "wrote analysis/clusters.csv: 435 cases, with the clusters of 4 cluster counts\n");
+
+  const std::vector<std::string> answers = lines(readFile(*folder_ / "answers.csv"));
+  const std::vector<std::string> memberships =
+      lines(readFile(*folder_ / "analysis" / "memberships.csv"));
+  const std::vector<std::string> joined = lines(readFile(*folder_ / "analysis" / "clusters.csv"));
+  ASSERT_EQ(answers.size(), 436u);
+  ASSERT_EQ(memberships.size(), 436u);
+  ASSERT_EQ(joined.size(), 436u);
+  EXPECT_EQ(memberships[0], "case,k2,k3,k4,k5");
+  EXPECT_EQ(joined[0], answers[0] + ",cluster_k2,cluster_k3,cluster_k4,cluster_k5");
+  for (std::size_t r = 1; r < joined.size(); ++r) {
+    const std::string caseNumber = std::to_string(r) + ",";
+    ASSERT_EQ(memberships[r].substr(0, caseNumber.size()), caseNumber);
+    EXPECT_EQ(joined[r], answers[r] + "," + memberships[r].substr(caseNumber.size()))
+        << "row " << r;
+  }
+}
+
+// A join that cannot be made prints one error line and leaves the folder as
+// it was: an earlier clusters.csv stays, and no new file appears.
+TEST_F(CsvprepJoin, RefusesAndWritesNothing) {
+  const fs::path analysis = *folder_ / "analysis";
+  const std::string memberships = readFile(analysis / "memberships.csv");
+  writeFile(analysis / "clusters.csv", "an earlier join\n");
+  writeFile(*folder_ / "short.csv", "a\n1\n");
+  const std::vector<std::string> before = fileNames(analysis);
+
+  const struct {
+    const char* name;
+    const char* arguments;
+    std::string membershipsText;  // empty: memberships.csv removed
+    std::string error;
+  } cases[] = {
+      {"other row count", "--join analysis short.csv", memberships,
+       "error: short.csv: has 1 rows of cases, but memberships.csv has 435 cases: join the CSV "
+       "file that csvprep converted for that analysis\n"},
+      {"damaged table", "--join analysis answers.csv", "case,k2\n1,3\n",
+       "error: analysis/memberships.csv, line 2, column 2: \"3\" is no cluster of 2 (1 to 2, or "
+       "empty)\n"},
+      {"table as csvprep made it", "--join analysis answers.csv", "\n",
+       "error: analysis/memberships.csv: is empty: korveld fills it at the end of a run in its "
+       "folder; run korveld there first\n"},
+      {"no table", "--join analysis answers.csv", "",
+       "error: analysis/memberships.csv: missing; korveld fills it only where it exists: create "
+       "it empty, run korveld again, then join\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.membershipsText.empty()) {
+      fs::remove(analysis / "memberships.csv");
+    } else {
+      writeFile(analysis / "memberships.csv", c.membershipsText);
+    }
+    const CsvprepRun run = runCsvprep(*folder_, c.arguments);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError, c.error);
+    EXPECT_EQ(readFile(analysis / "clusters.csv"), "an earlier join\n");
+  }
+  writeFile(analysis / "memberships.csv", memberships);
+  EXPECT_EQ(fileNames(analysis), before);
 }
 
 }  // namespace

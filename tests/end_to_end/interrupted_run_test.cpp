@@ -67,6 +67,9 @@ TEST(InterruptedRun, NextRunRemovesTheLeftoversOfAKilledOne) {
                                           ".patterns.txt.partial-AAAAAAAAA!"};
   for (const std::string& name : alike) folder.write(name, "the user's");
   folder.write(".clunum.txt.partial-Zq3xW9bK0m", "left by korveld");
+  // korveld's tables, replaced whole without a unit, are swept the same way.
+  folder.write("memberships.csv", "");
+  folder.write(".memberships.csv.partial-Zq3xW9bK0m", "left by korveld");
   ASSERT_EQ(folder.tessam().exitStatus, 0);
   ASSERT_EQ(folder.korveld().exitStatus, 0);
   std::vector<std::string> remaining = folder.leftovers();

@@ -119,7 +119,10 @@ TEST(KorveldOutLayout, TheHomogeneityTableAndTheClosingMessage) {
   EXPECT_EQ(static_cast<int>(row[0].size()), korveld_out::kHomogeneityRowLength);
   EXPECT_EQ(columns(row[0], korveld_out::kRowClusterCount), "       2");
   EXPECT_EQ(columns(row[0], korveld_out::kRowRepetition), "      10");
-  EXPECT_EQ(columns(row[0], korveld_out::kRowHomogeneity), "    1.167");
+  const std::string homogeneity = columns(row[0], korveld_out::kRowHomogeneity);
+  EXPECT_EQ(homogeneity, "    1.167");
+  EXPECT_EQ(homogeneity.size() - homogeneity.find('.') - 1,
+            static_cast<std::size_t>(korveld_out::kHomogeneityDecimals));
   EXPECT_EQ(write(korveld_out::kClosingFormat, {}),
             (std::vector<std::string>{"", std::string(korveld_out::kClosingMessage), ""}));
 }

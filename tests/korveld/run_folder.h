@@ -20,17 +20,21 @@ class RunFolder : public test_support::ScratchFolder {
   RunFolder() : ScratchFolder("korveld-run") {}
 
   // Runs korveld here with the given relocation thread count; returns the
-  // exit status, and keeps standard output for output().
+  // exit status, and keeps standard output for output() and standard error
+  // for errors().
   int run(int threads = 1) {
     const test_support::ProgramOutcome outcome = test_support::runProgram(
         KORVELD_EXECUTABLE, path(), {{"KORVELD_THREADS", std::to_string(threads)}});
     output_ = outcome.standardOutput;
+    errors_ = outcome.standardError;
     return outcome.exitStatus;
   }
   const std::string& output() const { return output_; }
+  const std::string& errors() const { return errors_; }
 
  private:
   std::string output_;
+  std::string errors_;
 };
 
 }  // namespace korveld::testing

@@ -4,10 +4,13 @@
 // there, and their outputs show that they read the values that were written.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "params/korveld_parameters.h"
 #include "params/parameter_folder.h"
+#include "params/results_folder.h"
 #include "params/tessam_parameters.h"
 #include "temporary_folder.h"
 
@@ -82,6 +85,39 @@ TEST_F(ParameterFilesRoad, BothProgramsReadTheFilesTheEditorWrites) {
   // The editor's upper-case names were the files the programs opened.
   EXPECT_FALSE(fs::exists(folder_ / "tessam.in"));
   EXPECT_FALSE(fs::exists(folder_ / "korveld.in"));
+}
+
+std::string exampleFile(const char* name) {
+  std::ifstream in(fs::path(EXAMPLE_FOLDER) / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ParameterFilesRoad, TheTablesKorveldWritesAreReadAsTablesOfItsOwnRun) {
+  // The shipped example (NC 2 to 5, 10 repetitions, 435 cases) in a folder
+  // that holds the three tables: the results window takes every one of
+  // them, none is left out as damaged or as another run's.
+  for (const char* input : {"tessam.in", "tessam.dat", "korveld.in"}) {
+    put(input, exampleFile(input));
+  }
+  for (const char* output :
+       {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt", "korveld.out", "clunum.txt",
+        "memberships.csv", "solutions.csv", "profiles.csv"}) {
+    put(output, "");
+  }
+  ASSERT_EQ(run(TESSAM_PROGRAM), 0) << content("run.log");
+  ASSERT_EQ(run(KORVELD_PROGRAM), 0) << content("run.log");
+
+  const ResultsReading reading = readResultsFolder(ParameterFolder(folder_));
+  ASSERT_TRUE(reading.results) << reading.error;
+  const ClusteringResults& results = *reading.results;
+  EXPECT_TRUE(results.notes().empty()) << results.notes().front();
+  EXPECT_EQ(results.clusterCounts(), (std::vector<int>{2, 3, 4, 5}));
+  for (int k = 2; k <= 5; ++k) {
+    const auto best = results.knownBest(k);
+    ASSERT_TRUE(best) << "k " << k;
+    ASSERT_TRUE(best->membershipsColumn) << "k " << k;
+    EXPECT_EQ(results.memberships(*best).clusterOfCase.size(), 435u) << "k " << k;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "memory_records.h"
+#include "recordio/fixed_decimal.h"
 #include "recordio/format_spec.h"
 #include "recordio/record_stream.h"
 
@@ -119,6 +120,32 @@ INSTANTIATE_TEST_SUITE_P(Errors, RejectsValue,
                                            UnsuitedCase{"(F5.2)", std::string_view("1.0")},
                                            UnsuitedCase{"(E10.3)", std::int32_t{1}},
                                            UnsuitedCase{"(L2)", std::int32_t{1}}));
+
+TEST(FixedDecimalText, GivesTheDigitsOfTheFieldWithoutItsBlanks) {
+  // Each value written with F9.3, as the homogeneity tables print it, and
+  // its text: the same digits where the field holds them, all of them where
+  // it is filled with asterisks.
+  const struct {
+    float value;
+    const char* digits;
+  } cases[] = {
+      {1.1666669f, "1.167"},    {0.5f, "0.500"},          {-0.5f, "-0.500"},
+      {-0.0004f, "0.000"},      {0.0f, "0.000"},          {0.0025f, "0.002"},
+      {53.1085f, "53.109"},     {99999.99f, "99999.992"}, {123456.79f, "123456.789"},
+      {1.0e7f, "10000000.000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fixedDecimalText(c.value, 3), c.digits) << c.value;
+    MemorySink sink;
+    writeFormatted(sink, FormatSpec::compile("(F9.3)"), {c.value});
+    const std::string field = sink.records.at(0);
+    if (field.find('*') == std::string::npos) {
+      EXPECT_EQ(field.substr(field.find_first_not_of(' ')), c.digits) << c.value;
+    }
+  }
+  EXPECT_EQ(fixedDecimalText(std::numeric_limits<float>::infinity(), 3), std::nullopt);
+  EXPECT_EQ(fixedDecimalText(std::numeric_limits<float>::quiet_NaN(), 3), std::nullopt);
+}
 
 }  // namespace
 }  // namespace recordio

@@ -26,4 +26,7 @@ inline constexpr const char* kMembershipsTableFile = "memberships.csv";
 inline constexpr const char* kSolutionsTableFile = "solutions.csv";
 inline constexpr const char* kProfilesTableFile = "profiles.csv";
 
+// The user's CSV file with the memberships joined on, which csvprep writes.
+inline constexpr const char* kClustersTableFile = "clusters.csv";
+
 }  // namespace file_layouts

@@ -108,6 +108,8 @@ inline constexpr ColumnField kRowClusterCount{"the cluster count", 2, 9};
 inline constexpr ColumnField kRowRepetition{"the repetition", 10, 17};
 inline constexpr ColumnField kRowHomogeneity{"the homogeneity", 18, 26};
 inline constexpr int kHomogeneityRowLength = kRowHomogeneity.last;
+// The decimals of the homogeneity (F9.3), which solutions.csv repeats.
+inline constexpr int kHomogeneityDecimals = 3;
 
 // The closing message: an empty record, the message, an empty record.
 inline constexpr std::string_view kClosingFormat = "(/,1X,'CLUSTER NUMBERS ON FILE clunum.txt',/)";

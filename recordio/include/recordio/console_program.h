@@ -34,6 +34,9 @@ struct ConsoleProgram {
   // The files the run connects: the new contents that an earlier run of
   // those it replaces left behind are removed before it starts.
   std::span<const UnitAssignment> files;
+  // Files the run replaces whole without a unit (korveld's CSV tables),
+  // whose leftover new contents are removed the same way.
+  std::span<const char* const> tableFiles = {};
 };
 
 // Runs the program for argv and returns its exit status.

@@ -1,0 +1,92 @@
+// The layouts of the CSV tables korveld writes beside its report where they
+// exist (memberships.csv, solutions.csv, profiles.csv) and of clusters.csv,
+// the user's CSV file with the memberships joined on. korveld writes them,
+// the editor's results window and csvprep's join read them: the header
+// names and their order are given here once.
+//
+// The tables are CSV as spreadsheets and R read it: fields separated by
+// commas, a header row, numbers with a decimal point, LF line ends, UTF-8.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "file_layouts/file_names.h"
+
+namespace file_layouts {
+
+namespace result_csv {
+
+inline constexpr char kSeparator = ',';
+inline constexpr char kLineEnd = '\n';
+
+// The header line of columns, without its line end.
+inline std::string headerLine(std::span<const std::string_view> columns) {
+  std::string line;
+  for (const std::string_view column : columns) {
+    if (!line.empty()) line += kSeparator;
+    line += column;
+  }
+  return line;
+}
+
+}  // namespace result_csv
+
+// One row per case (the first MAPN records of patnums.txt, in order): its
+// number, then its cluster in the best solution of every cluster count of
+// the run, in run order; an empty field for a case without a kept pattern.
+namespace memberships_csv {
+
+inline constexpr const char* kFileName = kMembershipsTableFile;
+inline constexpr std::string_view kCaseColumn = "case";
+// A cluster count's column: the prefix and the count, "k2", "k3", ...
+inline constexpr std::string_view kClusterCountPrefix = "k";
+
+inline std::string clusterCountColumn(int clusterCount) {
+  return std::string(kClusterCountPrefix) + std::to_string(clusterCount);
+}
+
+}  // namespace memberships_csv
+
+// One row per repetition: the homogeneity as the report prints it, the
+// criterion of the same partition computed afresh in double precision
+// (empty where it was not computed), 1 when the repetition ended in the
+// best partition of its cluster count (up to the numbering of the clusters),
+// and the cases of every cluster joined by semicolons ("43;25;21").
+namespace solutions_csv {
+
+inline constexpr const char* kFileName = kSolutionsTableFile;
+inline constexpr std::array<std::string_view, 6> kColumns = {
+    "k", "repetition", "homogeneity", "exact_homogeneity", "same_as_best", "cases_per_cluster"};
+inline constexpr char kCasesSeparator = ';';
+
+}  // namespace solutions_csv
+
+// For the best solution of every cluster count, one row per cluster and
+// item: the cluster's cases, those of them that answered the item, and the
+// percentage of code 1 among those (empty when none answered).
+namespace profiles_csv {
+
+inline constexpr const char* kFileName = kProfilesTableFile;
+inline constexpr std::array<std::string_view, 6> kColumns = {
+    "k", "cluster", "item", "cases", "cases_answered", "percent_code1"};
+
+}  // namespace profiles_csv
+
+// The user's CSV file, every row and column as given, followed by one
+// column per column of memberships.csv but the case number: "cluster_k2",
+// "cluster_k3", ...
+namespace clusters_csv {
+
+inline constexpr const char* kFileName = kClustersTableFile;
+inline constexpr std::string_view kJoinedColumnPrefix = "cluster_";
+
+inline std::string joinedColumn(std::string_view membershipsColumn) {
+  return std::string(kJoinedColumnPrefix) + std::string(membershipsColumn);
+}
+
+}  // namespace clusters_csv
+
+}  // namespace file_layouts

@@ -1,0 +1,32 @@
+// The texts of the three CSV tables korveld writes beside its report, made
+// from the collected results: memberships.csv (the cluster of every case in
+// the best solution of each cluster count), solutions.csv (one row per
+// repetition) and profiles.csv (the answers of every cluster and item of
+// each best solution). Layouts from file_layouts/result_tables.h; numbers
+// in double precision are written with the fewest digits that read back
+// as the same value. No file access here.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "korveld/pattern_table.h"
+#include "korveld/result_collector.h"
+
+namespace korveld {
+
+// patternOfCase: the pattern number of each case as patnums.txt gives it,
+// case c at index c - 1; a case whose number is not 1..M belongs to no kept
+// pattern and gets an empty field.
+std::string membershipsTableText(const RunResults& results,
+                                 std::span<const std::int32_t> patternOfCase, int patternCount);
+
+std::string solutionsTableText(const RunResults& results);
+
+// In a run with missing answers cases_answered counts the cases of the
+// cluster that answered the item, and the percentage is taken over them;
+// for complete patterns it equals cases.
+std::string profilesTableText(const RunResults& results, const PatternTable& patterns);
+
+}  // namespace korveld

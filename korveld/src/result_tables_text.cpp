@@ -1,0 +1,125 @@
+// Writing the rows of the three tables field by field.
+#include "korveld/result_tables_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "file_layouts/korveld_out.h"
+#include "file_layouts/result_tables.h"
+#include "recordio/fixed_decimal.h"
+
+namespace korveld {
+
+namespace {
+
+using file_layouts::result_csv::kLineEnd;
+using file_layouts::result_csv::kSeparator;
+
+// The shortest text that reads back as the same binary64 value; nothing for
+// an infinity or NaN, which no spreadsheet reads as a number.
+std::string decimalText(double value) {
+  if (!std::isfinite(value)) return {};
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+void endRow(std::string& text) { text += kLineEnd; }
+
+void addField(std::string& text, std::string_view field) {
+  text += kSeparator;
+  text += field;
+}
+
+std::string headerOf(std::span<const std::string_view> columns) {
+  std::string header = file_layouts::result_csv::headerLine(columns);
+  endRow(header);
+  return header;
+}
+
+}  // namespace
+
+std::string membershipsTableText(const RunResults& results,
+                                 std::span<const std::int32_t> patternOfCase, int patternCount) {
+  namespace layout = file_layouts::memberships_csv;
+  std::string text(layout::kCaseColumn);
+  for (const BestSolution& best : results.best) {
+    addField(text, layout::clusterCountColumn(best.clusterCount));
+  }
+  endRow(text);
+  for (std::size_t c = 0; c < patternOfCase.size(); ++c) {
+    text += std::to_string(c + 1);
+    const std::int32_t pattern = patternOfCase[c];
+    const bool kept = pattern >= 1 && pattern <= patternCount;
+    for (const BestSolution& best : results.best) {
+      addField(text, kept ? std::to_string(best.cluster[static_cast<std::size_t>(pattern)]) : "");
+    }
+    endRow(text);
+  }
+  return text;
+}
+
+std::string solutionsTableText(const RunResults& results) {
+  namespace layout = file_layouts::solutions_csv;
+  std::string text = headerOf(layout::kColumns);
+  for (const RepetitionResult& row : results.repetitions) {
+    text += std::to_string(row.clusterCount);
+    addField(text, std::to_string(row.repetition));
+    addField(text, recordio::fixedDecimalText(row.homogeneity,
+                                              file_layouts::korveld_out::kHomogeneityDecimals)
+                       .value_or(""));
+    addField(text, row.exactHomogeneity ? decimalText(*row.exactHomogeneity) : "");
+    addField(text, row.sameAsBest ? "1" : "0");
+    text += kSeparator;
+    for (std::size_t k = 0; k < row.casesPerCluster.size(); ++k) {
+      if (k > 0) text += layout::kCasesSeparator;
+      text += std::to_string(row.casesPerCluster[k]);
+    }
+    endRow(text);
+  }
+  return text;
+}
+
+std::string profilesTableText(const RunResults& results, const PatternTable& patterns) {
+  namespace layout = file_layouts::profiles_csv;
+  const int items = patterns.variableCount() > 0 ? patterns.variableCount() : 0;
+  std::string text = headerOf(layout::kColumns);
+  for (const BestSolution& best : results.best) {
+    // Whole-number counts per cluster and item, the cluster's cases first.
+    const auto nc = static_cast<std::size_t>(best.clusterCount);
+    const auto stride = static_cast<std::size_t>(items);
+    std::vector<std::int64_t> cases(nc + 1, 0);
+    std::vector<std::int64_t> answered((nc + 1) * stride, 0);
+    std::vector<std::int64_t> ones((nc + 1) * stride, 0);
+    for (int i = 1; i <= patterns.patternCount(); ++i) {
+      const auto k = static_cast<std::size_t>(best.cluster[static_cast<std::size_t>(i)]);
+      const std::int64_t count = patterns.caseCount(i);
+      cases[k] += count;
+      for (int j = 1; j <= items; ++j) {
+        const int code = patterns.code(i, j);
+        if (code == kMissingCode) continue;
+        answered[k * stride + static_cast<std::size_t>(j - 1)] += count;
+        if (code == 1) ones[k * stride + static_cast<std::size_t>(j - 1)] += count;
+      }
+    }
+    for (std::size_t k = 1; k <= nc; ++k) {
+      for (int j = 1; j <= items; ++j) {
+        const std::size_t cell = k * stride + static_cast<std::size_t>(j - 1);
+        text += std::to_string(best.clusterCount);
+        addField(text, std::to_string(k));
+        addField(text, std::to_string(j));
+        addField(text, std::to_string(cases[k]));
+        addField(text, std::to_string(answered[cell]));
+        // The share first, then the percentage, as the report takes it.
+        addField(text, answered[cell] > 0 ? decimalText(static_cast<double>(ones[cell]) /
+                                                        static_cast<double>(answered[cell]) * 100.0)
+                                          : "");
+        endRow(text);
+      }
+    }
+  }
+  return text;
+}
+
+}  // namespace korveld

@@ -1,0 +1,196 @@
+// Whole runs of korveld in folders that hold memberships.csv, solutions.csv
+// and profiles.csv: the three tables of small runs against texts worked out
+// by hand, the same on any number of threads, the report and clunum.txt as
+// without the tables, and tables that cannot be written named on standard
+// error while the run ends as it would without them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_folder.h"
+
+namespace korveld {
+namespace {
+
+using testing::records;
+using testing::RunFolder;
+
+const char* const kTables[] = {"memberships.csv", "solutions.csv", "profiles.csv"};
+
+std::string lines(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  return text;
+}
+
+const std::string kSolutionsHeader =
+    "k,repetition,homogeneity,exact_homogeneity,same_as_best,cases_per_cluster";
+const std::string kProfilesHeader = "k,cluster,item,cases,cases_answered,percent_code1";
+
+// The worked four patterns (IDIST 4, L = 2: 1,1 x2 / 1,0 / 0,0 / 0,1) with
+// two repetitions; case 5 has a pattern number above M.
+void writeWorkedRun(const RunFolder& folder, const std::string& line1) {
+  folder.write("korveld.in", records({line1, "(I4,2I1)"}));
+  folder.write("numpats.txt", records({"    4"}));
+  folder.write("patterns.txt", records({"   211", "   110", "   100", "   101"}));
+  folder.write("patnums.txt", records({"   1", "   1", "   2", "  -1", "   5", "   3", "   4"}));
+  folder.write("clunum.txt", "");
+  folder.write("korveld.out", "");
+}
+
+void createTables(const RunFolder& folder) {
+  for (const char* table : kTables) folder.write(table, "an older table\n");
+}
+
+TEST(ResultTables, TheWorkedPatternsGiveTheirTablesOnAnyNumberOfThreads) {
+  // Repetition 1 ends in {3, 4} (cluster 1: 2 cases, pair sum 1) and {1, 2}
+  // (cluster 2: 3 cases, pair sum 2), repetition 2 in {1, 4} and {2, 3}:
+  // the same homogeneity, another partition, so repetition 1 stays the
+  // best. Exact: the diameters in the order of the clusters' first
+  // patterns, 2/3 + 1/2 = 1.1666666666666665 in binary64 for both.
+  const std::string solutions = lines({kSolutionsHeader, "2,1,1.167,1.1666666666666665,1,2;3",
+                                       "2,2,1.167,1.1666666666666665,0,3;2"});
+  // Cases 1 and 2 have pattern 1, case 3 pattern 2 (cluster 2); case 4
+  // (-1) and case 5 (pattern 5 of 4) have no kept pattern.
+  const std::string memberships = lines({"case,k2", "1,2", "2,2", "3,2", "4,", "5,", "6,1", "7,1"});
+  // Cluster 1: 0,0 and 0,1, one case each; cluster 2: 1,1 twice and 1,0.
+  const std::string profiles = lines({kProfilesHeader, "2,1,1,2,2,0", "2,1,2,2,2,50",
+                                      "2,2,1,3,3,100", "2,2,2,3,3,66.66666666666666"});
+
+  RunFolder without;
+  writeWorkedRun(without, "002 00007 02 02 01 02 4 0 1 01");
+  ASSERT_EQ(without.run(), 0) << without.output();
+  for (const char* table : kTables) EXPECT_FALSE(std::filesystem::exists(without / table));
+
+  for (int threads : {1, 2, 3}) {
+    SCOPED_TRACE(::testing::Message() << threads << " threads");
+    RunFolder folder;
+    writeWorkedRun(folder, "002 00007 02 02 01 02 4 0 1 01");
+    createTables(folder);
+    ASSERT_EQ(folder.run(threads), 0) << folder.output();
+    EXPECT_EQ(folder.output(), "");
+    EXPECT_EQ(folder.errors(), "");
+    EXPECT_EQ(folder.read("solutions.csv"), solutions);
+    EXPECT_EQ(folder.read("memberships.csv"), memberships);
+    EXPECT_EQ(folder.read("profiles.csv"), profiles);
+    EXPECT_EQ(folder.read("korveld.out"), without.read("korveld.out"));
+    EXPECT_EQ(folder.read("clunum.txt"), without.read("clunum.txt"));
+  }
+}
+
+TEST(ResultTables, MissingAnswersGiveTheCasesThatAnsweredEachItem) {
+  // The manual's example: patterns 1 (1 1 0 -), 2 (0 - 1 1), 3 (1 1 - 0,
+  // two cases) and 4 (- 1 1 0); pattern 1 moves to cluster 1, which then
+  // holds 1, 3 and 4 (4 cases, diameter 0.5 / 4), cluster 2 pattern 2.
+  RunFolder folder;
+  folder.write("korveld.in", records({"004 00006 02 02 01 01 0 1 1 01", "(I4,4I1)"}));
+  folder.write("numpats.txt", records({"    4"}));
+  folder.write("patterns.txt", records({"   1110*", "   10*11", "   211*0", "   1*110"}));
+  folder.write("patnums.txt", records({"   1", "   3", "   2", "  -1", "   3", "   4"}));
+  folder.write("clunum.txt", "");
+  folder.write("korveld.out", "");
+  createTables(folder);
+  ASSERT_EQ(folder.run(2), 0) << folder.output();
+  EXPECT_EQ(folder.errors(), "");
+  EXPECT_EQ(folder.read("solutions.csv"), lines({kSolutionsHeader, "2,1,0.125,0.125,1,4;1"}));
+  EXPECT_EQ(folder.read("memberships.csv"),
+            lines({"case,k2", "1,1", "2,1", "3,2", "4,", "5,1", "6,1"}));
+  // Item 1: answered by patterns 1 and 3 (3 cases, all 1); item 3 by 1 and
+  // 4 (one of two is 1); item 4 by 3 and 4 (3 cases, all 0). Nobody of
+  // cluster 2 answered item 2: no percentage.
+  EXPECT_EQ(folder.read("profiles.csv"),
+            lines({kProfilesHeader, "2,1,1,4,3,100", "2,1,2,4,4,100", "2,1,3,4,2,50", "2,1,4,4,3,0",
+                   "2,2,1,1,1,0", "2,2,2,1,0,", "2,2,3,1,1,100", "2,2,4,1,1,100"}));
+}
+
+// Three patterns of twelve items, 4 clusters: the random start puts
+// pattern 3 in cluster 1, 1 in 2 and 2 in 3; cluster 4 stays empty.
+void writeEmptyClusterRun(const RunFolder& folder, const std::string& line1) {
+  folder.write("korveld.in", records({line1, "(I4,12I1)"}));
+  folder.write("numpats.txt", records({"    3"}));
+  folder.write("patterns.txt",
+               records({"   3101100101011", "   1000000000000", "   2111111111101"}));
+  folder.write("patnums.txt", records({"   1", "   2", "   3"}));
+  folder.write("clunum.txt", "");
+  folder.write("korveld.out", "");
+}
+
+TEST(ResultTables, AnEmptyClusterHasRowsWithoutCasesAndNoRepetitionNoRows) {
+  RunFolder folder;
+  writeEmptyClusterRun(folder, "012 00003 04 04 01 01 0 2 2 01");
+  createTables(folder);
+  ASSERT_EQ(folder.run(), 0) << folder.output();
+  EXPECT_EQ(folder.errors(), "");
+  EXPECT_EQ(folder.read("solutions.csv"), lines({kSolutionsHeader, "4,1,0.000,0,1,2;3;1;0"}));
+  EXPECT_EQ(folder.read("memberships.csv"), lines({"case,k4", "1,2", "2,3", "3,1"}));
+  // A cluster of one pattern is 100 or 0 percent per item: its codes.
+  const std::string codesOfCluster[] = {"111111111101", "101100101011", "000000000000"};
+  const char* casesOfCluster[] = {"2", "3", "1"};
+  std::vector<std::string> profiles = {kProfilesHeader};
+  for (int k = 1; k <= 4; ++k) {
+    for (int j = 1; j <= 12; ++j) {
+      const std::string cell = "4," + std::to_string(k) + "," + std::to_string(j) + ",";
+      if (k == 4) {
+        profiles.push_back(cell + "0,0,");
+      } else {
+        const std::string cases = casesOfCluster[k - 1];
+        profiles.push_back(cell + cases + "," + cases + "," +
+                           (codesOfCluster[k - 1][j - 1] == '1' ? "100" : "0"));
+      }
+    }
+  }
+  EXPECT_EQ(folder.read("profiles.csv"), lines(profiles));
+
+  // NMAX 0: no repetition, so no cluster count with a best solution.
+  RunFolder none;
+  writeEmptyClusterRun(none, "012 00003 04 04 01 00 0 2 2 01");
+  createTables(none);
+  ASSERT_EQ(none.run(), 0) << none.output();
+  EXPECT_EQ(none.read("solutions.csv"), lines({kSolutionsHeader}));
+  EXPECT_EQ(none.read("memberships.csv"), lines({"case", "1", "2", "3"}));
+  EXPECT_EQ(none.read("profiles.csv"), lines({kProfilesHeader}));
+}
+
+TEST(ResultTables, OnlyTheTablesThatExistAreWritten) {
+  RunFolder folder;
+  writeWorkedRun(folder, "002 00007 02 02 01 02 4 0 1 01");
+  folder.write("solutions.csv", "");
+  ASSERT_EQ(folder.run(), 0) << folder.output();
+  EXPECT_NE(folder.read("solutions.csv"), "");
+  EXPECT_FALSE(std::filesystem::exists(folder / "memberships.csv"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "profiles.csv"));
+}
+
+TEST(ResultTables, ATableThatCannotBeWrittenIsNamedAndTheRunEndsAsWithoutIt) {
+  // solutions.csv is a folder; patnums.txt has 3 of MAPN = 7 records,
+  // which a run without clunum.txt (IFIX 0) never reads otherwise.
+  RunFolder without;
+  writeWorkedRun(without, "002 00007 02 02 01 02 4 0 0 01");
+  without.write("patnums.txt", records({"   1", "   1", "   2"}));
+  ASSERT_EQ(without.run(), 0) << without.output();
+
+  RunFolder folder;
+  writeWorkedRun(folder, "002 00007 02 02 01 02 4 0 0 01");
+  folder.write("patnums.txt", records({"   1", "   1", "   2"}));
+  createTables(folder);
+  folder.remove("solutions.csv");
+  std::filesystem::create_directory(folder / "solutions.csv");
+  ASSERT_EQ(folder.run(), 0) << folder.output();
+  EXPECT_EQ(folder.output(), without.output());
+  EXPECT_EQ(folder.read("korveld.out"), without.read("korveld.out"));
+  EXPECT_NE(folder.errors().find("warning: solutions.csv, the whole table: not written: is not a "
+                                 "file and cannot be replaced"),
+            std::string::npos)
+      << folder.errors();
+  EXPECT_NE(folder.errors().find("warning: memberships.csv, the whole table: not written: "),
+            std::string::npos)
+      << folder.errors();
+  EXPECT_NE(folder.errors().find("set MAPN to NCASES of tessam.in"), std::string::npos);
+  EXPECT_EQ(folder.read("memberships.csv"), "an older table\n");
+  EXPECT_EQ(folder.read("profiles.csv").substr(0, kProfilesHeader.size()), kProfilesHeader);
+}
+
+}  // namespace
+}  // namespace korveld
