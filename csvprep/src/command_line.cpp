@@ -148,12 +148,20 @@ std::string versionText() { return std::string("csvprep ") + SUITE_VERSION + "\n
 
 std::string helpText() {
   return R"(usage: csvprep [options] ANSWERS.csv
+       csvprep --join FOLDER [--separator C] ANSWERS.csv
 
 Writes tessam.dat, tessam.in and korveld.in for the answers in a CSV file, so
 that tessam and then korveld can be run on them in the same folder. It also
 creates the empty output files the two programs need (tessam.out,
-patterns.txt, patnums.txt, numpats.txt, korveld.out, clunum.txt) where they
-are missing; existing files are left as they are.
+patterns.txt, patnums.txt, numpats.txt, korveld.out, clunum.txt) and the
+three tables korveld fills (memberships.csv, solutions.csv, profiles.csv)
+where they are missing; existing files are left as they are.
+
+With --join, after korveld has run in FOLDER, it writes FOLDER/clusters.csv:
+every row of ANSWERS.csv as it stands, followed by the columns cluster_k2,
+cluster_k3, ... of FOLDER/memberships.csv (the case's cluster in the best
+solution of every cluster count; empty for a case without a pattern). The
+CSV file must be the one the folder was made from: the same rows of cases.
 
 The CSV file: a header row with the name of every item (and, optionally, of a
 weight column), then one row per case. An answer is 1 or 0; an empty field or

@@ -224,7 +224,10 @@ const std::string usage = "usage: csvprep [options] ANSWERS.csv (csvprep --help 
 INSTANTIATE_TEST_SUITE_P(
     Table, CsvprepCommand,
     testing::Values(
-        CommandCase{"help", "--help", 0, "usage: csvprep [options] ANSWERS.csv\n\nWrites", ""},
+        CommandCase{"help", "--help", 0,
+                    "usage: csvprep [options] ANSWERS.csv\n"
+                    "       csvprep --join FOLDER [--separator C] ANSWERS.csv\n\nWrites",
+                    ""},
         CommandCase{"version", "--version", 0, "csvprep " SUITE_VERSION "\n", ""},
         CommandCase{"no_file", "", 2, "", "error: no CSV file named\n" + usage},
         CommandCase{"bad_setting", "--idist 7 a.csv", 2, "",
