@@ -154,7 +154,7 @@ std::optional<recordio::Warning> checkMissingLimit(const CountingParameters& par
   for (int c : result.casesOverMissingLimit) leftOut.add(c + 1, "");
   const std::string nmiss = std::to_string(parameters.missingTolerated);
   return recordio::Warning{
-      "tessam.dat", leftOut.where(),
+      file_layouts::kTessamDataFile, leftOut.where(),
       std::to_string(leftOut.count()) + " of " + std::to_string(parameters.caseCount) +
           " cases have more than NMISS = " + nmiss + " missing answers and make no pattern",
       "korveld clusters cases with missing answers too, comparing two patterns over the items "
