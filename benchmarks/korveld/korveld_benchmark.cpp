@@ -94,7 +94,9 @@ double twoWorkerMakespan(const std::vector<double>& durations) {
   return std::max(free[0], free[1]);
 }
 
-void Run(benchmark::State& state) {
+// The large set clustered into one cluster count, ten repetitions, as the
+// benchmarks' arguments (IDIST, NC) ask.
+RunParameters oneClusterCountOfLargeSet(const benchmark::State& state) {
   RunParameters parameters;
   parameters.L = largeSet().variableCount();
   parameters.IDIST = static_cast<std::int32_t>(state.range(0));
@@ -104,6 +106,11 @@ void Run(benchmark::State& state) {
   parameters.KURZ = 1;
   parameters.IFIX = 1;
   parameters.START = 1;
+  return parameters;
+}
+
+void Run(benchmark::State& state) {
+  const RunParameters parameters = oneClusterCountOfLargeSet(state);
   DiscardingOutput output;
   auto timedRun = [&](int threads) {
     const auto start = std::chrono::steady_clock::now();
@@ -187,15 +194,7 @@ class CollectingOutput : public DiscardingOutput {
 
 void ResultTables(benchmark::State& state) {
   const PatternTable& patterns = largeSet();
-  RunParameters parameters;
-  parameters.L = patterns.variableCount();
-  parameters.IDIST = static_cast<std::int32_t>(state.range(0));
-  parameters.NC1 = parameters.NC2 = static_cast<std::int32_t>(state.range(1));
-  parameters.NCS = 1;
-  parameters.NMAX = 10;
-  parameters.KURZ = 1;
-  parameters.IFIX = 1;
-  parameters.START = 1;
+  const RunParameters parameters = oneClusterCountOfLargeSet(state);
   // Every case of a pattern in a row, as patnums.txt would give them.
   std::vector<std::int32_t> patternOfCase;
   for (int i = 1; i <= patterns.patternCount(); ++i) {
