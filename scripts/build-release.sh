@@ -16,10 +16,9 @@ if ! cmake --preset release >"$log" 2>&1; then
     cat "$log.console" >&2
     exit 1
   fi
-  reason=$(grep -m1 -E 'Could not find|Qt6' "$log" | sed 's/^ *//' || true)
   echo "note: ludrak (the window and the pictures) is not built: CMake found no Qt 6 Widgets" \
-    "and Svg${reason:+ (\"$reason\")}; scripts/install-deps.sh run installs qt6-base-dev and" \
-    "qt6-svg-dev. The console programs are built all the same; $log holds CMake's words." >&2
+    "and Svg ($log says more); scripts/install-deps.sh run installs qt6-base-dev and" \
+    "qt6-svg-dev. The console programs are built all the same." >&2
 fi
 
 targets=("$@")
