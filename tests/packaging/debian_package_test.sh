@@ -8,11 +8,7 @@ set -uo pipefail
 build=$1 version=$2 package=$3
 shift 3
 programs=("$@")
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/check_lines.sh"
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -41,7 +37,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Depends as a list of package names, the versions left out.
 depends=$(field Depends | tr ',' '\n' | sed 's/(.*)//; s/|.*//; s/ //g')
 needed=(libc6 libstdc++6)
-if [[ " ${programs[*]} " == *" ludrak "* ]]; then
+if built ludrak; then
   needed+=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6)
 fi
 for name in "${needed[@]}"; do
@@ -54,10 +50,9 @@ expected=("./usr/share/doc/$package/README.md"
 for program in "${programs[@]}"; do
   expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
 done
-[[ " ${programs[*]} " == *" ludrak "* ]] && expected+=(./usr/share/applications/ludrak.desktop)
+built ludrak && expected+=(./usr/share/applications/ludrak.desktop)
 for path in "${expected[@]}"; do
   grep -qx -- "$path" <<<"$contents" || fail "the package does not hold $path"
 done
 
-[ $failures -eq 0 ] || exit 1
-echo "$(basename "$deb"): Depends: $(field Depends)"
+finish "$(basename "$deb"): Depends: $(field Depends)"

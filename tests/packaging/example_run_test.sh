@@ -6,11 +6,7 @@
 # usage: example_run_test.sh SOURCE_DIR BUILD_DIR ON|OFF (the window built)
 set -uo pipefail
 source_dir=$1 build=$2 window=$3
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/check_lines.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -55,9 +51,8 @@ else
     fail "a build without the window does not say why the pictures are missing"
 fi
 
-[ $failures -eq 0 ] || exit 1
 if [ "$window" = ON ]; then
-  echo "the example run holds its reports, tables and pictures"
+  finish "the example run holds its reports, tables and pictures"
 else
-  echo "the example run holds its reports and tables and says why it has no pictures"
+  finish "the example run holds its reports and tables and says why it has no pictures"
 fi

@@ -10,11 +10,7 @@ set -uo pipefail
 build=$1 version=$2 package=$3
 shift 3
 programs=("$@")
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/check_lines.sh"
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -64,7 +60,7 @@ else
   fail "the example's input files are not in $example"
 fi
 
-if [[ " ${programs[*]} " == *" ludrak "* ]]; then
+if built ludrak; then
   entry=$prefix/share/applications/ludrak.desktop
   if [ -f "$entry" ]; then
     desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
@@ -78,5 +74,4 @@ if [[ " ${programs[*]} " == *" ludrak "* ]]; then
   [ -s "$work/homogeneity.png" ] || fail "no homogeneity.png from the installed ludrak"
 fi
 
-[ $failures -eq 0 ] || exit 1
-echo "the install tree of ${programs[*]} is complete"
+finish "the install tree of ${programs[*]} is complete"
