@@ -1,5 +1,8 @@
-# The two set-up commands of the README.
-.PHONY: run test build
+# The two set-up commands of the README, and the installation of the
+# programs for use (README "Install").
+.PHONY: run test build release install package
+
+PREFIX ?= /usr/local
 
 run:
 	scripts/install-deps.sh run
@@ -12,3 +15,19 @@ test:
 build:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $$(nproc)
+
+# The four programs and their manual pages, without tests (CMake preset
+# "release", in build-release/).
+release:
+	cmake --preset release
+	cmake --build build-release -j $$(nproc)
+
+install:
+	scripts/install-deps.sh install
+	$(MAKE) release
+	cmake --install build-release --prefix "$(PREFIX)"
+
+package:
+	scripts/install-deps.sh package
+	$(MAKE) release
+	cd build-release && cpack -G DEB

@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
   const ludrak::CommandLine line = ludrak::readCommandLine(argc, argv);
   switch (line.action) {
     case ludrak::CommandLine::Action::Help: std::fputs(ludrak::kHelpText, stdout); return 0;
+    case ludrak::CommandLine::Action::Version: std::fputs(ludrak::kVersionText, stdout); return 0;
     case ludrak::CommandLine::Action::Mistake:
       std::fprintf(stderr, "ludrak: unexpected argument \"%s\"; ludrak --help shows the usage.\n",
                    line.mistake.c_str());

@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
-# Builds the console programs and csvprep (Release, no tests, no window) and
-# runs the shipped example analysis (examples/housevotes84) in a fresh working
-# folder: tessam counts the response patterns, korveld clusters them. Prints
-# where the reports are and the first lines of the cluster solution.
+# Builds the four programs for use (Release, no tests) and runs the shipped
+# example analysis (examples/housevotes84) in a fresh working folder: tessam
+# counts the response patterns, korveld clusters them, and ludrak writes the
+# pictures of the results without a display. Prints where the reports and
+# pictures are and the first lines of the cluster solution.
+#   BUILD_DIR  a build folder whose programs are run as they are (make test's
+#              build/, say); nothing is configured or built then
+#   WORK_DIR   a new folder to run in, in place of work-example/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 example=examples/housevotes84
-work=work-example
-build=${BUILD_DIR:-build-release}  # the build folder; BUILD_DIR names another one
+work=${WORK_DIR:-work-example}
+build=${BUILD_DIR:-build-release}
+case $build in
+  /*) build_path=$build ;;
+  *) build_path=$root/$build ;;
+esac
 
-# Only what the example needs: the tests, benchmarks, fuzz targets and the Qt
-# window are built by `make test`, which uses a folder of its own.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUITE_BUILD_TESTS=OFF \
-  -DSUITE_BUILD_BENCHMARKS=OFF -DSUITE_BUILD_FUZZ=OFF -DSUITE_BUILD_GUI=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target tessam korveld csvprep
+if [ -z "${BUILD_DIR:-}" ]; then
+  # Only what the example needs: the tests, benchmarks and fuzz targets are
+  # built by `make test`, which uses a folder of its own.
+  scripts/build-release.sh tessam korveld csvprep ludrak
+fi
 
+if [ -n "${WORK_DIR:-}" ] && [ -e "$work" ]; then
+  echo "WORK_DIR $work exists already: name a new folder" >&2
+  exit 2
+fi
 rm -rf "$work"
 mkdir -p "$work"
 cp "$example/tessam.in" "$example/tessam.dat" "$example/korveld.in" "$work/"
@@ -28,7 +40,7 @@ touch tessam.out patterns.txt patnums.txt numpats.txt korveld.out clunum.txt \
 run() {
   local program=$1
   local status=0
-  "$root/$build/$program/$program" || status=$?
+  "$build_path/$program/$program" || status=$?
   if [ "$status" -ne 0 ]; then
     echo "$program stopped with exit status $status (see the error line above)" >&2
     exit "$status"
@@ -38,7 +50,11 @@ run tessam
 run korveld
 
 echo
-echo "Example analysis done in $root/$work:"
+case $work in
+  /*) shown_work=$work ;;
+  *) shown_work=$root/$work ;;
+esac
+echo "Example analysis done in $shown_work:"
 echo "  tessam.out    the counting report ($(tr -d ' \r' < numpats.txt) distinct response patterns)"
 echo "  korveld.out   the clustering report"
 echo "  clunum.txt    the cluster of every case (-1: a member without any recorded vote, not clustered)"
@@ -61,3 +77,15 @@ tail -n +2 "$root/$example/cases.csv" | tr -d '"\r' | paste -d, - <(tr -d ' \r' 
           members[c ",democrat"], members[c ",republican"]
       printf "  not clustered (no recorded vote): %d members\n", left
     }'
+
+# The pictures, written without a window or display by the build's ludrak.
+cd "$root"
+ludrak=$build_path/ludrak/ludrak
+if grep -q '^SUITE_BUILD_GUI:BOOL=ON' "$build_path/CMakeCache.txt" 2>/dev/null && [ -x "$ludrak" ]; then
+  echo
+  echo "Pictures of the results (ludrak --export-pictures), each as PNG and SVG:"
+  "$ludrak" --export-pictures "$work" | paste -d ' ' - - | sed 's/^/  /'
+  echo "The window on the same results: cd $work && $ludrak"
+else
+  echo "No pictures: ludrak is not built in $build (it needs Qt 6: qt6-base-dev and qt6-svg-dev)." >&2
+fi

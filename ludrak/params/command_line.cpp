@@ -3,6 +3,10 @@
 
 #include <string_view>
 
+#ifndef SUITE_VERSION
+#define SUITE_VERSION "unknown"
+#endif
+
 namespace ludrak {
 
 const char* const kHelpText =
@@ -23,13 +27,18 @@ const char* const kHelpText =
     "      and ends with exit status 0; a missing or damaged korveld.out gives one\n"
     "      line on standard error, exit status 1, and no file.\n"
     "  -h, --help\n"
-    "      Shows this help.\n";
+    "      Shows this help.\n"
+    "  --version\n"
+    "      Shows the version.\n";
+
+const char* const kVersionText = "ludrak " SUITE_VERSION "\n";
 
 CommandLine readCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") return {CommandLine::Action::Help, {}, {}};
+    if (argument == "--version") return {CommandLine::Action::Version, {}, {}};
   }
   if (argc < 2 || std::string_view(argv[1]) != "--export-pictures") return line;
   line.action = CommandLine::Action::ExportPictures;

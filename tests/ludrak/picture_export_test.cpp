@@ -1,6 +1,7 @@
 // ludrak --export-pictures run as a program with no display at all (no
 // DISPLAY, no platform asked for): the files it names and their pixel
-// sizes, the one error line of a folder without results, and --help.
+// sizes, the one error line of a folder without results, --help and
+// --version.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -57,7 +58,7 @@ class PictureExportTest : public QObject {
   void writesEveryPictureWithoutADisplay();
   void aFolderWithoutResultsGivesOneLineAndNoFile_data();
   void aFolderWithoutResultsGivesOneLineAndNoFile();
-  void helpDescribesTheExport();
+  void helpAndVersionAnswerWithoutADisplay();
 };
 
 void PictureExportTest::writesEveryPictureWithoutADisplay() {
@@ -111,12 +112,16 @@ void PictureExportTest::aFolderWithoutResultsGivesOneLineAndNoFile() {
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
 }
 
-void PictureExportTest::helpDescribesTheExport() {
+void PictureExportTest::helpAndVersionAnswerWithoutADisplay() {
   const Outcome help = runLudrak({"--help"});
   QCOMPARE(help.status, 0);
   QVERIFY(help.out.startsWith("Usage: ludrak [--export-pictures [FOLDER]]\n"));
   QVERIFY(help.out.contains("without a window or a display"));
   QCOMPARE(help.err, QString());
+  const Outcome version = runLudrak({"--version"});
+  QCOMPARE(version.status, 0);
+  QCOMPARE(version.out, QStringLiteral("ludrak " SUITE_VERSION "\n"));
+  QCOMPARE(version.err, QString());
   const Outcome extra = runLudrak({"--export-pictures", "a", "b"});
   QCOMPARE(extra.status, 2);
   QCOMPARE(extra.err,
