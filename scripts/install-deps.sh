@@ -3,18 +3,25 @@
 # only when one of them is missing, so a prepared machine starts at once.
 # `install-deps.sh run` installs only what the example run needs (a compiler
 # and CMake), so that `make run` on a fresh machine waits for no Qt, test or
-# fuzzing package.
+# fuzzing package; `install-deps.sh r` only what building the R package
+# needs (R with its headers, Rcpp and testthat, all from Debian).
 set -euo pipefail
 
 packages=(cmake make g++)
-if [ "${1:-all}" != run ]; then
-  packages+=(
-    pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format
-    qt6-base-dev qt6-svg-dev xvfb xauth
-  )
-fi
+r_packages=(r-base-dev r-cran-rcpp r-cran-testthat)
+case "${1:-all}" in
+  run) ;;
+  r) packages+=("${r_packages[@]}") ;;
+  *)
+    packages+=(
+      pkg-config
+      libgtest-dev libgmock-dev libbenchmark-dev
+      clang libclang-rt-14-dev clang-format
+      qt6-base-dev qt6-svg-dev xvfb xauth
+      "${r_packages[@]}"
+    )
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layout of the code, then builds and runs every test: the plain
-# build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# build, the R package checked with its tests beside the plain build's
+# programs, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the threaded clustering driver and korveld's progress display under
 # ThreadSanitizer, and a short fuzzing run.
 set -euo pipefail
@@ -15,6 +16,9 @@ echo "== plain build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the R package: built, installed and checked, its tests beside the programs"
+scripts/check-r-package.sh build
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON \
