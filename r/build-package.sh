@@ -77,8 +77,13 @@ for source in "${sources[@]}"; do
   cp "$root/$source" "$suite/$source"
   objects="$objects suite/${source%.cpp}.o"
 done
-# The object list for Makevars.in: plain make, no GNU extension.
+# The object list for Makevars.in, and a rule for each object that puts the
+# suite's flags last: plain make, no GNU extension.
 sed -i "s|@SUITE_OBJECTS@|$objects|" "$stage/src/Makevars.in"
+for source in "${sources[@]}"; do
+  printf '\n%s: %s\n\t$(CXX) $(ALL_CPPFLAGS) $(ALL_CXXFLAGS) $(SUITE_CXXFLAGS) -c %s -o %s\n' \
+    "suite/${source%.cpp}.o" "suite/$source" "suite/$source" "suite/${source%.cpp}.o"
+done >>"$stage/src/Makevars.in"
 
 # The data set: the votes as integer columns named after the bills, and the
 # party of every member; the licence notes go with them.
