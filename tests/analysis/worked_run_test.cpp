@@ -77,5 +77,25 @@ TEST(WorkedRun, PatternsClustersRepetitionAndProfiles) {
   }
 }
 
+TEST(WorkedRun, NoPatternKeptLeavesEveryCaseWithoutACluster) {
+  // NMISS 0 leaves out both cases, as tessam would; korveld then clusters
+  // no pattern, and the cluster counts still have their repetitions.
+  AnswerTable answers(2, 3);
+  answers.setAnswer(0, 0, 1);
+  answers.setAnswer(1, 2, 0);
+  Settings settings;
+  settings.clusterCounts = {2, 3};
+  settings.repetitions = 2;
+  settings.missingTolerated = 0;
+  const ClusteringResult result = clusterAnswers(answers, settings);
+  EXPECT_EQ(result.patternCount, 0);
+  ASSERT_EQ(result.best.size(), 2u);
+  EXPECT_EQ(result.best[1].clusterOfCase, (std::vector<int>{kNoCluster, kNoCluster}));
+  ASSERT_EQ(result.repetitions.size(), 4u);
+  EXPECT_EQ(result.repetitions[3].casesPerCluster, (std::vector<std::int64_t>{0, 0, 0}));
+  EXPECT_EQ(result.profiles.size(), (2u + 3u) * 3u);
+  EXPECT_FALSE(result.profiles[0].percentCode1);
+}
+
 }  // namespace
 }  // namespace analysis
