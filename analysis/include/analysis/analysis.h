@@ -57,10 +57,13 @@
 //   - cases and repetitions up to the largest int.
 //
 // Memory grows with the patterns: every relocation thread keeps a link sum
-// and its version for every pattern and each of the 100 possible clusters
-// (800 bytes per pattern), beside 4 bytes per answer while the patterns are
-// counted. Time grows with the square of the patterns: a repetition
-// compares every pattern with the members of every cluster, pass after pass.
+// and its version for every pattern and each of the 100 possible clusters,
+// with its member lists about 0.9 kB per pattern (1.3 kB with missing
+// answers), beside 5 bytes per answer while the patterns are counted. 20000
+// cases of 120 items, each a pattern of its own, took 45 MB on two threads
+// (66 MB with a tenth of the answers missing). Time grows with the square
+// of the patterns: a repetition compares every pattern with the members of
+// every cluster, pass after pass.
 //
 // THREADS AND CALLBACKS
 //
