@@ -1,6 +1,6 @@
-# The two set-up commands of the README, and the installation of the
-# programs for use (README "Install").
-.PHONY: run test build release install package
+# The two set-up commands of the README, the installation of the programs
+# for use (README "Install") and the R package's source package.
+.PHONY: run test build release install package r-package
 
 PREFIX ?= /usr/local
 
@@ -31,3 +31,8 @@ package:
 	scripts/install-deps.sh package
 	$(MAKE) release
 	cd build-release && cpack -G DEB
+
+# The source package of the R package korveld, build-r/korveld_VERSION.tar.gz.
+r-package:
+	scripts/install-deps.sh r
+	r/build-package.sh

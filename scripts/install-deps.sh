@@ -7,6 +7,8 @@
 #                            without them, saying why on standard error
 #   install-deps.sh install  the same, Qt required (`make install`)
 #   install-deps.sh package  that and dpkg-shlibdeps (`make package`)
+#   install-deps.sh r        what building the R package needs (R with its
+#                            headers, Rcpp and testthat, all from Debian)
 #   install-deps.sh          everything of `make test`
 set -euo pipefail
 
@@ -16,6 +18,7 @@ build=(cmake make g++)
 # comes with libqt6gui6, a dependency of qt6-base-dev.
 window=(qt6-base-dev qt6-svg-dev)
 packaging=(dpkg-dev file)
+r_package=(r-base-dev r-cran-rcpp r-cran-testthat)
 testing=(
   pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -62,11 +65,13 @@ case "$set_name" in
     ;;
   install) mapfile -t needed < <(missing "${build[@]}" "${window[@]}") ;;
   package) mapfile -t needed < <(missing "${build[@]}" "${window[@]}" "${packaging[@]}") ;;
+  r) mapfile -t needed < <(missing "${build[@]}" "${r_package[@]}") ;;
   all)
-    mapfile -t needed < <(missing "${build[@]}" "${window[@]}" "${packaging[@]}" "${testing[@]}")
+    mapfile -t needed < <(missing "${build[@]}" "${window[@]}" "${packaging[@]}" "${testing[@]}" \
+      "${r_package[@]}")
     ;;
   *)
-    echo "usage: install-deps.sh [run | install | package]" >&2
+    echo "usage: install-deps.sh [run | install | package | r]" >&2
     exit 2
     ;;
 esac

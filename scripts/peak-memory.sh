@@ -3,14 +3,16 @@
 # huge inputs, from /usr/bin/time -v. csvprep reads its CSV file as a stream
 # and stops at the first limit passed (12000 cases, 99 items, a field's
 # length); ludrak reads a parameter file of at most 1 MiB. So the peak stays
-# small whatever the input holds. Usage: scripts/peak-memory.sh [build-folder]
+# small whatever the input holds. Then the time and peak memory of the
+# in-memory analysis on more cases and items than the files hold.
+# Usage: scripts/peak-memory.sh [build-folder]
 set -eu  # no pipefail: yes and head end their pipes early on purpose
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=(csvprep)
+targets=(csvprep analysis_capacity_run)
 if grep -q 'SUITE_BUILD_GUI:BOOL=ON' "$build/CMakeCache.txt"; then targets+=(ludrak); fi
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 
@@ -69,3 +71,16 @@ if [ -x "$root/$build/ludrak/ludrak" ]; then
   yes 'label' | head -c $((100 * 1048576)) >>TESSAM.IN
   measure "TESSAM.IN of 100 MB" TESSAM.IN "${ludrak[@]}"
 fi
+
+echo "== the in-memory analysis: 20000 cases of 120 items (the files hold 12000 of 99)"
+# Its own line gives the patterns and the time of the call; the input is
+# drawn in memory, so the size column shows the program itself.
+capacity=$root/$build/benchmarks/analysis/analysis_capacity_run
+for job in "2 5 10 0 0" "2 5 10 1 0.1"; do
+  read -r nc1 nc2 nmax idist missing <<<"$job"
+  KORVELD_THREADS=2 /usr/bin/time -v -o "$work/time" "$capacity" 20000 120 "$nc1" "$nc2" \
+    "$nmax" "$idist" "$missing" | tr -d '\n'
+  printf ', IDIST %s, %s missing, 2 threads: CPU %s s, peak %s MB\n' "$idist" "$missing" \
+    "$(awk -F': ' '/(User|System) time/ {t += $2} END {print t}' "$work/time")" \
+    "$(($(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time") / 1024))"
+done

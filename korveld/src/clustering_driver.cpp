@@ -2,6 +2,7 @@
 // threads that works ahead of the ordered output.
 #include "korveld/clustering_driver.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -102,9 +103,20 @@ class RelocationPool {
     wake_.notify_one();
   }
 
-  void waitFor(Job& job) {
+  // watcher, when set, is asked on every kWatchInterval of the wait, with
+  // the lock released, so that it may throw.
+  void waitFor(Job& job, DriverOutput* watcher) {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return job.relocated; });
+    const auto relocated = [&] { return job.relocated; };
+    if (watcher == nullptr) {
+      done_.wait(lock, relocated);
+      return;
+    }
+    while (!done_.wait_for(lock, kWatchInterval, relocated)) {
+      lock.unlock();
+      watcher->whileWaiting();
+      lock.lock();
+    }
   }
 
  private:
@@ -153,6 +165,15 @@ int relocationThreadsFromEnvironment() {
 
 void runClustering(const RunParameters& parameters, const PatternTable& patterns,
                    DriverOutput& output, int threads) {
+  const ClusterCountRange range = clusterCountRange(parameters);
+  std::vector<std::int32_t> clusterCounts;
+  clusterCounts.reserve(static_cast<std::size_t>(range.passes));
+  for (std::int32_t pass = 0; pass < range.passes; ++pass) clusterCounts.push_back(range.at(pass));
+  runClustering(parameters, clusterCounts, patterns, output, threads);
+}
+
+void runClustering(const RunParameters& parameters, std::span<const std::int32_t> clusterCounts,
+                   const PatternTable& patterns, DriverOutput& output, int threads) {
   const int m = patterns.patternCount();
   const CoefficientTable coefficients(parameters.L, parameters.IDIST);
   SolutionRules rules(parameters);
@@ -162,13 +183,15 @@ void runClustering(const RunParameters& parameters, const PatternTable& patterns
     static_cast<void>(static_cast<float>(nextUniform(seed)));
   }
 
-  const ClusterCountRange range = clusterCountRange(parameters);
+  const auto passes = static_cast<std::int64_t>(clusterCounts.size());
   const std::int32_t repetitions = parameters.NMAX > 0 ? parameters.NMAX : 0;
-  const std::int64_t jobCount = static_cast<std::int64_t>(range.passes) * repetitions;
+  const std::int64_t jobCount = passes * repetitions;
 
   // Jobs are drawn ahead of the output, at most `window` of them, each in
   // its own slot of a ring.
-  bool parallel = threads > 1;
+  const bool watching = output.watchesWhileWaiting();
+  if (watching) threads = std::max(threads, 1);
+  bool parallel = threads > 1 || watching;
   const int window = parallel ? 2 * threads : 1;
   std::vector<std::unique_ptr<Job>> ring;
   for (int s = 0; s < window; ++s) ring.push_back(std::make_unique<Job>(m));
@@ -189,7 +212,8 @@ void runClustering(const RunParameters& parameters, const PatternTable& patterns
   auto drawAhead = [&](std::int64_t consumed) {
     while (drawn < jobCount && drawn - consumed < window) {
       Job& job = *ring[drawn % window];
-      const std::int32_t clusterCount = range.at(static_cast<std::int32_t>(drawn / repetitions));
+      const std::int32_t clusterCount =
+          clusterCounts[static_cast<std::size_t>(drawn / repetitions)];
       randomStart(job.partition, m, clusterCount, seed);
       if (parallel) pool->submit(job);
       ++drawn;
@@ -198,13 +222,12 @@ void runClustering(const RunParameters& parameters, const PatternTable& patterns
 
   std::vector<float> repetitionHomogeneity(static_cast<std::size_t>(repetitions) + 1, 0.0f);
   std::int64_t consumed = 0;
-  for (std::int32_t pass = 0; pass < range.passes; ++pass) {
-    const std::int32_t clusterCount = range.at(pass);
+  for (const std::int32_t clusterCount : clusterCounts) {
     for (std::int32_t r = 1; r <= repetitions; ++r) {
       drawAhead(consumed);
       Job& job = *ring[consumed % window];
       if (parallel) {
-        pool->waitFor(job);
+        pool->waitFor(job, watching ? &output : nullptr);
       } else {
         relocate(job.partition, patterns, coefficients, *inlineWorkspace);
       }

@@ -7,6 +7,7 @@
 
 #include "file_layouts/korveld_out.h"
 #include "file_layouts/result_tables.h"
+#include "korveld/cluster_profiles.h"
 #include "recordio/fixed_decimal.h"
 
 namespace korveld {
@@ -83,41 +84,16 @@ std::string solutionsTableText(const RunResults& results) {
 
 std::string profilesTableText(const RunResults& results, const PatternTable& patterns) {
   namespace layout = file_layouts::profiles_csv;
-  const int items = patterns.variableCount() > 0 ? patterns.variableCount() : 0;
   std::string text = headerOf(layout::kColumns);
-  for (const BestSolution& best : results.best) {
-    // Whole-number counts per cluster and item, the cluster's cases first.
-    const auto nc = static_cast<std::size_t>(best.clusterCount);
-    const auto stride = static_cast<std::size_t>(items);
-    std::vector<std::int64_t> cases(nc + 1, 0);
-    std::vector<std::int64_t> answered((nc + 1) * stride, 0);
-    std::vector<std::int64_t> ones((nc + 1) * stride, 0);
-    for (int i = 1; i <= patterns.patternCount(); ++i) {
-      const auto k = static_cast<std::size_t>(best.cluster[static_cast<std::size_t>(i)]);
-      const std::int64_t count = patterns.caseCount(i);
-      cases[k] += count;
-      for (int j = 1; j <= items; ++j) {
-        const int code = patterns.code(i, j);
-        if (code == kMissingCode) continue;
-        answered[k * stride + static_cast<std::size_t>(j - 1)] += count;
-        if (code == 1) ones[k * stride + static_cast<std::size_t>(j - 1)] += count;
-      }
-    }
-    for (std::size_t k = 1; k <= nc; ++k) {
-      for (int j = 1; j <= items; ++j) {
-        const std::size_t cell = k * stride + static_cast<std::size_t>(j - 1);
-        text += std::to_string(best.clusterCount);
-        addField(text, std::to_string(k));
-        addField(text, std::to_string(j));
-        addField(text, std::to_string(cases[k]));
-        addField(text, std::to_string(answered[cell]));
-        // The share first, then the percentage, as the report takes it.
-        addField(text, answered[cell] > 0 ? decimalText(static_cast<double>(ones[cell]) /
-                                                        static_cast<double>(answered[cell]) * 100.0)
-                                          : "");
-        endRow(text);
-      }
-    }
+  for (const ProfileCell& cell : clusterProfiles(results, patterns)) {
+    text += std::to_string(cell.clusterCount);
+    addField(text, std::to_string(cell.cluster));
+    addField(text, std::to_string(cell.item));
+    addField(text, std::to_string(cell.cases));
+    addField(text, std::to_string(cell.casesAnswered));
+    const std::optional<double> percent = cell.percentCode1();
+    addField(text, percent ? decimalText(*percent) : "");
+    endRow(text);
   }
   return text;
 }

@@ -1,5 +1,6 @@
 // The driver: the worked run, the report and file rules, the cluster-count
-// loop, and the same output for any number of relocation threads.
+// loop and lists of counts, the same output for any number of relocation
+// threads, and an output that watches while it waits.
 #include "korveld/clustering_driver.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,63 @@ TEST(ClusteringDriver, OutputErrorStopsTheWorkers) {
   } out;
   EXPECT_THROW(runClustering(parameters(2, 3, 1, 9, 0, 0, 0, 1, 20), t.table, out, 3),
                std::runtime_error);
+}
+
+TEST(ClusteringDriver, ListOfCountsRunsAsTheRangeOfThoseCounts) {
+  // The list is read in place of NC1, NC2 and NCS, which may hold anything.
+  std::mt19937 rng(7);
+  const auto t = testing::randomPatterns(rng, 80, 12, 0.5, 3);
+  struct ListCase {
+    int nc1, nc2, ncs;
+    std::vector<std::int32_t> counts;
+  };
+  const ListCase cases[] = {{2, 6, 2, {2, 4, 6}}, {5, 3, -1, {5, 4, 3}}, {3, 3, 1, {3}}};
+  for (const ListCase& c : cases) {
+    RecordingOutput fromRange, fromList;
+    runClustering(parameters(c.nc1, c.nc2, c.ncs, 4, 0, 0, 1, 2, 12), t.table, fromRange, 2);
+    runClustering(parameters(0, 0, 0, 4, 0, 0, 1, 2, 12), c.counts, t.table, fromList, 2);
+    EXPECT_EQ(fromList.log.str(), fromRange.log.str()) << c.nc1 << ".." << c.nc2;
+  }
+}
+
+struct Stopped {};
+
+// Watches while it waits; stops the run at the given wait, if any.
+class WatchingOutput : public RecordingOutput {
+ public:
+  explicit WatchingOutput(int stopAtWait = 0) : stopAtWait_(stopAtWait) {}
+  bool watchesWhileWaiting() const override { return true; }
+  void whileWaiting() override {
+    if (++waits_ == stopAtWait_) throw Stopped{};
+  }
+
+ private:
+  int stopAtWait_;
+  int waits_ = 0;
+};
+
+TEST(ClusteringDriver, WatchingOutputGetsTheSameRun) {
+  // Relocated on a worker even for one thread.
+  std::mt19937 rng(13);
+  const auto t = testing::randomPatternsWithMissing(rng, 120, 16, 0.4, 0.1, 3);
+  const RunParameters p = parameters(2, 4, 1, 6, 1, 0, 1, 1, 16);
+  RecordingOutput plain;
+  runClustering(p, t.table, plain, 1);
+  for (int threads : {0, 1, 2}) {
+    WatchingOutput watching;
+    runClustering(p, t.table, watching, threads);
+    EXPECT_EQ(watching.log.str(), plain.log.str()) << threads << " threads";
+  }
+}
+
+TEST(ClusteringDriver, WatchingOutputEndsALongRelocation) {
+  // One relocation of 20000 patterns into 20 clusters takes far longer than
+  // the interval; the first call ends it, before any repetition is done.
+  std::mt19937 rng(9);
+  const auto t = testing::randomPatterns(rng, 20000, 40, 0.5, 2);
+  WatchingOutput out(1);
+  EXPECT_THROW(runClustering(parameters(20, 20, 1, 1, 0, 0, 1, 1, 40), t.table, out, 1), Stopped);
+  EXPECT_EQ(out.log.str(), "");
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 // the number of threads.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "korveld/dissimilarity.h"
 #include "korveld/partition.h"
@@ -37,7 +39,17 @@ class DriverOutput {
   // display and the watch over binary32 drift.
   virtual void repetitionFinished(std::int32_t /*clusterCount*/, std::int32_t /*repetition*/,
                                   const Partition& /*partition*/) {}
+  // An output that must answer while a long relocation runs (a request to
+  // stop from the user, who cannot wait for the repetition to end) says so
+  // here. The relocations then run on worker threads even for one thread,
+  // which leaves the results as they are, and whileWaiting() is called on
+  // the calling thread about every kWatchInterval while it waits for one;
+  // it may throw to end the run.
+  virtual bool watchesWhileWaiting() const { return false; }
+  virtual void whileWaiting() {}
 };
+
+inline constexpr std::chrono::milliseconds kWatchInterval{50};
 
 // Relocation threads from KORVELD_THREADS when it holds a positive number,
 // otherwise the hardware's thread count (at least 1).
@@ -48,5 +60,13 @@ int relocationThreadsFromEnvironment();
 // the calling thread.
 void runClustering(const RunParameters& parameters, const PatternTable& patterns,
                    DriverOutput& output, int threads);
+
+// The same run for a list of cluster counts in place of NC1 to NC2 in steps
+// of NCS (which are not read): the random starts follow each other over the
+// counts in the order given, as over the passes of the range. Requires
+// every count in 1..kMaxClusters and NMAX at least 0; M and L are bounded by
+// memory only, L by PatternTable::kPackedVariables.
+void runClustering(const RunParameters& parameters, std::span<const std::int32_t> clusterCounts,
+                   const PatternTable& patterns, DriverOutput& output, int threads);
 
 }  // namespace korveld

@@ -1,0 +1,4 @@
+library(testthat)
+library(korveld)
+
+test_check("korveld")

@@ -1,0 +1,26 @@
+# print, summary and plot of a fit: what they say of the run, and that the
+# pictures are drawn.
+
+fit <- cluster_answers(housevotes84, k = 2:3, nrep = 4, nmiss = 15)
+
+test_that("print and summary tell the run and the best solutions", {
+  printed <- capture.output(print(fit))
+  expect_match(printed[1], "Clustering of 435 cases on 16 items: matching coefficient")
+  expect_match(printed[2], "434 cases in 341 response patterns, 1 without a pattern")
+  s <- summary(fit)
+  expect_identical(s$best$k, 2:3)
+  expect_identical(s$best$reached_best,
+                   vapply(2:3, function(k) sum(fit$solutions$same_as_best[fit$solutions$k == k]),
+                          integer(1)))
+  expect_identical(dim(s$profiles$k3$percent), c(16L, 3L))
+  expect_identical(sum(s$profiles$k3$cases), 434L)
+  expect_output(print(s), "k = 3: percentage of code 1")
+})
+
+test_that("both pictures are drawn, and a count not in the fit is refused", {
+  grDevices::pdf(NULL)
+  on.exit(grDevices::dev.off())
+  expect_identical(plot(fit), fit)
+  expect_identical(plot(fit, "profiles", k = 2), fit)
+  expect_error(plot(fit, "profiles", k = 5), "k must be one of the cluster counts of the fit: 2, 3")
+})
