@@ -13,7 +13,9 @@
 //    to a whole clustering of the large set (collecting the results, the
 //    exact criterion, the texts), in CPU time on one thread, and what the
 //    exact criterion of every repetition would add where korveld gives it
-//    for the best partition only.
+//    for the best partition only;
+//  - Silhouettes: the silhouette widths of one partition of the large set
+//    (M x M coefficients) on one thread, per pair of patterns.
 // IDIST 4 is the squared Euclidean distance, IDIST 1 Tanimoto.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,7 @@
 #include "korveld/relocation.h"
 #include "korveld/result_collector.h"
 #include "korveld/result_tables_text.h"
+#include "korveld/silhouettes.h"
 #include "korveld/uniform_generator.h"
 #include "latent_class_data.h"
 
@@ -235,6 +238,21 @@ void ResultTables(benchmark::State& state) {
   state.counters["exact_every_repetition_added_pct"] = (everyRepetition / plain - 1.0) * 100.0;
 }
 
+void Silhouettes(benchmark::State& state) {
+  const PatternTable& patterns = largeSet();
+  const int m = patterns.patternCount();
+  Partition partition(m);
+  std::int32_t seed = kInitialSeed;
+  randomStart(partition, m, static_cast<int>(state.range(1)), seed);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(silhouettesOf(patterns, partition.cluster, partition.clusterCount,
+                                           static_cast<int>(state.range(0)), 1));
+  }
+  state.counters["ns_per_pair"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * m * m,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(Run)
     ->ArgNames({"IDIST", "NC"})
     ->ArgsProduct({{4, 1}, {2, 5, 10}})
@@ -255,6 +273,10 @@ BENCHMARK(ResultTables)
     ->Unit(benchmark::kSecond)
     ->Iterations(7)
     ->UseManualTime();
+BENCHMARK(Silhouettes)
+    ->ArgNames({"IDIST", "NC"})
+    ->ArgsProduct({{0, 1, 3, 4}, {2, 10}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
