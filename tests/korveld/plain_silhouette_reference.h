@@ -1,7 +1,10 @@
-// Silhouette widths case by case, the way R's cluster::silhouette computes
-// them from the full dissimilarity matrix of the cases: every case its own
-// row, every pair of cases compared once, the sums added case after case.
-// The reference the computation over patterns and case counts must match.
+// Silhouette widths written out plainly, two ways. Case by case, the way
+// R's cluster::silhouette computes them from the full dissimilarity matrix
+// of the cases: every case its own row, every pair of cases compared once,
+// the sums added case after case. And pattern by pattern, each pattern's
+// coefficient with every other pattern times that one's case count, added
+// in ascending pattern number: the order in which the computation over
+// patterns adds them, which must match it bit for bit.
 #pragma once
 
 #include <algorithm>
@@ -75,6 +78,45 @@ inline std::vector<PlainCaseSilhouette> plainCaseSilhouettes(
     c.width = !alone && b != a ? (b - a) / std::max(a, b) : 0.0;
   }
   return cases;
+}
+
+struct PlainPatternSilhouettes {
+  std::vector<double> width;  // of pattern i at index i, NaN where none
+  std::vector<int> neighbour;
+};
+
+inline PlainPatternSilhouettes plainPatternSilhouettes(const PlainPatterns& patterns, int idist,
+                                                       const std::vector<std::int32_t>& cluster,
+                                                       int nc) {
+  PlainPatterns single = patterns;
+  std::fill(single.caseCounts.begin() + 1, single.caseCounts.end(), 1);
+  const int m = patterns.m();
+  std::vector<std::int64_t> cases(nc + 1, 0);
+  for (int i = 1; i <= m; ++i) cases[cluster[i]] += patterns.caseCounts[i];
+  PlainPatternSilhouettes result{
+      std::vector<double>(m + 1, std::numeric_limits<double>::quiet_NaN()),
+      std::vector<int>(m + 1, 0)};
+  for (int i = 1; i <= m; ++i) {
+    std::vector<double> sum(nc + 1, 0.0);
+    for (int j = 1; j <= m; ++j) {
+      if (j == i) continue;
+      sum[cluster[j]] += plainPairwiseDissimilarity(single, idist, i, j) * patterns.caseCounts[j];
+    }
+    double b = 0.0;
+    for (int k = 1; k <= nc; ++k) {
+      if (k == cluster[i] || cases[k] == 0) continue;
+      const double mean = sum[k] / static_cast<double>(cases[k]);
+      if (result.neighbour[i] == 0 || mean < b) {
+        b = mean;
+        result.neighbour[i] = k;
+      }
+    }
+    if (result.neighbour[i] == 0) continue;
+    const std::int64_t own = cases[cluster[i]];
+    const double a = own > 1 ? sum[cluster[i]] / static_cast<double>(own - 1) : 0.0;
+    result.width[i] = own > 1 && a != b ? (b - a) / std::max(a, b) : 0.0;
+  }
+  return result;
 }
 
 }  // namespace korveld::testing

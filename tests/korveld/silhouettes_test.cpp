@@ -148,14 +148,16 @@ TEST(Silhouettes, APartitionThatDoesNotFitThePatternsIsRefused) {
   }
 }
 
-// The case-by-case reference adds each coefficient once per case, the
-// computation over patterns once per pattern, times its case count: the
-// sums differ by their rounding, a few units in the last place of binary64
-// for the few hundred cases here, so widths and means agree to 1e-12. Under
-// squared Euclidean on complete patterns every sum is a whole number, exact
-// both ways, and the widths agree bit for bit. A neighbour may differ only
-// where the two means are equal up to that rounding.
-TEST(Silhouettes, PatternsAndCountsGiveTheWidthsOfTheCaseByCaseReference) {
+// The pattern-by-pattern reference adds the sums in the order the
+// computation does, so the widths agree bit for bit. The case-by-case
+// reference adds each coefficient once per case, the computation once per
+// pattern, times its case count: the sums differ by their rounding, a few
+// units in the last place of binary64 for the few hundred cases here, so
+// widths and means agree to 1e-12. Under squared Euclidean on complete
+// patterns every sum is a whole number, exact both ways, and the widths
+// agree bit for bit. A neighbour may differ only where the two means are
+// equal up to that rounding.
+TEST(Silhouettes, PatternsAndCountsGiveTheWidthsOfThePlainReferences) {
   std::mt19937 rng(27);
   struct Case {
     int m, L, nc, maxCases;
@@ -175,6 +177,12 @@ TEST(Silhouettes, PatternsAndCountsGiveTheWidthsOfTheCaseByCaseReference) {
       SCOPED_TRACE(::testing::Message() << "M " << c.m << " L " << c.L << " NC " << c.nc
                                         << " missing " << c.missing << " IDIST " << idist);
       const Silhouettes s = silhouettesOf(t.table, cluster, c.nc, idist);
+      const testing::PlainPatternSilhouettes byPattern =
+          testing::plainPatternSilhouettes(t.plain, idist, cluster, c.nc);
+      for (int i = 1; i <= c.m; ++i) {
+        ASSERT_EQ(bits(s.width[i]), bits(byPattern.width[i])) << "pattern " << i;
+        ASSERT_EQ(s.neighbour[i], byPattern.neighbour[i]) << "pattern " << i;
+      }
       const std::vector<testing::PlainCaseSilhouette> reference =
           testing::plainCaseSilhouettes(t.plain, idist, cluster, c.nc);
       const bool wholeNumbers = c.missing == 0 && (idist == 4 || idist == 7);
