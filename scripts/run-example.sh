@@ -32,10 +32,11 @@ rm -rf "$work"
 mkdir -p "$work"
 cp "$example/tessam.in" "$example/tessam.dat" "$example/korveld.in" "$work/"
 cd "$work"
-# Both programs write only into files that already exist; korveld's three
-# CSV tables too.
+# Both programs write only into files that already exist; korveld's CSV
+# tables too.
 touch tessam.out patterns.txt patnums.txt numpats.txt korveld.out clunum.txt \
-  memberships.csv solutions.csv profiles.csv
+  memberships.csv solutions.csv profiles.csv \
+  silhouettes.csv cluster_counts.csv
 
 run() {
   local program=$1
@@ -60,9 +61,15 @@ echo "  korveld.out   the clustering report"
 echo "  clunum.txt    the cluster of every case (-1: a member without any recorded vote, not clustered)"
 echo "  memberships.csv, solutions.csv, profiles.csv"
 echo "                the best solution of every cluster count, every repetition, the clusters' answers"
+echo "  silhouettes.csv, cluster_counts.csv"
+echo "                every case's silhouette width, and the figures to choose a cluster count by"
 echo
 echo "First lines of korveld.out (parameter echo and the first cluster solution reported):"
 head -n 30 korveld.out | tr -d '\r'
+echo
+echo "The cluster counts side by side (cluster_counts.csv; the higher mean_silhouette,"
+echo "the better the count separates the members, see README \"Choosing the number of clusters\"):"
+sed 's/^/  /' cluster_counts.csv
 echo
 # The party of every House member beside its cluster (clunum.txt holds one
 # record per case, in the order of cases.csv).

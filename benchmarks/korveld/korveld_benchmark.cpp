@@ -13,13 +13,20 @@
 //    to a whole clustering of the large set (collecting the results, the
 //    exact criterion, the texts), in CPU time on one thread, and what the
 //    exact criterion of every repetition would add where korveld gives it
-//    for the best partition only.
+//    for the best partition only;
+//  - Silhouettes: the silhouette widths of one partition of the large set
+//    (M x M coefficients) on one thread, per pair of patterns;
+//  - SilhouetteTables: what silhouettes.csv and cluster_counts.csv add to a
+//    whole clustering of the large set with NC 2 to 10 and the three other
+//    tables (the widths of every best solution and the two texts), in CPU
+//    time on one thread.
 // IDIST 4 is the squared Euclidean distance, IDIST 1 Tanimoto.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <span>
 #include <vector>
 
 #include "korveld/clustering_driver.h"
@@ -28,6 +35,7 @@
 #include "korveld/relocation.h"
 #include "korveld/result_collector.h"
 #include "korveld/result_tables_text.h"
+#include "korveld/silhouettes.h"
 #include "korveld/uniform_generator.h"
 #include "latent_class_data.h"
 
@@ -94,19 +102,26 @@ double twoWorkerMakespan(const std::vector<double>& durations) {
   return std::max(free[0], free[1]);
 }
 
-// The large set clustered into one cluster count, ten repetitions, as the
-// benchmarks' arguments (IDIST, NC) ask.
-RunParameters oneClusterCountOfLargeSet(const benchmark::State& state) {
+// The large set clustered into the cluster counts nc1 to nc2, ten
+// repetitions each, under the coefficient idist.
+RunParameters largeSetRun(int idist, int nc1, int nc2) {
   RunParameters parameters;
   parameters.L = largeSet().variableCount();
-  parameters.IDIST = static_cast<std::int32_t>(state.range(0));
-  parameters.NC1 = parameters.NC2 = static_cast<std::int32_t>(state.range(1));
+  parameters.IDIST = idist;
+  parameters.NC1 = nc1;
+  parameters.NC2 = nc2;
   parameters.NCS = 1;
   parameters.NMAX = 10;
   parameters.KURZ = 1;
   parameters.IFIX = 1;
   parameters.START = 1;
   return parameters;
+}
+
+// One cluster count, as the benchmarks' arguments (IDIST, NC) ask.
+RunParameters oneClusterCountOfLargeSet(const benchmark::State& state) {
+  const auto nc = static_cast<int>(state.range(1));
+  return largeSetRun(static_cast<int>(state.range(0)), nc, nc);
 }
 
 void Run(benchmark::State& state) {
@@ -192,29 +207,43 @@ class CollectingOutput : public DiscardingOutput {
   ResultCollector& collector_;
 };
 
-void ResultTables(benchmark::State& state) {
-  const PatternTable& patterns = largeSet();
-  const RunParameters parameters = oneClusterCountOfLargeSet(state);
-  // Every case of a pattern in a row, as patnums.txt would give them.
+// Every case of a pattern in a row, as patnums.txt would give them.
+std::vector<std::int32_t> patternOfEveryCase(const PatternTable& patterns) {
   std::vector<std::int32_t> patternOfCase;
   for (int i = 1; i <= patterns.patternCount(); ++i) {
     patternOfCase.insert(patternOfCase.end(), static_cast<std::size_t>(patterns.caseCount(i)), i);
   }
-  // One thread: its CPU time is the whole work, and varies less with the
-  // machine's load than the wall time.
-  auto cpuSecondsOf = [&](auto&& run) {
-    const double start = threadCpuSeconds();
-    run();
-    return threadCpuSeconds() - start;
-  };
+  return patternOfCase;
+}
+
+// The CPU time of run() on the calling thread: on one thread the whole
+// work, and less dependent on the machine's load than the wall time.
+template <class Run>
+double cpuSecondsOf(Run&& run) {
+  const double start = threadCpuSeconds();
+  run();
+  return threadCpuSeconds() - start;
+}
+
+// A clustering with the three tables memberships.csv, solutions.csv and
+// profiles.csv, their texts made; the collector keeps the results.
+void runWithThreeTables(const RunParameters& parameters, const PatternTable& patterns,
+                        std::span<const std::int32_t> patternOfCase, ResultCollector& collector) {
+  CollectingOutput output(collector);
+  runClustering(parameters, patterns, output, 1);
+  benchmark::DoNotOptimize(
+      membershipsTableText(collector.results(), patternOfCase, patterns.patternCount()));
+  benchmark::DoNotOptimize(solutionsTableText(collector.results()));
+  benchmark::DoNotOptimize(profilesTableText(collector.results(), patterns));
+}
+
+void ResultTables(benchmark::State& state) {
+  const PatternTable& patterns = largeSet();
+  const RunParameters parameters = oneClusterCountOfLargeSet(state);
+  const std::vector<std::int32_t> patternOfCase = patternOfEveryCase(patterns);
   auto withTables = [&](ExactCoverage coverage) {
     ResultCollector collector(patterns, parameters.IDIST, coverage);
-    CollectingOutput output(collector);
-    runClustering(parameters, patterns, output, 1);
-    benchmark::DoNotOptimize(
-        membershipsTableText(collector.results(), patternOfCase, patterns.patternCount()));
-    benchmark::DoNotOptimize(solutionsTableText(collector.results()));
-    benchmark::DoNotOptimize(profilesTableText(collector.results(), patterns));
+    runWithThreeTables(parameters, patterns, patternOfCase, collector);
   };
   // The three kinds in turn, each iteration; the least time of each kind
   // is the one least disturbed by other work on the machine.
@@ -233,6 +262,53 @@ void ResultTables(benchmark::State& state) {
   state.counters["cpu_s_with_tables"] = tables;
   state.counters["tables_added_pct"] = (tables / plain - 1.0) * 100.0;
   state.counters["exact_every_repetition_added_pct"] = (everyRepetition / plain - 1.0) * 100.0;
+}
+
+void SilhouetteTables(benchmark::State& state) {
+  const PatternTable& patterns = largeSet();
+  const RunParameters parameters = largeSetRun(static_cast<int>(state.range(0)), 2, 10);
+  const std::vector<std::int32_t> patternOfCase = patternOfEveryCase(patterns);
+  // The run with the three tables, then the part the two add, timed on its
+  // own: a few percent of a run vary less alone than as the difference of
+  // two runs. The least time of each is the one least disturbed by other
+  // work on the machine.
+  double run = 1e30, added = 1e30;
+  for (auto _ : state) {
+    ResultCollector collector(patterns, parameters.IDIST,
+                              exactCoverageFor(patterns, parameters.IDIST));
+    const double runTime =
+        cpuSecondsOf([&] { runWithThreeTables(parameters, patterns, patternOfCase, collector); });
+    const double addedTime = cpuSecondsOf([&] {
+      std::vector<Silhouettes> widths;
+      for (const BestSolution& best : collector.results().best) {
+        widths.push_back(
+            silhouettesOf(patterns, best.cluster, best.clusterCount, parameters.IDIST, 1));
+      }
+      benchmark::DoNotOptimize(silhouettesTableText(collector.results(), widths, patternOfCase));
+      benchmark::DoNotOptimize(clusterCountsTableText(collector.results(), widths));
+    });
+    run = std::min(run, runTime);
+    added = std::min(added, addedTime);
+    state.SetIterationTime(runTime + addedTime);
+  }
+  state.counters["cpu_s_three_tables"] = run;
+  state.counters["cpu_s_two_added"] = added;
+  state.counters["added_pct"] = added / run * 100.0;
+}
+
+void Silhouettes(benchmark::State& state) {
+  const PatternTable& patterns = largeSet();
+  const int m = patterns.patternCount();
+  Partition partition(m);
+  std::int32_t seed = kInitialSeed;
+  randomStart(partition, m, static_cast<int>(state.range(1)), seed);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(silhouettesOf(patterns, partition.cluster, partition.clusterCount,
+                                           static_cast<int>(state.range(0)), 1));
+  }
+  state.counters["ns_per_pair"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * m * m,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(Run)
@@ -254,6 +330,18 @@ BENCHMARK(ResultTables)
     ->ArgsProduct({{0, 1, 4}, {2, 5, 10}})
     ->Unit(benchmark::kSecond)
     ->Iterations(7)
+    ->UseManualTime();
+BENCHMARK(Silhouettes)
+    ->ArgNames({"IDIST", "NC"})
+    ->ArgsProduct({{0, 1, 3, 4}, {2, 10}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SilhouetteTables)
+    ->ArgName("IDIST")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(5)
     ->UseManualTime();
 
 }  // namespace

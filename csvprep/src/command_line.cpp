@@ -154,8 +154,9 @@ Writes tessam.dat, tessam.in and korveld.in for the answers in a CSV file, so
 that tessam and then korveld can be run on them in the same folder. It also
 creates the empty output files the two programs need (tessam.out,
 patterns.txt, patnums.txt, numpats.txt, korveld.out, clunum.txt) and the
-three tables korveld fills (memberships.csv, solutions.csv, profiles.csv)
-where they are missing; existing files are left as they are.
+tables korveld fills (memberships.csv, solutions.csv, profiles.csv,
+silhouettes.csv, cluster_counts.csv) where they are missing; existing files
+are left as they are.
 
 With --join, after korveld has run in FOLDER, it writes FOLDER/clusters.csv:
 every row of ANSWERS.csv as it stands, followed by the columns cluster_k2,

@@ -21,13 +21,14 @@
 namespace {
 
 // The files the two programs write, which must exist before they run; the
-// three tables beside korveld's report too, so that every CSV user gets them.
+// tables beside korveld's report too, so that every CSV user gets them.
 const std::vector<std::string> kOutputFiles = {
-    file_layouts::kTessamReportFile,     file_layouts::kPatternsFile,
-    file_layouts::kPatternNumbersFile,   file_layouts::kPatternTotalFile,
-    file_layouts::kKorveldReportFile,    file_layouts::kMembershipFile,
-    file_layouts::kMembershipsTableFile, file_layouts::kSolutionsTableFile,
-    file_layouts::kProfilesTableFile};
+    file_layouts::kTessamReportFile,      file_layouts::kPatternsFile,
+    file_layouts::kPatternNumbersFile,    file_layouts::kPatternTotalFile,
+    file_layouts::kKorveldReportFile,     file_layouts::kMembershipFile,
+    file_layouts::kMembershipsTableFile,  file_layouts::kSolutionsTableFile,
+    file_layouts::kProfilesTableFile,     file_layouts::kSilhouettesTableFile,
+    file_layouts::kClusterCountsTableFile};
 
 // The whole text of a file, within the CSV file's size limit.
 std::string wholeText(const std::filesystem::path& path) {

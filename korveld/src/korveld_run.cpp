@@ -245,8 +245,8 @@ void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
   // Flushed to disk once, at the end, rather than at every new solution.
   units.commitReplacements({kMembershipUnit});
   if (collector) {
-    writeResultTables(tables, collector->results(), patterns, units, kPatternNumberUnit,
-                      parameters.MAPN, console.warnings);
+    writeResultTables(tables, collector->results(), patterns, parameters.IDIST, threads, units,
+                      kPatternNumberUnit, parameters.MAPN, console.warnings);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "file_layouts/pattern_files.h"
 #include "file_layouts/result_tables.h"
 #include "korveld/result_tables_text.h"
+#include "korveld/silhouettes.h"
 #include "recordio/format_spec.h"
 #include "recordio/record_error.h"
 #include "safefiles/whole_file_update.h"
@@ -30,10 +31,12 @@ recordio::Warning notWritten(const char* table, const std::string& why, const st
 }
 
 // The pattern numbers of the first caseCount cases, read as clunum.txt's
-// writer reads them; empty, with a warning, when patnums.txt has fewer
-// readable records (a run with IFIX 0 never reads it otherwise).
+// writer reads them; empty, with a warning for each table that needs them,
+// when patnums.txt has fewer readable records (a run with IFIX 0 never
+// reads it otherwise).
 std::optional<std::vector<std::int32_t>> readPatternOfCase(recordio::UnitTable& units, int unit,
                                                            std::int32_t caseCount,
+                                                           const std::vector<const char*>& tables,
                                                            recordio::WarningSink& warnings) {
   static const recordio::FormatSpec numberFormat =
       recordio::FormatSpec::compile(patnums_txt::kRecordFormat);
@@ -46,10 +49,13 @@ std::optional<std::vector<std::int32_t>> readPatternOfCase(recordio::UnitTable& 
       patternOfCase.push_back(pattern);
     }
   } catch (const recordio::RecordError& error) {
-    warnings.add(notWritten(
-        memberships_csv::kFileName, error.message(),
-        std::string(kPatternNumbersFile) + " must give the pattern number of each of the MAPN = " +
-            std::to_string(caseCount) + " cases: set MAPN to NCASES of tessam.in"));
+    for (const char* table : tables) {
+      warnings.add(notWritten(
+          table, error.message(),
+          std::string(kPatternNumbersFile) +
+              " must give the pattern number of each of the MAPN = " + std::to_string(caseCount) +
+              " cases: set MAPN to NCASES of tessam.in"));
+    }
     return std::nullopt;
   }
   return patternOfCase;
@@ -87,24 +93,46 @@ void replaceTables(const std::vector<TableText>& tables, recordio::WarningSink& 
 
 ResultTableFiles existingResultTables() {
   return {exists(memberships_csv::kFileName), exists(solutions_csv::kFileName),
-          exists(profiles_csv::kFileName)};
+          exists(profiles_csv::kFileName), exists(silhouettes_csv::kFileName),
+          exists(cluster_counts_csv::kFileName)};
 }
 
 void writeResultTables(const ResultTableFiles& files, const RunResults& results,
-                       const PatternTable& patterns, recordio::UnitTable& units,
-                       int patternNumbersUnit, std::int32_t caseCount,
+                       const PatternTable& patterns, int idist, int threads,
+                       recordio::UnitTable& units, int patternNumbersUnit, std::int32_t caseCount,
                        recordio::WarningSink& warnings) {
-  std::vector<TableText> tables;
-  if (files.memberships) {
-    if (const auto patternOfCase =
-            readPatternOfCase(units, patternNumbersUnit, caseCount, warnings)) {
-      tables.push_back({memberships_csv::kFileName,
-                        membershipsTableText(results, *patternOfCase, patterns.patternCount())});
+  std::vector<const char*> caseTables;
+  if (files.memberships) caseTables.push_back(memberships_csv::kFileName);
+  if (files.silhouettes) caseTables.push_back(silhouettes_csv::kFileName);
+  std::optional<std::vector<std::int32_t>> patternOfCase;
+  if (!caseTables.empty()) {
+    patternOfCase = readPatternOfCase(units, patternNumbersUnit, caseCount, caseTables, warnings);
+  }
+  // The widths of every best solution, computed once for both tables that
+  // show them, and only where one of them is wanted.
+  std::vector<Silhouettes> silhouettes;
+  if ((files.silhouettes && patternOfCase) || files.clusterCounts) {
+    for (const BestSolution& best : results.best) {
+      silhouettes.push_back(
+          silhouettesOf(patterns, best.cluster, best.clusterCount, idist, threads));
     }
+  }
+
+  std::vector<TableText> tables;
+  if (files.memberships && patternOfCase) {
+    tables.push_back({memberships_csv::kFileName,
+                      membershipsTableText(results, *patternOfCase, patterns.patternCount())});
   }
   if (files.solutions) tables.push_back({solutions_csv::kFileName, solutionsTableText(results)});
   if (files.profiles) {
     tables.push_back({profiles_csv::kFileName, profilesTableText(results, patterns)});
+  }
+  if (files.silhouettes && patternOfCase) {
+    tables.push_back(
+        {silhouettes_csv::kFileName, silhouettesTableText(results, silhouettes, *patternOfCase)});
+  }
+  if (files.clusterCounts) {
+    tables.push_back({cluster_counts_csv::kFileName, clusterCountsTableText(results, silhouettes)});
   }
   replaceTables(tables, warnings);
 }

@@ -22,19 +22,22 @@ struct ResultTableFiles {
   bool memberships = false;
   bool solutions = false;
   bool profiles = false;
+  bool silhouettes = false;
+  bool clusterCounts = false;
 
-  bool any() const { return memberships || solutions || profiles; }
+  bool any() const { return memberships || solutions || profiles || silhouettes || clusterCounts; }
 };
 
 // The tables that exist in the current folder.
 ResultTableFiles existingResultTables();
 
-// Writes the existing tables from the results; memberships.csv takes the
-// pattern numbers of the first caseCount (MAPN) cases from the unit of
-// patnums.txt, read from its start.
+// Writes the existing tables from the results; memberships.csv and
+// silhouettes.csv take the pattern numbers of the first caseCount (MAPN)
+// cases from the unit of patnums.txt, read from its start. The silhouettes
+// are computed under the coefficient IDIST on up to `threads` threads.
 void writeResultTables(const ResultTableFiles& files, const RunResults& results,
-                       const PatternTable& patterns, recordio::UnitTable& units,
-                       int patternNumbersUnit, std::int32_t caseCount,
+                       const PatternTable& patterns, int idist, int threads,
+                       recordio::UnitTable& units, int patternNumbersUnit, std::int32_t caseCount,
                        recordio::WarningSink& warnings);
 
 }  // namespace korveld

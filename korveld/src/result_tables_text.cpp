@@ -1,6 +1,7 @@
-// Writing the rows of the three tables field by field.
+// Writing the rows of the tables field by field.
 #include "korveld/result_tables_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -27,6 +28,13 @@ std::string decimalText(double value) {
 }
 
 void endRow(std::string& text) { text += kLineEnd; }
+
+// A whole number without the temporary string of std::to_string: the
+// silhouettes are one row per case and cluster count.
+void addNumber(std::string& text, std::int64_t value) {
+  char digits[24];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 void addField(std::string& text, std::string_view field) {
   text += kSeparator;
@@ -93,6 +101,65 @@ std::string profilesTableText(const RunResults& results, const PatternTable& pat
     addField(text, std::to_string(cell.casesAnswered));
     const std::optional<double> percent = cell.percentCode1();
     addField(text, percent ? decimalText(*percent) : "");
+    endRow(text);
+  }
+  return text;
+}
+
+std::string silhouettesTableText(const RunResults& results,
+                                 std::span<const Silhouettes> silhouettes,
+                                 std::span<const std::int32_t> patternOfCase) {
+  std::string text = headerOf(file_layouts::silhouettes_csv::kColumns);
+  for (std::size_t j = 0; j < results.best.size() && j < silhouettes.size(); ++j) {
+    const BestSolution& best = results.best[j];
+    for (const CaseSilhouette& row : caseSilhouettes(silhouettes[j], best.cluster, patternOfCase)) {
+      addNumber(text, row.caseNumber);
+      text += kSeparator;
+      addNumber(text, best.clusterCount);
+      text += kSeparator;
+      addNumber(text, row.cluster);
+      text += kSeparator;
+      if (row.neighbour > 0) addNumber(text, row.neighbour);
+      addField(text, decimalText(row.width));
+      endRow(text);
+    }
+  }
+  return text;
+}
+
+std::string clusterCountsTableText(const RunResults& results,
+                                   std::span<const Silhouettes> silhouettes) {
+  std::string text = headerOf(file_layouts::cluster_counts_csv::kColumns);
+  // The repetitions of each cluster count stand together in run order, and
+  // every count that ran one has its best solution, in the same order.
+  std::size_t first = 0;
+  for (std::size_t j = 0; j < results.best.size(); ++j) {
+    const BestSolution& best = results.best[j];
+    std::size_t end = first;
+    const RepetitionResult* bestRow = nullptr;
+    int reachedBest = 0;
+    for (; end < results.repetitions.size() &&
+           results.repetitions[end].clusterCount == best.clusterCount;
+         ++end) {
+      const RepetitionResult& row = results.repetitions[end];
+      if (row.repetition == best.repetition) bestRow = &row;
+      if (row.sameAsBest) ++reachedBest;
+    }
+    const std::size_t repetitions = end - first;
+    first = end;
+    if (bestRow == nullptr) continue;
+    text += std::to_string(best.clusterCount);
+    addField(text, recordio::fixedDecimalText(bestRow->homogeneity,
+                                              file_layouts::korveld_out::kHomogeneityDecimals)
+                       .value_or(""));
+    addField(text, bestRow->exactHomogeneity ? decimalText(*bestRow->exactHomogeneity) : "");
+    addField(text, std::to_string(reachedBest));
+    addField(text, std::to_string(repetitions));
+    const bool hasMean = j < silhouettes.size() && silhouettes[j].meanWidth;
+    addField(text, hasMean ? decimalText(*silhouettes[j].meanWidth) : "");
+    const auto& cases = bestRow->casesPerCluster;
+    addField(text,
+             cases.empty() ? "" : std::to_string(*std::min_element(cases.begin(), cases.end())));
     endRow(text);
   }
   return text;

@@ -28,8 +28,12 @@ inline constexpr recordio::UnitAssignment kRunFiles[] = {
 
 // The tables the run replaces whole at its end where they exist, without a
 // unit: they are not read or written as records.
-inline constexpr const char* kResultTableFiles[] = {file_layouts::kMembershipsTableFile,
-                                                    file_layouts::kSolutionsTableFile,
-                                                    file_layouts::kProfilesTableFile};
+inline constexpr const char* kResultTableFiles[] = {
+    file_layouts::kMembershipsTableFile,    // memberships.csv
+    file_layouts::kSolutionsTableFile,      // solutions.csv
+    file_layouts::kProfilesTableFile,       // profiles.csv
+    file_layouts::kSilhouettesTableFile,    // silhouettes.csv
+    file_layouts::kClusterCountsTableFile,  // cluster_counts.csv
+};
 
 }  // namespace korveld

@@ -51,16 +51,21 @@ void WholeNumberTotals::move(const PackedPattern& row, int from, int to) {
   add(row, to, 1);
 }
 
-bool WholeNumberTotals::linkSums(const PackedPattern& row, float* linkSum, bool* exact) const {
-  // Bounds: C < 2^45 (10000 patterns of fewer than 2^31 cases), codeSum and
-  // the variables <= 128, so every inner quantity stays below 2^53; only the
-  // last product by count(i) can leave the 64-bit range.
+const std::int64_t* WholeNumberTotals::codeOnesOf(const PackedPattern& row) const {
   std::int64_t* codeOnes = scratch_.data();
   std::fill(codeOnes, codeOnes + stride_, 0);
   forEachCodeOne(row, [&](int v) {
     const std::int64_t* totals = &codeTotals_[static_cast<std::size_t>(v) * stride_];
     for (int k = 1; k <= clusterCount_; ++k) codeOnes[k] += totals[k];
   });
+  return codeOnes;
+}
+
+bool WholeNumberTotals::linkSums(const PackedPattern& row, float* linkSum, bool* exact) const {
+  // Bounds: C < 2^45 (10000 patterns of fewer than 2^31 cases), codeSum and
+  // the variables <= 128, so every inner quantity stays below 2^53; only the
+  // last product by count(i) can leave the 64-bit range.
+  const std::int64_t* codeOnes = codeOnesOf(row);
   bool allExact = true;
   for (int k = 1; k <= clusterCount_; ++k) {
     const std::int64_t inner = row.codeSum * cases_[k] + weighted_[k] - 2 * codeOnes[k];
@@ -74,6 +79,13 @@ bool WholeNumberTotals::linkSums(const PackedPattern& row, float* linkSum, bool*
     }
   }
   return allExact;
+}
+
+void WholeNumberTotals::caseDiffers(const PackedPattern& row, std::int64_t* caseDiffers) const {
+  const std::int64_t* codeOnes = codeOnesOf(row);
+  for (int k = 1; k <= clusterCount_; ++k) {
+    caseDiffers[k] = row.codeSum * cases_[k] + weighted_[k] - 2 * codeOnes[k];
+  }
 }
 
 std::int64_t WholeNumberTotals::exactPairSum(int k) const {

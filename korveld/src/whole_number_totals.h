@@ -40,6 +40,12 @@ class WholeNumberTotals {
   // Returns false when some cluster needs the ordered sum.
   bool linkSums(const PackedPattern& row, float* linkSum, bool* exact) const;
 
+  // caseDiffers[k] for k = 1..NC: the sum over the patterns j of cluster k
+  // of count(j) x differ(row, j), the squared Euclidean distances of row to
+  // every case of the cluster, row's own term 0. Below 2^52 (C < 2^45,
+  // differ <= 128), so exact in binary64 too.
+  void caseDiffers(const PackedPattern& row, std::int64_t* caseDiffers) const;
+
   // The pair sum of cluster k when it is exact, otherwise -1.
   std::int64_t exactPairSum(int k) const;
   // The pair sum of cluster k as a whole number, whatever its size; empty
@@ -48,6 +54,9 @@ class WholeNumberTotals {
 
  private:
   void add(const PackedPattern& row, int k, std::int64_t sign);
+  // scratch_[k] = the sum of T[v] of cluster k over the variables v coded 1
+  // in row, for k = 1..NC.
+  const std::int64_t* codeOnesOf(const PackedPattern& row) const;
   std::int64_t& codeTotal(int v, int k) {
     return codeTotals_[static_cast<std::size_t>(v) * stride_ + k];
   }

@@ -27,12 +27,13 @@ constexpr int kStopGraceMilliseconds = 1000;
 }  // namespace
 
 const QStringList& RunWindow::outputFiles() {
-  // korveld writes its three tables only where they exist; made empty here,
-  // every run of the window gets them.
+  // korveld writes its tables only where they exist; made empty here, every
+  // run of the window gets them.
   using namespace file_layouts;
-  static const QStringList files = {kTessamReportFile,     kPatternsFile,       kPatternNumbersFile,
-                                    kPatternTotalFile,     kKorveldReportFile,  kMembershipFile,
-                                    kMembershipsTableFile, kSolutionsTableFile, kProfilesTableFile};
+  static const QStringList files = {
+      kTessamReportFile,  kPatternsFile,         kPatternNumbersFile,    kPatternTotalFile,
+      kKorveldReportFile, kMembershipFile,       kMembershipsTableFile,  kSolutionsTableFile,
+      kProfilesTableFile, kSilhouettesTableFile, kClusterCountsTableFile};
   return files;
 }
 

@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "error: --code takes TEXT=1, TEXT=0 or TEXT=NA, not \"yes\"\n" + usage}));
 
 // The programs need every output file to exist: csvprep creates those that
-// are missing, empty (korveld's three tables among them), and leaves an
+// are missing, empty (korveld's tables among them), and leaves an
 // existing one (an earlier report) as it is. A folder named that does not
 // exist yet is made.
 TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
@@ -247,15 +247,16 @@ TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
   ASSERT_EQ(runCsvprep(folder, "--folder analysis answers.csv").exitStatus, 0);
   ASSERT_EQ(runCsvprep(folder, "--folder=new/deeper answers.csv").exitStatus, 0);
 
-  const std::vector<std::string> expected = {"clunum.txt",      "korveld.in",   "korveld.out",
-                                             "memberships.csv", "numpats.txt",  "patnums.txt",
-                                             "patterns.txt",    "profiles.csv", "solutions.csv",
-                                             "tessam.dat",      "tessam.in",    "tessam.out"};
+  const std::vector<std::string> expected = {
+      "clunum.txt",    "cluster_counts.csv", "korveld.in",   "korveld.out",  "memberships.csv",
+      "numpats.txt",   "patnums.txt",        "patterns.txt", "profiles.csv", "silhouettes.csv",
+      "solutions.csv", "tessam.dat",         "tessam.in",    "tessam.out"};
   for (const fs::path& written : {folder / "analysis", folder / "new" / "deeper"}) {
     EXPECT_EQ(fileNames(written), expected);
     EXPECT_EQ(readFile(written / "tessam.dat"), " 1 1.00\r\n");
     for (const char* output : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
-                               "clunum.txt", "memberships.csv", "solutions.csv", "profiles.csv"}) {
+                               "clunum.txt", "memberships.csv", "solutions.csv", "profiles.csv",
+                               "silhouettes.csv", "cluster_counts.csv"}) {
       EXPECT_EQ(fs::file_size(written / output), 0u) << output;
     }
   }

@@ -1,8 +1,9 @@
-// Whole runs of korveld in folders that hold memberships.csv, solutions.csv
-// and profiles.csv: the three tables of small runs against texts worked out
-// by hand, the same on any number of threads, the report and clunum.txt as
-// without the tables, and tables that cannot be written named on standard
-// error while the run ends as it would without them.
+// Whole runs of korveld in folders that hold memberships.csv, solutions.csv,
+// profiles.csv, silhouettes.csv and cluster_counts.csv: the tables of small
+// runs against texts worked out by hand, the same on any number of threads,
+// the report and clunum.txt as without the tables, and tables that cannot be
+// written named on standard error while the run ends as it would without
+// them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +18,8 @@ namespace {
 using testing::records;
 using testing::RunFolder;
 
-const char* const kTables[] = {"memberships.csv", "solutions.csv", "profiles.csv"};
+const char* const kTables[] = {"memberships.csv", "solutions.csv", "profiles.csv",
+                               "silhouettes.csv", "cluster_counts.csv"};
 
 std::string lines(const std::vector<std::string>& rows) {
   std::string text;
@@ -28,6 +30,10 @@ std::string lines(const std::vector<std::string>& rows) {
 const std::string kSolutionsHeader =
     "k,repetition,homogeneity,exact_homogeneity,same_as_best,cases_per_cluster";
 const std::string kProfilesHeader = "k,cluster,item,cases,cases_answered,percent_code1";
+const std::string kSilhouettesHeader = "case,k,cluster,neighbour,silhouette";
+const std::string kClusterCountsHeader =
+    "k,lowest_homogeneity,exact_homogeneity,reached_best,repetitions,mean_silhouette,"
+    "smallest_cluster";
 
 // The worked four patterns (IDIST 4, L = 2: 1,1 x2 / 1,0 / 0,0 / 0,1) with
 // two repetitions; case 5 has a pattern number above M.
@@ -58,6 +64,18 @@ TEST(ResultTables, TheWorkedPatternsGiveTheirTablesOnAnyNumberOfThreads) {
   // Cluster 1: 0,0 and 0,1, one case each; cluster 2: 1,1 twice and 1,0.
   const std::string profiles = lines({kProfilesHeader, "2,1,1,2,2,0", "2,1,2,2,2,50",
                                       "2,2,1,3,3,100", "2,2,2,3,3,66.66666666666666"});
+  // Squared Euclidean between cases: 1,1 / 1,0 / 0,0 / 0,1 are 1, 2, 1
+  // apart in a row, 1,1 and 0,1 are 1 apart. Pattern 1 (two cases, cluster
+  // 2): a = (0 + 1) / 2, b = (2 + 1) / 2, width 1 / 1.5. Pattern 2: a =
+  // 2 x 1 / 2, b = (1 + 2) / 2, width 0.5 / 1.5. Pattern 3 (cluster 1): a =
+  // 1, b = (2 x 2 + 1) / 3, width (5/3 - 1) / (5/3); pattern 4: a = 1, b =
+  // (2 x 1 + 2) / 3, width (4/3 - 1) / (4/3), in binary64. The mean over the
+  // five cases: (2 x 0.666... + 0.333... + 0.4 + 0.24999999999999994) / 5.
+  const std::string silhouettes =
+      lines({kSilhouettesHeader, "1,2,2,1,0.6666666666666666", "2,2,2,1,0.6666666666666666",
+             "3,2,2,1,0.3333333333333333", "6,2,1,2,0.4", "7,2,1,2,0.24999999999999994"});
+  const std::string clusterCounts =
+      lines({kClusterCountsHeader, "2,1.167,1.1666666666666665,1,2,0.46333333333333326,2"});
 
   RunFolder without;
   writeWorkedRun(without, "002 00007 02 02 01 02 4 0 1 01");
@@ -75,6 +93,8 @@ TEST(ResultTables, TheWorkedPatternsGiveTheirTablesOnAnyNumberOfThreads) {
     EXPECT_EQ(folder.read("solutions.csv"), solutions);
     EXPECT_EQ(folder.read("memberships.csv"), memberships);
     EXPECT_EQ(folder.read("profiles.csv"), profiles);
+    EXPECT_EQ(folder.read("silhouettes.csv"), silhouettes);
+    EXPECT_EQ(folder.read("cluster_counts.csv"), clusterCounts);
     EXPECT_EQ(folder.read("korveld.out"), without.read("korveld.out"));
     EXPECT_EQ(folder.read("clunum.txt"), without.read("clunum.txt"));
   }
@@ -103,6 +123,27 @@ TEST(ResultTables, MissingAnswersGiveTheCasesThatAnsweredEachItem) {
   EXPECT_EQ(folder.read("profiles.csv"),
             lines({kProfilesHeader, "2,1,1,4,3,100", "2,1,2,4,4,100", "2,1,3,4,2,50", "2,1,4,4,3,0",
                    "2,2,1,1,1,0", "2,2,2,1,0,", "2,2,3,1,1,100", "2,2,4,1,1,100"}));
+  // Between cases over the items both answered: 1 and 2 are 1 apart, 1 and
+  // 4 0.5, 2 and 3 1, 2 and 4 0.5, the others 0. Pattern 1: a = 0.5 / 3,
+  // b = 1. Pattern 3 (two cases): a = 0, b = 1, width 1. Pattern 4: a =
+  // 0.5 / 3, b = 0.5. Pattern 2 is alone: 0, its neighbour cluster 1.
+  EXPECT_EQ(folder.read("silhouettes.csv"),
+            lines({kSilhouettesHeader, "1,2,1,2,0.8333333333333334", "2,2,1,2,1", "3,2,2,1,0",
+                   "5,2,1,2,1", "6,2,1,2,0.6666666666666667"}));
+  EXPECT_EQ(folder.read("cluster_counts.csv"),
+            lines({kClusterCountsHeader, "2,0.125,0.125,1,1,0.7,1"}));
+}
+
+TEST(ResultTables, OneClusterHasNoNeighbourAndNoWidth) {
+  RunFolder folder;
+  writeWorkedRun(folder, "002 00007 01 01 01 02 4 0 1 01");
+  createTables(folder);
+  ASSERT_EQ(folder.run(), 0) << folder.output();
+  EXPECT_EQ(folder.errors(), "");
+  EXPECT_EQ(folder.read("silhouettes.csv"),
+            lines({kSilhouettesHeader, "1,1,1,,", "2,1,1,,", "3,1,1,,", "6,1,1,,", "7,1,1,,"}));
+  // The pair sum of all five cases, 2 + 4 + 2 + 1 + 2 + 1, over 5 cases.
+  EXPECT_EQ(folder.read("cluster_counts.csv"), lines({kClusterCountsHeader, "1,2.400,2.4,2,2,,5"}));
 }
 
 // Three patterns of twelve items, 4 clusters: the random start puts
@@ -142,6 +183,14 @@ TEST(ResultTables, AnEmptyClusterHasRowsWithoutCasesAndNoRepetitionNoRows) {
     }
   }
   EXPECT_EQ(folder.read("profiles.csv"), lines(profiles));
+  // Every case is 0 from the other cases of its pattern, so pattern 1
+  // (three cases) and 3 (two) have width 1 and pattern 2, alone, 0. The
+  // matching coefficient puts 1 and 3 0.5 apart, 1 and 2 7/12, 2 and 3
+  // 11/12; the empty cluster 4 is nobody's neighbour.
+  EXPECT_EQ(folder.read("silhouettes.csv"),
+            lines({kSilhouettesHeader, "1,4,2,1,1", "2,4,3,2,0", "3,4,1,2,1"}));
+  EXPECT_EQ(folder.read("cluster_counts.csv"),
+            lines({kClusterCountsHeader, "4,0.000,0,1,1,0.8333333333333334,0"}));
 
   // NMAX 0: no repetition, so no cluster count with a best solution.
   RunFolder none;
@@ -151,6 +200,8 @@ TEST(ResultTables, AnEmptyClusterHasRowsWithoutCasesAndNoRepetitionNoRows) {
   EXPECT_EQ(none.read("solutions.csv"), lines({kSolutionsHeader}));
   EXPECT_EQ(none.read("memberships.csv"), lines({"case", "1", "2", "3"}));
   EXPECT_EQ(none.read("profiles.csv"), lines({kProfilesHeader}));
+  EXPECT_EQ(none.read("silhouettes.csv"), lines({kSilhouettesHeader}));
+  EXPECT_EQ(none.read("cluster_counts.csv"), lines({kClusterCountsHeader}));
 }
 
 TEST(ResultTables, OnlyTheTablesThatExistAreWritten) {
@@ -161,6 +212,17 @@ TEST(ResultTables, OnlyTheTablesThatExistAreWritten) {
   EXPECT_NE(folder.read("solutions.csv"), "");
   EXPECT_FALSE(std::filesystem::exists(folder / "memberships.csv"));
   EXPECT_FALSE(std::filesystem::exists(folder / "profiles.csv"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "silhouettes.csv"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "cluster_counts.csv"));
+
+  // The widths of cluster_counts.csv need no silhouettes.csv.
+  RunFolder counts;
+  writeWorkedRun(counts, "002 00007 02 02 01 02 4 0 1 01");
+  counts.write("cluster_counts.csv", "");
+  ASSERT_EQ(counts.run(), 0) << counts.output();
+  EXPECT_EQ(counts.read("cluster_counts.csv"),
+            lines({kClusterCountsHeader, "2,1.167,1.1666666666666665,1,2,0.46333333333333326,2"}));
+  EXPECT_FALSE(std::filesystem::exists(counts / "silhouettes.csv"));
 }
 
 TEST(ResultTables, ATableThatCannotBeWrittenIsNamedAndTheRunEndsAsWithoutIt) {
@@ -187,8 +249,14 @@ TEST(ResultTables, ATableThatCannotBeWrittenIsNamedAndTheRunEndsAsWithoutIt) {
   EXPECT_NE(folder.errors().find("warning: memberships.csv, the whole table: not written: "),
             std::string::npos)
       << folder.errors();
+  EXPECT_NE(folder.errors().find("warning: silhouettes.csv, the whole table: not written: "),
+            std::string::npos)
+      << folder.errors();
   EXPECT_NE(folder.errors().find("set MAPN to NCASES of tessam.in"), std::string::npos);
   EXPECT_EQ(folder.read("memberships.csv"), "an older table\n");
+  EXPECT_EQ(folder.read("silhouettes.csv"), "an older table\n");
+  EXPECT_EQ(folder.read("cluster_counts.csv").substr(0, kClusterCountsHeader.size()),
+            kClusterCountsHeader);
   EXPECT_EQ(folder.read("profiles.csv").substr(0, kProfilesHeader.size()), kProfilesHeader);
 }
 

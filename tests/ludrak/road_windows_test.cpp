@@ -309,7 +309,8 @@ void RoadWindowsTest::standardErrorIsShownAsItComes() {
   QVERIFY2(run->output().contains("\ncounting\nhalf a line\n done\ntessam ended"),
            qPrintable(run->output()));
   // korveld's tables were made for it to write, empty.
-  for (const char* table : {"memberships.csv", "solutions.csv", "profiles.csv"}) {
+  for (const char* table : {"memberships.csv", "solutions.csv", "profiles.csv", "silhouettes.csv",
+                            "cluster_counts.csv"}) {
     QVERIFY2(QFileInfo::exists(editor.dir.filePath(table)), table);
     QCOMPARE(editor.file(table), QByteArray());
   }

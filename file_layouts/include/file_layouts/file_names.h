@@ -25,6 +25,8 @@ inline constexpr const char* kMembershipFile = "clunum.txt";
 inline constexpr const char* kMembershipsTableFile = "memberships.csv";
 inline constexpr const char* kSolutionsTableFile = "solutions.csv";
 inline constexpr const char* kProfilesTableFile = "profiles.csv";
+inline constexpr const char* kSilhouettesTableFile = "silhouettes.csv";
+inline constexpr const char* kClusterCountsTableFile = "cluster_counts.csv";
 
 // The user's CSV file with the memberships joined on, which csvprep writes.
 inline constexpr const char* kClustersTableFile = "clusters.csv";

@@ -1,5 +1,6 @@
 // The layouts of the CSV tables korveld writes beside its report where they
-// exist (memberships.csv, solutions.csv, profiles.csv) and of clusters.csv,
+// exist (memberships.csv, solutions.csv, profiles.csv, silhouettes.csv,
+// cluster_counts.csv) and of clusters.csv,
 // the user's CSV file with the memberships joined on. korveld writes them,
 // the editor's results window and csvprep's join read them: the header
 // names and their order are given here once.
@@ -74,6 +75,35 @@ inline constexpr std::array<std::string_view, 6> kColumns = {
     "k", "cluster", "item", "cases", "cases_answered", "percent_code1"};
 
 }  // namespace profiles_csv
+
+// For the best solution of every cluster count, in run order, one row per
+// clustered case in case order: its cluster, the nearest other cluster (the
+// one of the smallest mean dissimilarity to its cases, the lowest number of
+// equal means) and the case's silhouette width, (b - a) / max(a, b), 0 for a
+// case alone in its cluster. neighbour and silhouette are empty where the
+// solution has no other cluster with cases (one cluster).
+namespace silhouettes_csv {
+
+inline constexpr const char* kFileName = kSilhouettesTableFile;
+inline constexpr std::array<std::string_view, 5> kColumns = {"case", "k", "cluster", "neighbour",
+                                                             "silhouette"};
+
+}  // namespace silhouettes_csv
+
+// One row per cluster count that ran a repetition, in run order: the lowest
+// homogeneity as the report prints it, the exact criterion of the best
+// partition, how many of the repetitions ended in it, the repetitions
+// (NMAX), the mean silhouette width of the best partition over its cases
+// (empty with one cluster) and the cases of its smallest cluster (0 where a
+// cluster stayed empty): the figures to choose the number of clusters by.
+namespace cluster_counts_csv {
+
+inline constexpr const char* kFileName = kClusterCountsTableFile;
+inline constexpr std::array<std::string_view, 7> kColumns = {
+    "k",           "lowest_homogeneity", "exact_homogeneity", "reached_best",
+    "repetitions", "mean_silhouette",    "smallest_cluster"};
+
+}  // namespace cluster_counts_csv
 
 // The user's CSV file, every row and column as given, followed by one
 // column per column of memberships.csv but the case number: "cluster_k2",

@@ -1,8 +1,10 @@
-// The texts of the three CSV tables korveld writes beside its report, made
-// from the collected results: memberships.csv (the cluster of every case in
-// the best solution of each cluster count), solutions.csv (one row per
-// repetition) and profiles.csv (the answers of every cluster and item of
-// each best solution). Layouts from file_layouts/result_tables.h; numbers
+// The texts of the CSV tables korveld writes beside its report, made from
+// the collected results: memberships.csv (the cluster of every case in the
+// best solution of each cluster count), solutions.csv (one row per
+// repetition), profiles.csv (the answers of every cluster and item of each
+// best solution), silhouettes.csv (every case's width in each best
+// solution) and cluster_counts.csv (one row per cluster count, to choose
+// one by). Layouts from file_layouts/result_tables.h; numbers
 // in double precision are written with the fewest digits that read back
 // as the same value. No file access here.
 #pragma once
@@ -13,6 +15,7 @@
 
 #include "korveld/pattern_table.h"
 #include "korveld/result_collector.h"
+#include "korveld/silhouettes.h"
 
 namespace korveld {
 
@@ -28,5 +31,15 @@ std::string solutionsTableText(const RunResults& results);
 // cluster that answered the item, and the percentage is taken over them;
 // for complete patterns it equals cases.
 std::string profilesTableText(const RunResults& results, const PatternTable& patterns);
+
+// silhouettes: the widths of results.best[j] at index j, for every j.
+// patternOfCase as for memberships.csv; a case without a kept pattern has no
+// row.
+std::string silhouettesTableText(const RunResults& results,
+                                 std::span<const Silhouettes> silhouettes,
+                                 std::span<const std::int32_t> patternOfCase);
+
+std::string clusterCountsTableText(const RunResults& results,
+                                   std::span<const Silhouettes> silhouettes);
 
 }  // namespace korveld
