@@ -201,12 +201,30 @@ std::optional<Warning> checkPatternTotal(std::int32_t patternCount, std::int64_t
 }
 
 std::optional<Warning> checkCaseTotal(const RunParameters& p, std::int32_t patternCount,
-                                      std::int64_t patternNumberRecords) {
+                                      std::int64_t patternNumberRecords,
+                                      std::optional<std::int32_t> tessamCaseCount) {
   if (!p.writesMembershipFile() || p.MAPN <= 0 || p.MAPN == patternNumberRecords)
     return std::nullopt;
   using file_layouts::kMembershipFile;
   using file_layouts::kPatternNumbersFile;
   const std::string records = std::to_string(patternNumberRecords);
+  if (tessamCaseCount == p.MAPN) {
+    // MAPN is right: the file that does not fit is patnums.txt.
+    const std::string effect =
+        p.MAPN > patternNumberRecords
+            ? "the run stops at the end of " + std::string(kPatternNumbersFile) +
+                  " when it writes " + kMembershipFile
+            : kMembershipFile + std::string(" gets a record for the first ") +
+                  std::to_string(p.MAPN) + " cases only";
+    return Warning{kPatternNumbersFile, "the whole file",
+                   "it holds " + records +
+                       " records, one per case, but MAPN = " + std::to_string(p.MAPN) +
+                       " is NCASES of " + file_layouts::kTessamParametersFile,
+                   "the pattern files are not those of one whole tessam run on these cases (a "
+                   "tessam stopped while it wrote them, or files brought from elsewhere), and " +
+                       effect + "; run tessam again so that " + file_layouts::patternFileNames() +
+                       " belong together"};
+  }
   std::string seen = "MAPN = " + std::to_string(p.MAPN) + ", but " + kPatternNumbersFile +
                      " holds " + records + " records, one per case";
   if (p.MAPN == patternCount)
@@ -222,6 +240,25 @@ std::optional<Warning> checkCaseTotal(const RunParameters& p, std::int32_t patte
   return Warning{parameter_file::kFileName, parameterPlace(parameter_file::kMapn), seen,
                  "the run stops at the end of " + std::string(kPatternNumbersFile) +
                      " when it writes " + kMembershipFile + "; " + mend};
+}
+
+std::optional<std::int32_t> tessamCaseCount(std::string_view tessamIn) {
+  const recordio::ScannedRecord line = recordio::scanTextRecord(tessamIn, 0);
+  if (!line.found) return std::nullopt;
+  const ColumnField& field = file_layouts::tessam_in::kCaseCount.field;
+  const std::string_view columns =
+      line.chars.substr(std::min<std::size_t>(line.chars.size(), field.first - 1),
+                        static_cast<std::size_t>(field.width()));
+  std::int32_t value = 0;
+  bool digits = false;
+  for (char c : columns) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    digits = true;
+  }
+  if (!digits) return std::nullopt;
+  return value;
 }
 
 PatternRecordCheck::PatternRecordCheck(const RunParameters& parameters)

@@ -224,7 +224,11 @@ void runKorveld(recordio::UnitTable& units, int threads, RunConsole& console) {
   addAll(console.warnings, checkClusteringRange(parameters, m));
   if (parameters.writesMembershipFile() && parameters.MAPN > 0) {
     if (const auto numbers = lookedAtFile(file_layouts::kPatternNumbersFile)) {
-      if (auto warning = checkCaseTotal(parameters, m, nonBlankRecords(*numbers)))
+      // tessam.in, where it can be read, tells whether MAPN or patnums.txt
+      // is the one that does not fit.
+      const auto counting = lookedAtFile(file_layouts::kTessamParametersFile);
+      if (auto warning = checkCaseTotal(parameters, m, nonBlankRecords(*numbers),
+                                        counting ? tessamCaseCount(*counting) : std::nullopt))
         console.warnings.add(std::move(*warning));
     }
   }

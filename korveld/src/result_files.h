@@ -3,14 +3,19 @@
 // every file of a run, so that the folders of earlier analyses stay as they
 // were), and their writing at the end of a run.
 //
-// A table is replaced whole (written beside it, flushed, renamed). Nothing
-// about the tables changes what the run reads, writes or prints: a table
-// that cannot be written is named in a warning on standard error and left
-// as it was, and the run ends as it would without it.
+// The tables are replaced whole (each written beside it, flushed, renamed)
+// and all together or not at all, so that they never hold the tables of two
+// runs. Nothing about the tables changes what the run reads, writes or
+// prints: a table that cannot be written is named in a warning on standard
+// error that says what became of the others (as they were), and the run
+// ends as it would without them.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
+#include "file_layouts/result_tables.h"
 #include "korveld/pattern_table.h"
 #include "korveld/result_collector.h"
 #include "recordio/unit_table.h"
@@ -26,6 +31,15 @@ struct ResultTableFiles {
   bool clusterCounts = false;
 
   bool any() const { return memberships || solutions || profiles || silhouettes || clusterCounts; }
+  // Each table with its file name, in the order the tables are written.
+  std::array<std::pair<bool, const char*>, 5> named() const {
+    using namespace file_layouts;
+    return {{{memberships, memberships_csv::kFileName},
+             {solutions, solutions_csv::kFileName},
+             {profiles, profiles_csv::kFileName},
+             {silhouettes, silhouettes_csv::kFileName},
+             {clusterCounts, cluster_counts_csv::kFileName}}};
+  }
 };
 
 // The tables that exist in the current folder.

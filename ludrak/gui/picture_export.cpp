@@ -34,10 +34,10 @@ class PictureWriter {
   // False (after the error line) when a file cannot be written.
   bool write(const Picture& picture, const QString& base) {
     const QFont font = QGuiApplication::font();
-    QString failed;
+    PictureFailure failed;
     if (!writePictureFiles(picture, font, picture.naturalSize(font), kDefaultPngScale, folder_,
                            base, failed)) {
-      err_ << "ludrak: " << shown(failed) << " cannot be written.\n";
+      err_ << "ludrak: " << shown(failed.file) << ' ' << failed.reason << ".\n";
       return false;
     }
     const PictureFiles names = pictureFileNames(base);

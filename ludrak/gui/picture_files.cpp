@@ -1,14 +1,15 @@
-// Painting a picture on an image and on an SVG generator, each saved
-// through QSaveFile.
+// Painting a picture on an image and on an SVG generator, each into
+// memory, then written through the parameter folder's file handling.
 #include "gui/picture_files.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
 #include "gui/picture.h"
+#include "params/parameter_folder.h"
 
 namespace ludrak {
 
@@ -17,8 +18,18 @@ PictureFiles pictureFileNames(const QString& base) {
 }
 
 bool writePictureFiles(const Picture& picture, const QFont& font, QSize size, double pngScale,
-                       const QString& folder, const QString& base, QString& failed) {
+                       const QString& folder, const QString& base, PictureFailure& failed) {
   const PictureFiles names = pictureFileNames(base);
+  const ParameterFolder files(folder.toStdString());
+  const auto put = [&](const QString& name, const QByteArray& bytes) {
+    std::string reason;
+    if (files.replaceExactly(name.toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                             &reason)) {
+      return true;
+    }
+    failed = {name, QString::fromStdString(reason)};
+    return false;
+  };
   const QRectF area(QPointF(0, 0), size);
   {
     // The layout of the given size, drawn with scale times the pixels.
@@ -35,32 +46,36 @@ bool writePictureFiles(const Picture& picture, const QFont& font, QSize size, do
     painter.setFont(font);
     picture.draw(painter, area);
     painter.end();
-    QSaveFile file(folder + QLatin1Char('/') + names.png);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") ||
-        !file.commit()) {
-      failed = names.png;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+      failed = {names.png, QStringLiteral("cannot be drawn")};
       return false;
     }
+    if (!put(names.png, png)) return false;
   }
-  QSaveFile file(folder + QLatin1Char('/') + names.svg);
-  bool ok = file.open(QIODevice::WriteOnly);
-  if (ok) {
+  QByteArray svg;
+  QBuffer buffer(&svg);
+  bool drawn = buffer.open(QIODevice::WriteOnly);
+  if (drawn) {
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(area);
     generator.setTitle(picture.title());
     QPainter painter;
-    ok = painter.begin(&generator);
-    if (ok) {
+    drawn = painter.begin(&generator);
+    if (drawn) {
       painter.setFont(font);
       picture.draw(painter, area);
-      ok = painter.end();
+      drawn = painter.end();
     }
-    ok = ok && file.commit();
   }
-  if (!ok) failed = names.svg;
-  return ok;
+  if (!drawn) {
+    failed = {names.svg, QStringLiteral("cannot be drawn")};
+    return false;
+  }
+  return put(names.svg, svg);
 }
 
 }  // namespace ludrak

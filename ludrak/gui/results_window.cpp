@@ -323,12 +323,12 @@ bool ResultsWindow::exportPicture() {
   // The picture as shown; one not laid out on the screen at its own size.
   const QSize size = picture->isVisible() ? picture->size() : picture->pictureSize();
   const QString base = exportBaseName();
-  QString failed;
+  PictureFailure failed;
   if (!writePictureFiles(picture->picture(), picture->font(), size,
                          pngScaleChoice_->currentData().toDouble(),
                          QString::fromStdString(folder_.folder().string()), base, failed)) {
     emit beepRequested();
-    emit statusChanged(QStringLiteral("Error writing %1.").arg(failed));
+    emit statusChanged(QStringLiteral("Error writing %1: it %2.").arg(failed.file, failed.reason));
     return false;
   }
   const PictureFiles names = pictureFileNames(base);
@@ -354,9 +354,11 @@ bool ResultsWindow::saveMemberships() {
   }
   const CaseMemberships memberships = results_->memberships(*known);
   const QString name = membershipsFileName();
-  if (!folder_.replace(name.toStdString(), membershipsFileText(memberships))) {
+  std::string failure;
+  if (!folder_.replace(name.toStdString(), membershipsFileText(memberships), &failure)) {
     emit beepRequested();
-    emit statusChanged(QStringLiteral("Error writing %1.").arg(name));
+    emit statusChanged(
+        QStringLiteral("Error writing %1: it %2.").arg(name, QString::fromStdString(failure)));
     return false;
   }
   emit statusChanged(

@@ -64,11 +64,27 @@ ParameterFileReading ParameterFolder::readParameterFile(std::string_view name) c
   return {std::move(content->bytes), false};
 }
 
-bool ParameterFolder::replace(std::string_view name, std::string_view bytes) const {
+namespace {
+
+bool replaceFile(const fs::path& path, std::string_view bytes, std::string* failed) {
   safefiles::UpdateFailure failure;
-  auto update = safefiles::WholeFileUpdate::prepare(resolve(name), bytes,
-                                                    safefiles::WhenAbsent::create, failure);
-  return update && update->commit(failure);
+  auto update =
+      safefiles::WholeFileUpdate::prepare(path, bytes, safefiles::WhenAbsent::create, failure);
+  if (update && update->commit(failure)) return true;
+  if (failed != nullptr) *failed = failure.reason;
+  return false;
+}
+
+}  // namespace
+
+bool ParameterFolder::replace(std::string_view name, std::string_view bytes,
+                              std::string* failure) const {
+  return replaceFile(resolve(name), bytes, failure);
+}
+
+bool ParameterFolder::replaceExactly(std::string_view name, std::string_view bytes,
+                                     std::string* failure) const {
+  return replaceFile(folder_ / fs::path(std::string(name)), bytes, failure);
 }
 
 }  // namespace ludrak

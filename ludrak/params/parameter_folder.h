@@ -54,8 +54,18 @@ class ParameterFolder {
   // group), so the link and every other symbolic link to that file see the
   // new bytes. Where a new file could not keep the owner and group (another
   // member of the folder's group wrote the file), the bytes are written into
-  // the file itself.
-  bool replace(std::string_view name, std::string_view bytes) const;
+  // the file itself. A symbolic link of another user than the one running
+  // ludrak and the folder's owner is not followed: the file is refused. On
+  // failure, failure (if given) gets the reason as the end of a sentence
+  // that starts with the file's name ("cannot be written: Permission
+  // denied").
+  bool replace(std::string_view name, std::string_view bytes, std::string* failure = nullptr) const;
+
+  // The same for the file of exactly that name (a picture or a table that
+  // ludrak writes, not a parameter file the programs open under another
+  // case).
+  bool replaceExactly(std::string_view name, std::string_view bytes,
+                      std::string* failure = nullptr) const;
 
  private:
   std::filesystem::path folder_;

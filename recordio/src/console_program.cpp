@@ -14,6 +14,7 @@ int runConsoleProgram(int argc, char** argv, const ConsoleProgram& program) {
   if (!acceptArguments(argc, argv, program.text, exitStatus)) return exitStatus;
   // Held until the units are closed and the hint is written.
   const RunFolder folder(program.files, program.tableFiles);
+  if (folder.gaveUp()) return kGaveUpWaiting;
   WarningSink warnings;
   exitStatus =
       runWithErrorStop([&](UnitTable& units) { program.run(units, warnings); },

@@ -1,10 +1,12 @@
-// The lock on the current folder, its two lines on standard error, and the
+// The lock on the current folder, its lines on standard error, and the
 // sweep of leftovers under it.
 #include "run_folder.h"
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,20 +19,46 @@ namespace recordio {
 
 namespace {
 
-void sayWaiting() {
-  std::fputs(
-      "waiting for the other run in this folder to end (tessam and korveld run one at a time in "
-      "a folder)\n",
-      stderr);
+constexpr std::chrono::seconds kDefaultLongestWait{3600};
+
+// FOLDER_LOCK_WAIT: whole seconds; anything else leaves the hour.
+std::chrono::seconds longestWait() {
+  const char* text = std::getenv("FOLDER_LOCK_WAIT");
+  if (text == nullptr || *text == '\0') return kDefaultLongestWait;
+  long long seconds = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9' || seconds > 100000000) return kDefaultLongestWait;
+    seconds = seconds * 10 + (*c - '0');
+  }
+  return std::chrono::seconds(seconds);
+}
+
+std::string holdsIt(const safefiles::LockHolder& holder, const char* still) {
+  return holder.known() ? ": " + holder.describe() + still + " holds its lock" : std::string();
+}
+
+void say(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
 }
 
+void sayWaiting(const safefiles::LockHolder& holder, std::chrono::seconds longest) {
+  say("waiting for the other run in this folder to end (tessam and korveld run one at a time in "
+      "a folder)" +
+      holdsIt(holder, "") + "; this run gives up after " + std::to_string(longest.count()) +
+      " seconds (FOLDER_LOCK_WAIT=seconds sets another wait)\n");
+}
+
+void sayGaveUp(const safefiles::LockHolder& holder, std::chrono::seconds longest) {
+  say("gave up after waiting " + std::to_string(longest.count()) +
+      " seconds for the other run in this folder to end" + holdsIt(holder, " still") +
+      "; nothing was read or written (FOLDER_LOCK_WAIT=seconds waits longer)\n");
+}
+
 void sayNotLocked(int error) {
-  std::fprintf(stderr,
-               "note: this folder cannot be locked (%s), so nothing keeps a second run in it from "
-               "mixing its files with this run's\n",
-               std::strerror(error));
-  std::fflush(stderr);
+  say(std::string("note: this folder cannot be locked (") + safefiles::kLockFileName + ": " +
+      std::strerror(error) +
+      "), so nothing keeps a second run in it from mixing its files with this run's\n");
 }
 
 bool isCurrentFolder(const std::filesystem::path& folder) {
@@ -59,13 +87,21 @@ std::vector<std::string> replacedFileNames(std::span<const UnitAssignment> files
     if (resolved.path) addTargetOf(*resolved.path);
   }
   for (const char* table : tableFiles) addTargetOf(table);
+  // The lock file is made under such a name too, then linked to its own.
+  names.push_back(safefiles::kLockFileName);
   return names;
 }
 
 }  // namespace
 
 RunFolder::RunFolder(std::span<const UnitAssignment> files, std::span<const char* const> tableFiles)
-    : lock_(safefiles::FolderLock::take(".", sayWaiting)) {
+    : lock_(safefiles::FolderLock::take(
+          ".", longestWait(),
+          [](const safefiles::LockHolder& holder) { sayWaiting(holder, longestWait()); })) {
+  if (lock_.gaveUp()) {
+    sayGaveUp(lock_.holder(), longestWait());
+    return;
+  }
   if (!lock_.held()) {
     sayNotLocked(lock_.failure());
     return;

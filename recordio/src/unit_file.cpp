@@ -44,6 +44,13 @@ void UnitFile::failWith(int error, const std::string& during) const {
   fail(during.empty() ? conditionText(error) : conditionText(error) + ", " + during);
 }
 
+void UnitFile::refuseLink(const safefiles::ForeignLink& link) const {
+  throw RecordError(errors::kFileOperationFailed,
+                    "file " + name_ + " (unit " + std::to_string(number_) + ") " +
+                        safefiles::foreignLinkReason(path_, link),
+                    ErrorFacts::at({name_, number_, recordCounter_}));
+}
+
 void UnitFile::open(bool forWriting) {
   if (fd_ >= 0) {
     // A FIFO is opened for the direction of its first transfer only: opened
@@ -52,13 +59,18 @@ void UnitFile::open(bool forWriting) {
       fail("bad operation: a FIFO is either read or written");
     return;
   }
+  // Never through a link that someone else may have put there.
+  const safefiles::LinkEnd end = safefiles::followLinks(path_);
+  if (end.foreignLink) refuseLink(*end.foreignLink);
+  if (!end.path) failWith(end.error);
+  const std::filesystem::path& target = *end.path;
   struct stat status {};
-  if (::stat(path_.c_str(), &status) != 0) failWith(errno);
+  if (::lstat(target.c_str(), &status) != 0) failWith(errno);
   if (S_ISFIFO(status.st_mode)) {
     // Without a writer a read finds the end of the file; without a reader a
     // write fails at once instead of waiting for one.
-    const int flags = (forWriting ? O_WRONLY : O_RDONLY) | O_CLOEXEC;
-    fd_ = ::open(path_.c_str(), flags | O_NONBLOCK);
+    const int flags = (forWriting ? O_WRONLY : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC;
+    fd_ = ::open(target.c_str(), flags | O_NONBLOCK);
     if (fd_ < 0)
       fail(errno == ENXIO ? std::string("no process reads the FIFO") : conditionText(errno));
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
@@ -67,10 +79,11 @@ void UnitFile::open(bool forWriting) {
     regular_ = false;
     return;
   }
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  // A link swapped in since the walk above makes the open fail (ELOOP).
+  fd_ = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd_ < 0 && refusesWriting(errno)) {
     writeDenied_ = errno;
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   }
   if (fd_ < 0) failWith(errno);
   if (::fstat(fd_, &status) != 0) failWith(errno);
@@ -80,6 +93,8 @@ void UnitFile::open(bool forWriting) {
 int UnitFile::close() noexcept {
   reader_.reset();
   replacement_.reset();
+  inMemory_.reset();
+  writtenOver_ = false;
   int result = 0;
   if (fd_ >= 0 && ::close(fd_) != 0 && written_) result = errno;
   fd_ = -1;
@@ -143,21 +158,31 @@ void UnitFile::writeBytes(std::string_view bytes) {
 }
 
 void UnitFile::startReplacement() {
-  safefiles::Refusal refusal;
-  std::optional<safefiles::ReplacementFile> created =
-      safefiles::ReplacementFile::create(path_, safefiles::WhenAbsent::refuse, refusal);
-  if (!created) {
-    // A folder that takes no new file, but whose file may be written, is
-    // written in place as it always was; so is a file whose new content
-    // would not belong to its owner and group, so that nobody who could
-    // read or write it before loses it.
-    if (refusal.ownersWouldChange || refusesWriting(refusal.error)) {
-      update_ = FileUpdate::inPlace;
-      return;
+  if (!replaceInMemory_) {
+    safefiles::Refusal refusal;
+    std::optional<safefiles::ReplacementFile> created =
+        safefiles::ReplacementFile::create(path_, safefiles::WhenAbsent::refuse, refusal);
+    if (created) {
+      replacement_.emplace(std::move(*created));
+    } else {
+      if (refusal.foreignLink) refuseLink(*refusal.foreignLink);
+      // A folder that takes no new file, but whose file may be written,
+      // gets the new content written over the file; so does a file whose
+      // new content would not belong to its owner and group, so that
+      // nobody who could read or write it before loses it.
+      if (!refusal.ownersWouldChange && !refusesWriting(refusal.error))
+        failWith(refusal.error, "making its new content beside it");
+      replaceInMemory_ = true;
     }
-    failWith(refusal.error, "making its new content beside it");
   }
-  // Records read before this first write stay in front of it.
+  if (!replacement_) {
+    int error = 0;
+    std::optional<InMemoryContent> inMemory = InMemoryContent::create(error);
+    if (!inMemory) failWith(error, "holding its new content in memory");
+    inMemory_.emplace(std::move(*inMemory));
+  }
+  // Records read before this first write stay in front of it. (Should the
+  // copy fail, the run stops and closing the unit drops the new content.)
   std::vector<char> buffer(std::min<std::uint64_t>(offset_, std::uint64_t{1} << 16));
   for (std::uint64_t at = 0; at < offset_;) {
     const ssize_t got =
@@ -167,13 +192,12 @@ void UnitFile::startReplacement() {
       if (got < 0 && errno == EINTR) continue;
       failWith(got < 0 ? errno : EIO, "copying the records read before the first write");
     }
-    if (::pwrite(created->fd(), buffer.data(), static_cast<std::size_t>(got),
-                 static_cast<off_t>(at)) != got) {
+    if (::pwrite(ioFd(), buffer.data(), static_cast<std::size_t>(got), static_cast<off_t>(at)) !=
+        got) {
       failWith(errno, "copying the records read before the first write");
     }
     at += static_cast<std::uint64_t>(got);
   }
-  replacement_.emplace(std::move(*created));
 }
 
 void UnitFile::writeRecord(std::string_view chars, bool lineEnd) {
@@ -182,7 +206,7 @@ void UnitFile::writeRecord(std::string_view chars, bool lineEnd) {
   std::string line(chars);
   if (lineEnd) line += "\r\n";
   reader_.reset();
-  if (regular_ && update_ != FileUpdate::inPlace && !replacement_) startReplacement();
+  if (regular_ && update_ != FileUpdate::inPlace && !replacement_ && !inMemory_) startReplacement();
   writeBytes(line);
   written_ = true;
   ++recordCounter_;
@@ -214,12 +238,21 @@ void UnitFile::flushToDisk() {
   if (replacement_) {
     if (const int error = replacement_->flushToDisk(); error != 0)
       failWith(error, "flushing it to disk");
+  } else if (inMemory_) {
+    // Flushed once it is written over the file.
   } else if (written_ && regular_ && ::fsync(fd_) != 0) {
     failWith(errno, "flushing it to disk");
   }
 }
 
 void UnitFile::moveReplacement() {
+  if (inMemory_) {
+    if (const int error = inMemory_->writeOver(fd_); error != 0)
+      failWith(error, "writing its new content over it");
+    inMemory_.reset();
+    writtenOver_ = true;
+    return;
+  }
   if (!replacement_) return;
   int error = 0;
   const int fd = replacement_->moveOnto(error);
@@ -233,6 +266,10 @@ void UnitFile::moveReplacement() {
 }
 
 void UnitFile::flushFolder() {
+  if (writtenOver_) {
+    if (::fsync(fd_) != 0) failWith(errno, "flushing it to disk");
+    writtenOver_ = false;
+  }
   if (renamedTarget_.empty()) return;
   if (const int error = safefiles::flushFolderOf(renamedTarget_); error != 0)
     failWith(error, "flushing its folder to disk");
@@ -240,14 +277,18 @@ void UnitFile::flushFolder() {
 }
 
 void UnitFile::emptyUntilReplaced() {
-  if (!replacement_ || fd_ < 0 || !regular_) return;
+  if ((!replacement_ && !inMemory_) || fd_ < 0 || !regular_) return;
   if (::ftruncate(fd_, 0) != 0) failWith(errno, "emptying it until its new content is in place");
   if (::fsync(fd_) != 0) failWith(errno, "flushing it to disk");
 }
 
 void UnitFile::empty() noexcept {
   replacement_.reset();
-  if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+  inMemory_.reset();
+  if (fd_ < 0) {
+    const safefiles::LinkEnd end = safefiles::followLinks(path_);
+    if (end.path) fd_ = ::open(end.path->c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  }
   if (fd_ < 0 || !regular_) return;
   if (::ftruncate(fd_, 0) == 0) {
     written_ = true;

@@ -8,8 +8,11 @@
 // written whatever stops the run afterwards, or to a file beside it that
 // replaces it whole later (see FileUpdate). Where that new file could not
 // keep the old one's owner and group, or the folder takes no new file, the
-// file is written in place instead. A file that is not a regular file
-// (/dev/null, a FIFO) is read and written in sequence and never cut.
+// new content is held in memory and written over the file at the moment it
+// would have been renamed (InMemoryContent). A file that is not a regular file
+// (/dev/null, a FIFO) is read and written in sequence and never cut. A
+// symbolic link of someone else (see safefiles/link_target.h) is not
+// followed: the first READ or WRITE stops the run with IO 09 instead.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +21,9 @@
 #include <string>
 #include <string_view>
 
+#include "in_memory_content.h"
 #include "recordio/unit_table.h"
+#include "safefiles/link_target.h"
 #include "safefiles/replacement_file.h"
 #include "text_record.h"
 
@@ -74,12 +79,13 @@ class UnitFile {
 
  private:
   void open(bool forWriting);
-  int ioFd() const { return replacement_ ? replacement_->fd() : fd_; }
+  int ioFd() const { return replacement_ ? replacement_->fd() : inMemory_ ? inMemory_->fd() : fd_; }
   std::size_t readBytes(char* buffer, std::size_t size);
   void writeBytes(std::string_view bytes);
   void startReplacement();
   [[noreturn]] void fail(const std::string& condition) const;
   [[noreturn]] void failWith(int error, const std::string& during = "") const;
+  [[noreturn]] void refuseLink(const safefiles::ForeignLink& link) const;
 
   int number_;
   std::string name_;
@@ -93,6 +99,11 @@ class UnitFile {
   int writeDenied_ = 0;  // errno value that refused writing, when opened read-only
   bool written_ = false;
   std::optional<safefiles::ReplacementFile> replacement_;
+  // Where no file beside can be made: the new content until it is written
+  // over the file, at the moment it would have been renamed.
+  std::optional<InMemoryContent> inMemory_;
+  bool replaceInMemory_ = false;         // no file beside could be made before
+  bool writtenOver_ = false;             // written over the file, not yet flushed
   std::filesystem::path renamedTarget_;  // the file a rename reached, until its folder is flushed
 
   std::optional<RecordSplitter> reader_;  // reads from readerStart_ onwards

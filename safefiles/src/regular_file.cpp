@@ -9,18 +9,26 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "safefiles/link_target.h"
+
 namespace safefiles {
 
 int openRegularFile(const std::filesystem::path& path) {
+  const LinkEnd end = followLinks(path);
+  if (!end.path) {
+    errno = end.error;
+    return -1;
+  }
   struct stat named {};
-  if (::stat(path.c_str(), &named) != 0) return -1;
+  if (::lstat(end.path->c_str(), &named) != 0) return -1;
   if (!S_ISREG(named.st_mode)) {
     errno = EINVAL;
     return -1;
   }
   // Should the name change into a FIFO or a device in between, the open
   // still neither waits nor takes a terminal, and the check below refuses it.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd =
+      ::open(end.path->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||

@@ -38,8 +38,13 @@ void discard(int fd, int slot, const std::string& path) {
 std::optional<ReplacementFile> ReplacementFile::create(const std::filesystem::path& name,
                                                        WhenAbsent whenAbsent, Refusal& refusal) {
   refusal = {};
-  const std::optional<std::filesystem::path> target = fileAtEndOfLinks(name, refusal.error);
-  if (!target) return std::nullopt;
+  LinkEnd end = followLinks(name);
+  if (!end.path) {
+    refusal.error = end.error;
+    refusal.foreignLink = std::move(end.foreignLink);
+    return std::nullopt;
+  }
+  const std::optional<std::filesystem::path>& target = end.path;
   struct stat old {};
   const bool replacesAFile = ::stat(target->c_str(), &old) == 0;
   if (!replacesAFile) {

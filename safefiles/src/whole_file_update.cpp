@@ -35,6 +35,41 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The whole content of an open file, or false.
+bool readAll(int fd, std::string& bytes) {
+  bytes.clear();
+  char chunk[64 * 1024];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    bytes.append(chunk, static_cast<std::size_t>(got));
+    at += got;
+  }
+}
+
+// Where the file system can, takes the space for size bytes before any
+// byte of the file changes, so that a full disk refuses the write whole;
+// 0 or the errno value of a lack of space.
+int reserve(int fd, std::size_t size) {
+  if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return 0;
+  return errno == ENOSPC || errno == EFBIG || errno == EDQUOT ? errno : 0;
+}
+
+// The bytes over the file, then the rest cut off, then flushed: a reader
+// never finds the file empty. 0 or the errno value.
+int overwrite(int fd, std::string_view bytes) {
+  if (!writeAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
+      ::fsync(fd) != 0) {
+    return errno;
+  }
+  return 0;
+}
+
+// Never through a link planted since prepare, never a device or FIFO.
+constexpr int kInPlaceFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
 // A folder that takes no new file, where the file itself may still be
 // written: the file is then written in place, as it always was.
 bool folderRefusesNewFiles(int error) {
@@ -54,12 +89,16 @@ std::optional<WholeFileUpdate> WholeFileUpdate::prepare(const std::filesystem::p
                                                         std::string_view bytes,
                                                         WhenAbsent whenAbsent,
                                                         UpdateFailure& failed) {
-  int error = 0;
-  const std::optional<std::filesystem::path> target = fileAtEndOfLinks(name, error);
-  if (!target) {
-    failed = failure(error, withCondition("cannot be replaced", error));
+  const LinkEnd end = followLinks(name);
+  if (end.foreignLink) {
+    failed = failure(end.error, foreignLinkReason(name, *end.foreignLink));
     return std::nullopt;
   }
+  if (!end.path) {
+    failed = failure(end.error, withCondition("cannot be replaced", end.error));
+    return std::nullopt;
+  }
+  const std::optional<std::filesystem::path>& target = end.path;
   struct stat status {};
   const bool exists = ::stat(target->c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) {
@@ -75,6 +114,11 @@ std::optional<WholeFileUpdate> WholeFileUpdate::prepare(const std::filesystem::p
   Refusal refusal;
   std::optional<ReplacementFile> replacement = ReplacementFile::create(name, whenAbsent, refusal);
   if (!replacement) {
+    // A link replaced by someone else's since it was followed above.
+    if (refusal.foreignLink) {
+      failed = failure(refusal.error, foreignLinkReason(name, *refusal.foreignLink));
+      return std::nullopt;
+    }
     if (refusal.linkToNothing) {
       failed = failure(ENOENT, "is a link to " + target->string() +
                                    ", which does not exist; no file is made through a link");
@@ -110,34 +154,55 @@ bool WholeFileUpdate::commit(UpdateFailure& failed) {
     if (const int folderError = flushFolderOf(target_); folderError != 0) {
       failed =
           failure(folderError, withCondition("its folder cannot be flushed to disk", folderError));
+      failed.leftAsItWas = false;  // renamed all the same
       return false;
     }
     return true;
   }
-  // Never through a link planted since prepare, never a device or FIFO.
-  const int fd = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  // Read and written, so that the old content can come back; written only
+  // where the file may not be read.
+  int fd = ::open(target_.c_str(), O_RDWR | kInPlaceFlags);
+  const bool readable = fd >= 0;
+  if (fd < 0 && errno == EACCES) fd = ::open(target_.c_str(), O_WRONLY | kInPlaceFlags);
   if (fd < 0) {
     failed = failure(errno, withCondition("cannot be written", errno));
     return false;
   }
-  // The new bytes over the old, then the rest cut off: a reader never finds
-  // the file empty.
   struct stat status {};
   int error = 0;
+  bool asItWas = true;
   if (::fstat(fd, &status) != 0) {
     error = errno;
   } else if (!S_ISREG(status.st_mode)) {
     error = EINVAL;
-  } else if (!writeAll(fd, inPlaceBytes_) ||
-             ::ftruncate(fd, static_cast<off_t>(inPlaceBytes_.size())) != 0 || ::fsync(fd) != 0) {
-    error = errno;
+  } else {
+    keptOld_ = readable && readAll(fd, oldBytes_);
+    error = reserve(fd, inPlaceBytes_.size());
+    if (error == 0) {
+      error = overwrite(fd, inPlaceBytes_);
+      // The writing began: the old content goes back where it was kept.
+      if (error != 0) asItWas = keptOld_ && overwrite(fd, oldBytes_) == 0;
+    }
   }
-  if (::close(fd) != 0 && error == 0) error = errno;
+  if (::close(fd) != 0 && error == 0) {
+    error = errno;
+    asItWas = false;  // written and flushed, but the close failed
+  }
   if (error != 0) {
     failed = failure(error, withCondition("cannot be written in full", error));
+    failed.leftAsItWas = asItWas;
     return false;
   }
+  committedInPlace_ = true;
   return true;
+}
+
+bool WholeFileUpdate::restore() {
+  if (!committedInPlace_ || !keptOld_) return false;
+  const int fd = ::open(target_.c_str(), O_WRONLY | kInPlaceFlags);
+  if (fd < 0) return false;
+  const bool restored = overwrite(fd, oldBytes_) == 0;
+  return ::close(fd) == 0 && restored;
 }
 
 }  // namespace safefiles

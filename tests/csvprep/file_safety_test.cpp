@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "limited_run.h"
+#include "reachable_programs.h"
 #include "test_support/scratch_folder.h"
 
 namespace {
@@ -148,26 +149,31 @@ TEST(CsvprepFileSafety, AnotherMemberOfTheGroupWritesTheOwnersFilesInPlace) {
   constexpr uid_t kMember = 61018;
   constexpr gid_t kSharedGroup = 61019;
   constexpr gid_t kMembersOwnGroup = 61020;
-  const ScratchFolder folder("csvprep-member");
-  folder.write("answers.csv", kAnswers);
-  for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"}) folder.write(name, "old");
+  limited::Limits asMember;
+  asMember.user = kMember;
+  asMember.groups = {kMembersOwnGroup, kSharedGroup};
+  // The build folder may be one the member cannot enter: a copy of csvprep
+  // that the member can reach, and a folder beside it.
+  const reachable::ProgramCopies copies({CSVPREP_PROGRAM});
+  if (const std::string why = copies.whyNotRunnableAs("csvprep", asMember); !why.empty())
+    GTEST_SKIP() << why;
+  const fs::path folder = copies.folder() / "csvprep-member";
+  fs::create_directory(folder);
+  const auto read = [&](const char* name) { return readFile(folder / name); };
+  writeFile(folder / "answers.csv", kAnswers);
+  for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"})
+    writeFile(folder / name, "old");
   for (const auto& entry : fs::directory_iterator(folder)) {
     ASSERT_EQ(::chown(entry.path().c_str(), kOwner, kSharedGroup), 0);
     ASSERT_EQ(::chmod(entry.path().c_str(), 0660), 0);
   }
-  ASSERT_EQ(::chown(folder.path().c_str(), kOwner, kSharedGroup), 0);
-  ASSERT_EQ(::chmod(folder.path().c_str(), 0770), 0);
-  // The scratch folder's parent must let the member through.
-  if ((modeOf(folder.path().parent_path()) & 01) == 0) GTEST_SKIP() << "no way to the folder";
+  ASSERT_EQ(::chown(folder.c_str(), kOwner, kSharedGroup), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
 
-  limited::Limits asMember;
-  asMember.user = kMember;
-  asMember.groups = {kMembersOwnGroup, kSharedGroup};
-  const limited::Outcome outcome = csvprep(folder, asMember);
-  if (outcome.exitStatus == limited::kSetUpFailed)
-    GTEST_SKIP() << "csvprep cannot be run as another user here";
+  asMember.arguments = {"answers.csv"};
+  const limited::Outcome outcome = limited::run(folder, copies.program("csvprep"), asMember);
   ASSERT_EQ(outcome.exitStatus, 0) << outcome.standardError;
-  EXPECT_EQ(folder.read("tessam.dat"), kTessamDat);
+  EXPECT_EQ(read("tessam.dat"), kTessamDat);
   for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"}) {
     SCOPED_TRACE(name);
     struct stat status {};

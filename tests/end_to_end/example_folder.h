@@ -1,6 +1,7 @@
 // A scratch folder with the shipped example's input files and empty output
 // files, for the tests that run both programs on it as child processes
-// (limited_run.h), and the looks at it they share: the pattern files, the
+// (limited_run.h), also beside copies of the programs that other users can
+// reach (reachable_programs.h), and the looks at it they share: the pattern files, the
 // hidden new contents never renamed, the example's cases three times over.
 #pragma once
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "limited_run.h"
+#include "reachable_programs.h"
+#include "safefiles/folder_lock.h"
 
 namespace example_folder {
 
@@ -23,8 +26,20 @@ using Files = std::map<std::string, std::string>;
 
 class ExampleFolder {
  public:
-  // A fresh folder named label under the test's scratch folder.
-  explicit ExampleFolder(const std::string& label) : path_(fs::path(SCRATCH_DIR) / label) {
+  // A fresh folder named label under the test's scratch folder, for the
+  // programs of the build.
+  explicit ExampleFolder(const std::string& label)
+      : ExampleFolder(fs::path(SCRATCH_DIR) / label, TESSAM_PROGRAM, KORVELD_PROGRAM) {}
+  // The same beside copies of the programs that other users can reach,
+  // for those copies.
+  ExampleFolder(const reachable::ProgramCopies& copies, const std::string& label)
+      : ExampleFolder(copies.folder() / label, copies.program("tessam"),
+                      copies.program("korveld")) {}
+
+  ExampleFolder(fs::path path, fs::path tessamProgram, fs::path korveldProgram)
+      : path_(std::move(path)),
+        tessamProgram_(std::move(tessamProgram)),
+        korveldProgram_(std::move(korveldProgram)) {
     fs::remove_all(path_);
     fs::create_directories(path_);
     for (const char* name : {"tessam.in", "tessam.dat", "korveld.in"})
@@ -72,12 +87,13 @@ class ExampleFolder {
   Files clusteringFiles() const {
     return {{"korveld.out", read("korveld.out")}, {"clunum.txt", read("clunum.txt")}};
   }
-  // Files whose names start with a dot: new contents never renamed.
+  // Files whose names start with a dot: new contents never renamed (the
+  // folder's lock file is no leftover).
   std::vector<std::string> leftovers() const {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(path_)) {
       const std::string name = entry.path().filename().string();
-      if (name.front() == '.') found.push_back(name);
+      if (name.front() == '.' && name != safefiles::kLockFileName) found.push_back(name);
     }
     return found;
   }
@@ -94,16 +110,16 @@ class ExampleFolder {
   }
 
   limited::Outcome tessam(const limited::Limits& limits = {}) const {
-    return limited::run(path_, TESSAM_PROGRAM, limits);
+    return limited::run(path_, tessamProgram_, limits);
   }
   limited::Outcome korveld(const limited::Limits& limits = {}) const {
-    return limited::run(path_, KORVELD_PROGRAM, withOneThread(limits));
+    return limited::run(path_, korveldProgram_, withOneThread(limits));
   }
   limited::Started startTessam(const limited::Limits& limits = {}) const {
-    return limited::start(path_, TESSAM_PROGRAM, limits);
+    return limited::start(path_, tessamProgram_, limits);
   }
   limited::Started startKorveld(const limited::Limits& limits = {}) const {
-    return limited::start(path_, KORVELD_PROGRAM, withOneThread(limits));
+    return limited::start(path_, korveldProgram_, withOneThread(limits));
   }
 
   // korveld's outcome is the same for every thread count; one thread keeps
@@ -115,6 +131,8 @@ class ExampleFolder {
 
  private:
   fs::path path_;
+  fs::path tessamProgram_;
+  fs::path korveldProgram_;
 };
 
 // Preloads the failing file calls (failing_calls.cpp) with one setting; the

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "limited_run.h"
+#include "safefiles/folder_lock.h"
 
 namespace {
 
@@ -59,8 +60,9 @@ class FailedRun : public ::testing::Test {
     }
   }
   void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
-      std::error_code ignored;
       if (!entry.is_symlink())
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
@@ -85,12 +87,12 @@ class FailedRun : public ::testing::Test {
             {"patterns.txt", read("patterns.txt")},
             {"patnums.txt", read("patnums.txt")}};
   }
-  // New contents never renamed onto their files.
+  // New contents never renamed onto their files (the lock file is none).
   std::vector<std::string> leftovers() const {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(folder_)) {
       const std::string name = entry.path().filename().string();
-      if (name.front() == '.') found.push_back(name);
+      if (name.front() == '.' && name != safefiles::kLockFileName) found.push_back(name);
     }
     return found;
   }
@@ -220,6 +222,47 @@ TEST_F(FailedRun, FailedFlushRenamesNothing) {
                   "*ERR* IO-09 Input/output error, flushing it to disk on file patnums.txt");
   EXPECT_EQ(patternFiles(), previous);
   EXPECT_TRUE(leftovers().empty());
+}
+
+// A full disk while korveld writes its tables, where each is written beside
+// and renamed, and where each must be written over in place (a folder that
+// takes no new file): every table stays as it was, the warning says so, and
+// the report and clunum.txt are those of the run without the failure.
+TEST_F(FailedRun, AFullDiskLeavesEveryTableAsItWas) {
+  ASSERT_EQ(tessam().exitStatus, 0);
+  const char* const tables[] = {"memberships.csv", "solutions.csv", "profiles.csv"};
+  for (const char* table : tables) write(table, "");
+  ASSERT_EQ(korveld().exitStatus, 0);
+  const std::string report = read("korveld.out");
+  const std::string clusters = read("clunum.txt");
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "in place" : "renamed");
+    for (const char* table : tables) write(table, "an older table\n");
+    limited::Limits limits = failing("FAIL_GROWTH_OF=profiles.csv");
+    if (inPlace) {
+      for (const auto& entry : fs::directory_iterator(folder_))
+        fs::permissions(entry.path(), fs::perms::all & ~fs::perms::owner_exec &
+                                          ~fs::perms::group_exec & ~fs::perms::others_exec);
+      fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+      limits.fileModesBindRoot = true;
+    }
+    const limited::Outcome outcome = korveld(limits);
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardOutput;
+    EXPECT_NE(outcome.standardError.find(
+                  "warning: profiles.csv, the whole table: not written: cannot be written in "
+                  "full: No space left on device; make room on the disk and run korveld again; "
+                  "none of the tables memberships.csv, solutions.csv and profiles.csv is "
+                  "replaced, so that they never hold tables of two runs: all are as they were"),
+              std::string::npos)
+        << outcome.standardError;
+    for (const char* table : tables) EXPECT_EQ(read(table), "an older table\n") << table;
+    EXPECT_EQ(read("korveld.out"), report);
+    EXPECT_EQ(read("clunum.txt"), clusters);
+    EXPECT_TRUE(leftovers().empty());
+  }
+  fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(FailedRun, FailedCloseOfAWrittenFileIsAnError) {

@@ -6,16 +6,26 @@
 //   FAIL_FSYNC_OF=name      fsync() of a file whose name holds name fails
 //   FAIL_CLOSE_OF=name      close() of a file whose name holds name closes,
 //                           then fails
+//   FAIL_GROWTH_OF=name     write() or pwrite() that would make a regular
+//                           file whose name holds name larger fails with
+//                           ENOSPC, as on a full disk (a write over the
+//                           bytes it already has goes through)
 // It also stops a program at a chosen moment and makes chance repeat:
 //   KILL_AFTER_RENAME_ONTO=name  the process is killed (SIGKILL, as by a
 //                                power cut) right after a rename onto a
 //                                file of that name
+//   KILL_AFTER_CUT_OF=name       the same right after the first ftruncate()
+//                                of a file whose name holds name: where a
+//                                file is written over in place, the cut that
+//                                ends its new content (numpats.txt's first
+//                                cut empties it before the others)
 //   RANDOM_BYTES_ZERO=1          getrandom() gives only zero bytes, so the
 //                                "random" names of a run can be foreseen
 #include <dlfcn.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -101,4 +111,49 @@ extern "C" int close(int fd) {
     return -1;
   }
   return result;
+}
+
+extern "C" int ftruncate(int fd, off_t length) {
+  static const auto real = original<int (*)(int, off_t)>("ftruncate");
+  const int result = real(fd, length);
+  const char* stop = chosen("KILL_AFTER_CUT_OF");
+  if (result == 0 && stop != nullptr && descriptorHolds(fd, stop)) ::kill(::getpid(), SIGKILL);
+  return result;
+}
+
+namespace {
+
+// Whether writing length bytes at offset (-1: at the file's position)
+// would make a chosen file larger.
+bool growsAChosenFile(int fd, off_t offset, size_t length) {
+  const char* name = chosen("FAIL_GROWTH_OF");
+  if (name == nullptr || !descriptorHolds(fd, name)) return false;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  const off_t at = offset >= 0 ? offset : ::lseek(fd, 0, SEEK_CUR);
+  return at + static_cast<off_t>(length) > status.st_size;
+}
+
+}  // namespace
+
+extern "C" ssize_t write(int fd, const void* buffer, size_t length) {
+  static const auto real = original<ssize_t (*)(int, const void*, size_t)>("write");
+  if (growsAChosenFile(fd, -1, length)) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return real(fd, buffer, length);
+}
+
+extern "C" ssize_t pwrite(int fd, const void* buffer, size_t length, off_t offset) {
+  static const auto real = original<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+  if (growsAChosenFile(fd, offset, length)) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return real(fd, buffer, length, offset);
+}
+
+extern "C" ssize_t pwrite64(int fd, const void* buffer, size_t length, off_t offset) {
+  return pwrite(fd, buffer, length, offset);
 }

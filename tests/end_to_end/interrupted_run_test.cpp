@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 
 #include "example_folder.h"
@@ -54,6 +55,58 @@ TEST(InterruptedRun, KilledBetweenTheRenamesLeavesASetKorveldRefuses) {
   EXPECT_EQ(folder.korveld().exitStatus, 0);
 }
 
+// A folder that takes no new file, though its files may be written (so a
+// member of a shared folder's group writes the owner's files too): the new
+// pattern files are written over the old ones at the end, numpats.txt
+// emptied first and written last, as where they are renamed. A kill after
+// any step before the last, or SIGTERM at any moment, leaves the previous
+// set, the new one or a set korveld refuses.
+TEST(InterruptedRun, WrittenInPlaceEveryStopLeavesAWholeSetOrOneKorveldRefuses) {
+  const ExampleFolder folder("interrupted-" + testName());
+  ASSERT_EQ(folder.tessam().exitStatus, 0);
+  const Files previous = folder.patternFiles();
+  folder.changeTheData();
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(folder.tessam().exitStatus, 0);
+  const auto countingTime = std::chrono::steady_clock::now() - started;
+  const Files next = folder.patternFiles();
+  folder.write(previous);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    ASSERT_EQ(::chmod(entry.path().c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+  // Writable again at the end, however the test ends, so that it can go.
+  const std::unique_ptr<const ExampleFolder, void (*)(const ExampleFolder*)> writableAgain(
+      &folder, [](const ExampleFolder* f) { ::chmod(f->path().c_str(), 0755); });
+  const auto inPlace = [](limited::Limits limits) {
+    limits.fileModesBindRoot = true;
+    return limits;
+  };
+
+  for (const char* file : {"numpats.txt", "patterns.txt", "patnums.txt"}) {
+    SCOPED_TRACE(file);
+    const limited::Outcome stopped =
+        folder.tessam(inPlace(failingCalls(std::string("KILL_AFTER_CUT_OF=") + file)));
+    EXPECT_EQ(stopped.signal, SIGKILL);
+    EXPECT_EQ(folder.read("numpats.txt"), "");
+    const limited::Outcome refused = folder.korveld(inPlace({}));
+    expectErrorStop(refused, "*ERR* IO-09 end of file: file numpats.txt (unit 15) has no record 1");
+    folder.write(previous);
+  }
+
+  std::mt19937 chance(25);
+  for (int trial = 0; trial < 20; ++trial) {
+    SCOPED_TRACE(trial);
+    limited::Limits limits = inPlace({});
+    limits.terminateAfter = std::chrono::duration_cast<std::chrono::microseconds>(
+        countingTime * std::uniform_real_distribution<>(0.0, 1.2)(chance));
+    const limited::Outcome outcome = folder.tessam(limits);
+    EXPECT_TRUE(outcome.exitStatus == 0 || outcome.signal == SIGTERM) << outcome.standardOutput;
+    const Files set = folder.patternFiles();
+    EXPECT_TRUE(set == previous || set == next || set.at("numpats.txt").empty());
+    folder.write(previous);
+  }
+}
+
 // A kill leaves the new contents not yet renamed; the next run of the
 // program removes them, and nothing else that merely looks alike.
 TEST(InterruptedRun, NextRunRemovesTheLeftoversOfAKilledOne) {
@@ -67,6 +120,8 @@ TEST(InterruptedRun, NextRunRemovesTheLeftoversOfAKilledOne) {
                                           ".patterns.txt.partial-AAAAAAAAA!"};
   for (const std::string& name : alike) folder.write(name, "the user's");
   folder.write(".clunum.txt.partial-Zq3xW9bK0m", "left by korveld");
+  // The lock file, made under such a name before it is linked to its own.
+  folder.write(std::string(".") + safefiles::kLockFileName + ".partial-Zq3xW9bK0m", "");
   // korveld's tables, replaced whole without a unit, are swept the same way.
   folder.write("memberships.csv", "");
   folder.write(".memberships.csv.partial-Zq3xW9bK0m", "left by korveld");

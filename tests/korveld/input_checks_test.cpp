@@ -121,6 +121,40 @@ TEST(PatternFiles, TotalsAgainstTheRecordsOfTheFiles) {
   ASSERT_TRUE(tooMany);
   EXPECT_EQ(tooMany->meaning.substr(0, 57),
             "the run stops at the end of patnums.txt when it writes cl");
+
+  // MAPN is NCASES of tessam.in: patnums.txt is the file that does not fit,
+  // as after a tessam stopped while it wrote the pattern files.
+  EXPECT_EQ(checkCaseTotal(parameters(2, 3000, 2, 2, 1, 1, 1), 484, 2218, 2218)->file,
+            "korveld.in");
+  const auto shortFile = checkCaseTotal(parameters(2, 435, 2, 2, 1, 1, 1), 160, 200, 435);
+  ASSERT_TRUE(shortFile);
+  EXPECT_EQ(shortFile->file, "patnums.txt");
+  EXPECT_EQ(shortFile->seen,
+            "it holds 200 records, one per case, but MAPN = 435 is NCASES of tessam.in");
+  EXPECT_EQ(shortFile->meaning,
+            "the pattern files are not those of one whole tessam run on these cases (a tessam "
+            "stopped while it wrote them, or files brought from elsewhere), and the run stops at "
+            "the end of patnums.txt when it writes clunum.txt; run tessam again so that "
+            "numpats.txt, patterns.txt and patnums.txt belong together");
+  EXPECT_NE(checkCaseTotal(parameters(2, 435, 2, 2, 1, 1, 1), 160, 500, 435)
+                ->meaning.find("clunum.txt gets a record for the first 435 cases only"),
+            std::string::npos);
+}
+
+TEST(PatternFiles, TheCaseCountOfTessamInIsReadFromItsFirstColumns) {
+  struct Case {
+    std::string_view bytes;
+    std::optional<std::int32_t> caseCount;
+  };
+  for (const Case& c : {Case{"00435\r\n16\r\n", 435}, Case{"  435 cases\n", 435},
+                        Case{"4 3 5\n", 435}, Case{"     \r\n", std::nullopt},
+                        Case{"\xEF\xBB\xBF"
+                             "00435\r\n",
+                             std::nullopt},
+                        Case{"", std::nullopt}}) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(tessamCaseCount(c.bytes), c.caseCount);
+  }
 }
 
 FieldRead field(std::size_t record, std::int64_t column, std::int64_t width) {

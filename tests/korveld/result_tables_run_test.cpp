@@ -1,9 +1,9 @@
 // Whole runs of korveld in folders that hold memberships.csv, solutions.csv,
 // profiles.csv, silhouettes.csv and cluster_counts.csv: the tables of small
 // runs against texts worked out by hand, the same on any number of threads,
-// the report and clunum.txt as without the tables, and tables that cannot be
-// written named on standard error while the run ends as it would without
-// them.
+// the report and clunum.txt as without the tables, and a table that cannot
+// be written named on standard error, every table left as it was, while the
+// run ends as it would without them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -225,39 +225,48 @@ TEST(ResultTables, OnlyTheTablesThatExistAreWritten) {
   EXPECT_FALSE(std::filesystem::exists(counts / "silhouettes.csv"));
 }
 
-TEST(ResultTables, ATableThatCannotBeWrittenIsNamedAndTheRunEndsAsWithoutIt) {
-  // solutions.csv is a folder; patnums.txt has 3 of MAPN = 7 records,
-  // which a run without clunum.txt (IFIX 0) never reads otherwise.
+// A table that cannot be written leaves every table as it was, so that
+// they never hold the tables of two runs: solutions.csv is a folder, or
+// patnums.txt has 3 of MAPN = 7 records (which a run without clunum.txt,
+// IFIX 0, never reads otherwise). The run ends as it would without them.
+TEST(ResultTables, ATableThatCannotBeWrittenLeavesEveryTableAsItWas) {
   RunFolder without;
   writeWorkedRun(without, "002 00007 02 02 01 02 4 0 0 01");
   without.write("patnums.txt", records({"   1", "   1", "   2"}));
   ASSERT_EQ(without.run(), 0) << without.output();
 
-  RunFolder folder;
-  writeWorkedRun(folder, "002 00007 02 02 01 02 4 0 0 01");
-  folder.write("patnums.txt", records({"   1", "   1", "   2"}));
-  createTables(folder);
-  folder.remove("solutions.csv");
-  std::filesystem::create_directory(folder / "solutions.csv");
-  ASSERT_EQ(folder.run(), 0) << folder.output();
-  EXPECT_EQ(folder.output(), without.output());
-  EXPECT_EQ(folder.read("korveld.out"), without.read("korveld.out"));
-  EXPECT_NE(folder.errors().find("warning: solutions.csv, the whole table: not written: is not a "
-                                 "file and cannot be replaced"),
-            std::string::npos)
-      << folder.errors();
-  EXPECT_NE(folder.errors().find("warning: memberships.csv, the whole table: not written: "),
-            std::string::npos)
-      << folder.errors();
-  EXPECT_NE(folder.errors().find("warning: silhouettes.csv, the whole table: not written: "),
-            std::string::npos)
-      << folder.errors();
-  EXPECT_NE(folder.errors().find("set MAPN to NCASES of tessam.in"), std::string::npos);
-  EXPECT_EQ(folder.read("memberships.csv"), "an older table\n");
-  EXPECT_EQ(folder.read("silhouettes.csv"), "an older table\n");
-  EXPECT_EQ(folder.read("cluster_counts.csv").substr(0, kClusterCountsHeader.size()),
-            kClusterCountsHeader);
-  EXPECT_EQ(folder.read("profiles.csv").substr(0, kProfilesHeader.size()), kProfilesHeader);
+  for (const char* cause : {"a folder", "short patnums.txt"}) {
+    SCOPED_TRACE(cause);
+    const bool folderInTheWay = std::string(cause) == "a folder";
+    RunFolder folder;
+    writeWorkedRun(folder, "002 00007 02 02 01 02 4 0 0 01");
+    if (!folderInTheWay) folder.write("patnums.txt", records({"   1", "   1", "   2"}));
+    createTables(folder);
+    if (folderInTheWay) {
+      folder.remove("solutions.csv");
+      std::filesystem::create_directory(folder / "solutions.csv");
+    }
+    ASSERT_EQ(folder.run(), 0) << folder.output();
+    EXPECT_EQ(folder.output(), without.output());
+    EXPECT_EQ(folder.read("korveld.out"), without.read("korveld.out"));
+    const std::string warning =
+        folderInTheWay ? "warning: solutions.csv, the whole table: not written: is not a file and "
+                         "cannot be replaced; make the file writable, or remove it where the "
+                         "table is not wanted; "
+                       : "warning: memberships.csv, the whole table: not written: end of file: "
+                         "file patnums.txt (unit 8) has no record 4; patnums.txt must give the "
+                         "pattern number of each of the MAPN = 7 cases: set MAPN to NCASES of "
+                         "tessam.in; ";
+    EXPECT_EQ(folder.errors(),
+              warning +
+                  "none of the tables memberships.csv, solutions.csv, profiles.csv, "
+                  "silhouettes.csv and cluster_counts.csv is replaced, so that they never hold tables of two runs: all are as they were; "
+                  "the report and clunum.txt are written as always\n");
+    for (const char* table :
+         {"memberships.csv", "profiles.csv", "silhouettes.csv", "cluster_counts.csv"}) {
+      EXPECT_EQ(folder.read(table), "an older table\n") << table;
+    }
+  }
 }
 
 }  // namespace

@@ -179,6 +179,28 @@ TEST_F(ParameterFolderTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(names(), std::vector<std::string>{"TESSAM.IN"});
 }
 
+// A link that neither the user running ludrak nor the folder's owner made
+// (another member of a shared folder's group may plant one) is not written
+// through, and the reason names its owner.
+TEST_F(ParameterFolderTest, ALinkOfAnotherUserIsRefusedWithItsReason) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link another owner";
+  put("private.txt", "private\r\n");
+  const fs::path shared = folder_ / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), 61017, 61019), 0);
+  for (const char* name : {"KORVELD.IN", "memberships-nc2-nr1.csv"}) {
+    SCOPED_TRACE(name);
+    fs::create_symlink(folder_ / "private.txt", shared / name);
+    ASSERT_EQ(::lchown((shared / name).c_str(), 61018, 61019), 0);
+    std::string failure;
+    EXPECT_FALSE(ParameterFolder(shared).replace(name, "new\r\n", &failure));
+    EXPECT_EQ(failure.rfind("is a symbolic link of ", 0), 0u) << failure;
+    EXPECT_NE(failure.find("uid 61018"), std::string::npos) << failure;
+    EXPECT_FALSE(ParameterFolder(shared).replaceExactly(name, "new\r\n"));
+  }
+  EXPECT_EQ(content("private.txt"), "private\r\n");
+}
+
 TEST_F(ParameterFolderTest, ReplacingALinkWritesThroughToItsTarget) {
   // The parameter files of several analyses may be links to one shared file:
   // writing through one of them changes that file, keeps its mode, and

@@ -1,9 +1,12 @@
 // ludrak --export-pictures run as a program with no display at all (no
 // DISPLAY, no platform asked for): the files it names and their pixel
 // sizes, the one error line of a folder without results, --help and
-// --version.
+// --version, and the link of another user that is never written through.
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -59,6 +62,7 @@ class PictureExportTest : public QObject {
   void aFolderWithoutResultsGivesOneLineAndNoFile_data();
   void aFolderWithoutResultsGivesOneLineAndNoFile();
   void helpAndVersionAnswerWithoutADisplay();
+  void aLinkAnotherUserPlantedIsNeverWrittenThrough();
 };
 
 void PictureExportTest::writesEveryPictureWithoutADisplay() {
@@ -126,6 +130,43 @@ void PictureExportTest::helpAndVersionAnswerWithoutADisplay() {
   QCOMPARE(extra.status, 2);
   QCOMPARE(extra.err,
            QStringLiteral("ludrak: unexpected argument \"b\"; ludrak --help shows the usage.\n"));
+}
+
+// In a folder of another user, a third user's link stands where a picture
+// goes, pointing to a private file: the export stops at that picture with
+// one line naming the link's owner, and the private file stays as it was.
+void PictureExportTest::aLinkAnotherUserPlantedIsNeverWrittenThrough() {
+  if (::geteuid() != 0) QSKIP("only root can give the folder and the link other owners");
+  QTemporaryDir dir;
+  QTemporaryDir privateDir;
+  put(dir, "korveld.out",
+      QByteArray::fromStdString(ludrak_test::korveldReport(ludrak_test::threePatternRun())));
+  put(privateDir, "secret", "private");
+  const QByteArray svg = QFile::encodeName(dir.filePath("homogeneity.svg"));
+  QVERIFY(::symlink(QFile::encodeName(privateDir.filePath("secret")).constData(),
+                    svg.constData()) == 0);
+  QVERIFY(::lchown(svg.constData(), 61018, 61019) == 0);
+  QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), 61017, 61019) == 0);
+
+  const Outcome outcome = runLudrak({"--export-pictures", dir.path()});
+  QCOMPARE(outcome.status, 1);
+  QCOMPARE(outcome.out, QString());
+  // Qt may add notes of its own (XDG_RUNTIME_DIR): ludrak's is the one line
+  // that starts with its name.
+  const QStringList lines = outcome.err.split('\n', Qt::SkipEmptyParts)
+                                .filter(QRegularExpression(QStringLiteral("^ludrak: ")));
+  QCOMPARE(lines.size(), 1);
+  QVERIFY2(
+      lines[0].startsWith(
+          QStringLiteral("ludrak: %1 is a symbolic link of ").arg(dir.filePath("homogeneity.svg"))),
+      qPrintable(lines[0]));
+  QVERIFY2(lines[0].contains("uid 61018, who is neither the user running this program nor the "
+                             "owner of its folder"),
+           qPrintable(lines[0]));
+  QFile secret(privateDir.filePath("secret"));
+  QVERIFY(secret.open(QIODevice::ReadOnly));
+  QCOMPARE(secret.readAll(), QByteArray("private"));
+  QVERIFY(QFileInfo(dir.filePath("homogeneity.svg")).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(PictureExportTest)

@@ -39,9 +39,17 @@ std::int64_t nonBlankRecords(std::string_view bytes);
 std::optional<Warning> checkPatternTotal(std::int32_t patternCount, std::int64_t recordsLeft);
 
 // MAPN against the records of patnums.txt, one per case (blank ones not
-// counted); only for a run that writes clunum.txt.
+// counted); only for a run that writes clunum.txt. Where MAPN is NCASES of
+// tessam.in (tessamCaseCount, when that file could be read), MAPN is right
+// and the warning names patnums.txt instead: it is not the file of a whole
+// tessam run on those cases.
 std::optional<Warning> checkCaseTotal(const RunParameters& parameters, std::int32_t patternCount,
-                                      std::int64_t patternNumberRecords);
+                                      std::int64_t patternNumberRecords,
+                                      std::optional<std::int32_t> tessamCaseCount = std::nullopt);
+
+// NCASES of a tessam.in's bytes (line 1, columns 1-5, blanks ignored);
+// empty when those columns hold no number.
+std::optional<std::int32_t> tessamCaseCount(std::string_view tessamIn);
 
 // Watches the pattern READs of patterns.txt (as their ReadObserver) against
 // the records tessam writes for L: a 4-column case count, then one column

@@ -2,7 +2,7 @@
 //
 // Both programs run the same way: the command line is answered first; the
 // run holds the lock of its working folder from start to end (a second run
-// there waits for it); the run goes under the error stop; warnings
+// there waits for it, and gives up after a time); the run goes under the error stop; warnings
 // collected while it ran reach standard error before the hint that may
 // follow an error line, and at a normal end. A program supplies only its
 // texts, its run, its hints and its files:
@@ -38,6 +38,11 @@ struct ConsoleProgram {
   // whose leftover new contents are removed the same way.
   std::span<const char* const> tableFiles = {};
 };
+
+// The exit status of a run that gave up waiting for another run in its
+// folder to end, and did nothing: the run may be tried again later (75,
+// EX_TEMPFAIL of sysexits.h).
+inline constexpr int kGaveUpWaiting = 75;
 
 // Runs the program for argv and returns its exit status.
 int runConsoleProgram(int argc, char** argv, const ConsoleProgram& program);

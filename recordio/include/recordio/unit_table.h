@@ -38,6 +38,9 @@ enum class FileUpdate {
   // Into a new file beside it, renamed onto it at each REWIND: the file
   // holds the records of one whole writing, never a part.
   replaceAtRewind,
+  // (Where no file beside it can be made or keep the file's owner and
+  // group, the two replacing updates hold the new content in memory and
+  // write it over the file at the moment of the rename.)
 };
 
 // A unit number and the file a program connects it to.

@@ -13,9 +13,10 @@
 
 namespace safefiles {
 
-// A descriptor of the file path stands for (links followed), open for
-// reading, when that is a regular file; otherwise -1, with errno set
-// (EINVAL for anything but a regular file).
+// A descriptor of the file path stands for (links followed where they may
+// be, see link_target.h), open for reading, when that is a regular file;
+// otherwise -1, with errno set (EINVAL for anything but a regular file,
+// EACCES for a link of someone else).
 int openRegularFile(const std::filesystem::path& path);
 
 // The first bytes of a regular file.

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "safefiles/link_target.h"
+
 namespace safefiles {
 
 // What a replacement does where no file stands at the end of the name's
@@ -35,6 +37,8 @@ struct Refusal {
   bool ownersWouldChange = false;
   // The name is a link that points to nothing (WhenAbsent::createUnlessLinked).
   bool linkToNothing = false;
+  // A link on the way belongs to someone else and was not followed.
+  std::optional<ForeignLink> foreignLink;
 };
 
 class ReplacementFile {

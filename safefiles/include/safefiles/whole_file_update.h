@@ -26,6 +26,10 @@ namespace safefiles {
 struct UpdateFailure {
   int error = 0;
   std::string reason;
+  // Whether the file still holds its old content: false where a rename
+  // went through but its folder could not be flushed, or a write in place
+  // failed part-way and the old content could not be put back.
+  bool leftAsItWas = true;
 };
 
 class WholeFileUpdate {
@@ -38,7 +42,14 @@ class WholeFileUpdate {
                                                 UpdateFailure& failure);
 
   // Puts the new content in place; false, with failure set, when that fails.
+  // A write in place takes its space first where the file system can, so
+  // that a full disk leaves the file as it was, and puts the old content
+  // back when the writing fails part-way.
   bool commit(UpdateFailure& failure);
+  // After a commit that wrote in place: puts the old content back (for a
+  // set of files of which a later one failed); false where it cannot, or
+  // the commit renamed.
+  bool restore();
 
   // The file the update replaces or writes.
   const std::filesystem::path& target() const { return target_; }
@@ -52,6 +63,9 @@ class WholeFileUpdate {
   std::filesystem::path target_;
   std::optional<ReplacementFile> replacement_;
   std::string inPlaceBytes_;  // kept for a write in place only
+  std::string oldBytes_;      // the content a write in place replaced
+  bool keptOld_ = false;
+  bool committedInPlace_ = false;
 };
 
 }  // namespace safefiles
