@@ -29,7 +29,7 @@ class SolutionRules {
              DriverOutput& output) {
     // In the relocation's own precision: a run with missing answers keeps
     // its solution by the binary64 criterion, not by the rounded one.
-    const double homogeneity = partition.preciseHomogeneity;
+    const double homogeneity = partition.runningHomogeneity;
     if (parameters_.abridged()) {
       if (homogeneity < bestReported_) {
         // The previous reported best becomes the bar of the file rule, so

@@ -64,7 +64,7 @@ void ResultCollector::repetitionFinished(std::int32_t clusterCount, std::int32_t
   PendingRepetition pending;
   pending.distinct = distinctIndexOf(std::move(numbering.labels));
   pending.labelOf = std::move(numbering.ofCluster);
-  pending.preciseHomogeneity = partition.preciseHomogeneity;
+  pending.runningHomogeneity = partition.runningHomogeneity;
   if (coverage_ == ExactCoverage::everyRepetition) {
     DistinctPartition& distinct = distinct_[pending.distinct];
     if (!distinct.diameterOfLabel) computeDiameters(distinct, partition, pending.labelOf);
@@ -73,7 +73,7 @@ void ResultCollector::repetitionFinished(std::int32_t clusterCount, std::int32_t
 
   // The first of equal values stays the best, as in the rules that save
   // clunum.txt, which compare in the relocation's own precision.
-  if (!best_ || pending.preciseHomogeneity < pending_[*best_].preciseHomogeneity) {
+  if (!best_ || pending.runningHomogeneity < pending_[*best_].runningHomogeneity) {
     best_ = pending_.size();
     bestCluster_ = partition.cluster;
   }

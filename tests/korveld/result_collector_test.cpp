@@ -27,19 +27,19 @@ using testing::TestPatterns;
 std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 Partition partitionOf(const std::vector<std::int32_t>& clusterOfPattern, int clusterCount,
-                      double preciseHomogeneity = 0.0) {
+                      double runningHomogeneity = 0.0) {
   Partition p(static_cast<int>(clusterOfPattern.size()));
   p.clusterCount = clusterCount;
   for (std::size_t i = 0; i < clusterOfPattern.size(); ++i) p.cluster[i + 1] = clusterOfPattern[i];
-  p.preciseHomogeneity = preciseHomogeneity;
-  p.homogeneity = static_cast<float>(preciseHomogeneity);
+  p.runningHomogeneity = runningHomogeneity;
+  p.homogeneity = static_cast<float>(runningHomogeneity);
   return p;
 }
 
 // The plain reference's criterion with the diameters added in the order of
 // the clusters' first patterns.
 double plainExactHomogeneity(const TestPatterns& t, const Partition& p, int idist) {
-  testing::PlainPrecisePartition reference;
+  testing::PlainRunningPartition reference;
   reference.cluster = p.cluster;
   plainPairwiseCriterion(reference, t.plain, idist, p.clusterCount);
   std::vector<bool> added(static_cast<std::size_t>(p.clusterCount) + 1, false);
@@ -77,7 +77,7 @@ TEST(ExactCriterion, IsTheFreshCriterionBitForBit) {
       randomStart(p, c.m, c.nc, seed);
       SCOPED_TRACE(::testing::Message() << "M " << c.m << " NC " << c.nc << " IDIST " << idist);
       const std::vector<double> diameter = criterion.diameters(p);
-      const PreciseCriterion fresh = preciseCriterion(t.table, p, idist);
+      const ExactCriterionValues fresh = exactCriterionOverPairs(t.table, p, idist);
       ASSERT_EQ(diameter.size(), fresh.diameter.size());
       for (std::size_t k = 1; k < diameter.size(); ++k) {
         EXPECT_EQ(bits(diameter[k]), bits(fresh.diameter[k])) << "cluster " << k;
@@ -97,7 +97,7 @@ TEST(ExactCriterion, IsTheFreshCriterionBitForBit) {
     ExactCriterion criterion(huge, 4);
     const Partition together = partitionOf({1, 1}, 1);
     EXPECT_EQ(bits(criterion.diameters(together)[1]),
-              bits(preciseCriterion(huge, together, 4).diameter[1]))
+              bits(exactCriterionOverPairs(huge, together, 4).diameter[1]))
         << cases << " cases";
   }
 }
@@ -240,8 +240,8 @@ TEST(ResultCollector, ADriverRunGivesTheSameResultsOnAnyNumberOfThreads) {
                   bits(plainExactHomogeneity(t, partition, idist)))
             << "row " << r;
         const BestSolution& best = results.best[r / 12];
-        EXPECT_GE(partition.preciseHomogeneity,
-                  singleOutput.partitions[r / 12 * 12 + best.repetition - 1].preciseHomogeneity);
+        EXPECT_GE(partition.runningHomogeneity,
+                  singleOutput.partitions[r / 12 * 12 + best.repetition - 1].runningHomogeneity);
         repeats += results.repetitions[r].sameAsBest ? 1 : 0;
       }
       EXPECT_GT(repeats, 3);

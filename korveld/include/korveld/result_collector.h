@@ -81,7 +81,7 @@ class ResultCollector {
   struct PendingRepetition {
     std::size_t distinct = 0;  // index into distinct_
     std::vector<int> labelOf;  // new number of cluster k at index k
-    double preciseHomogeneity = 0.0;
+    double runningHomogeneity = 0.0;
   };
 
   std::size_t distinctIndexOf(std::vector<std::uint8_t> labels);
