@@ -252,7 +252,7 @@ class RepetitionLog : public DriverOutput {
     partitions.push_back(p);
   }
   void membershipFile(const Partition& p) override { saved.push_back(p.runningHomogeneity); }
-  void homogeneityTable(std::int32_t, std::span<const float>) override {}
+  void homogeneityTable(std::int32_t, std::span<const double>) override {}
   void closingMessage() override {}
   std::vector<Partition> partitions;
   std::vector<double> saved;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -134,6 +135,7 @@ TEST(ResultCollector, TheBestIsTheFirstLowestAndItsRepeatsAreFoundUnderAnyNumber
       EXPECT_EQ(row.clusterCount, 2);
       EXPECT_EQ(row.repetition, r + 1);
       EXPECT_EQ(row.sameAsBest, expectedSame[r]) << "repetition " << r + 1;
+      EXPECT_EQ(row.best, r == 0) << "repetition " << r + 1;
       EXPECT_EQ(row.casesPerCluster, expectedCases[r]) << "repetition " << r + 1;
     }
     // The best partition: {1, 2} (3 cases, pair sum 2) and {3, 4} (2 cases,
@@ -157,6 +159,34 @@ TEST(ResultCollector, TheBestIsTheFirstLowestAndItsRepeatsAreFoundUnderAnyNumber
   }
 }
 
+TEST(ResultCollector, ARepeatWhoseRunningValueIsAHairLowerIsTheBestWithItsNumbering) {
+  // Repetitions 1 and 3 end in one partition under two numberings with one
+  // exact criterion, but the running sums of repetition 3 ended a last bit
+  // lower: it is the improvement the report shows, so the best solution,
+  // numbering and all, is its own, and only its row is the best.
+  const TestPatterns t = fourPatterns();
+  const double exact = 2.0 / 3.0 + 0.5;
+  ResultCollector collector(t.table, 4, ExactCoverage::bestPartition);
+  collector.repetitionFinished(2, 1, partitionOf({2, 2, 1, 1}, 2, exact));
+  collector.repetitionFinished(2, 2, partitionOf({1, 1, 1, 2}, 2, 2.5));
+  collector.repetitionFinished(2, 3, partitionOf({1, 1, 2, 2}, 2, std::nextafter(exact, 0.0)));
+  collector.repetitionFinished(2, 4, partitionOf({2, 2, 1, 1}, 2, exact));
+  collector.clusterCountFinished();
+  const RunResults& results = collector.results();
+  ASSERT_EQ(results.best.size(), 1u);
+  EXPECT_EQ(results.best[0], (BestSolution{2, 3, {0, 1, 1, 2, 2}}));
+  ASSERT_EQ(results.repetitions.size(), 4u);
+  const bool expectedSame[] = {true, false, true, true};
+  for (int r = 0; r < 4; ++r) {
+    const RepetitionResult& row = results.repetitions[r];
+    EXPECT_EQ(row.sameAsBest, expectedSame[r]) << "repetition " << r + 1;
+    EXPECT_EQ(row.best, r == 2) << "repetition " << r + 1;
+    if (expectedSame[r]) {
+      EXPECT_EQ(row.exactHomogeneity, exact) << "repetition " << r + 1;
+    }
+  }
+}
+
 TEST(ResultCollector, EachClusterCountHasItsOwnBestAndACountWithoutRepetitionsNone) {
   const TestPatterns t = fourPatterns();
   ResultCollector collector(t.table, 4, ExactCoverage::everyRepetition);
@@ -174,6 +204,9 @@ TEST(ResultCollector, EachClusterCountHasItsOwnBestAndACountWithoutRepetitionsNo
   ASSERT_EQ(results.repetitions.size(), 3u);
   EXPECT_FALSE(results.repetitions[0].sameAsBest);
   EXPECT_TRUE(results.repetitions[1].sameAsBest);
+  EXPECT_FALSE(results.repetitions[0].best);
+  EXPECT_TRUE(results.repetitions[1].best);
+  EXPECT_TRUE(results.repetitions[2].best);
   EXPECT_EQ(results.repetitions[2].casesPerCluster, (std::vector<std::int64_t>{1, 1, 2, 1, 0}));
   EXPECT_EQ(results.repetitions[2].exactHomogeneity, 0.0);
   EXPECT_TRUE(results.repetitions[2].sameAsBest);
@@ -185,7 +218,7 @@ class CollectingOutput : public DriverOutput {
   explicit CollectingOutput(ResultCollector& collector) : collector_(collector) {}
   void solutionReport(std::int32_t, std::int32_t, const Partition&) override {}
   void membershipFile(const Partition&) override {}
-  void homogeneityTable(std::int32_t, std::span<const float>) override {
+  void homogeneityTable(std::int32_t, std::span<const double>) override {
     collector_.clusterCountFinished();
   }
   void closingMessage() override {}

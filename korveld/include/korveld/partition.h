@@ -29,9 +29,9 @@ struct Partition {
 
   // The running criterion: the values the relocation updated move by move,
   // in the precision it keeps them. Binary64 in a run with missing answers,
-  // where diameter and homogeneity above are these values rounded once for
-  // the report; for complete patterns the binary32 values above. The rules
-  // that choose the saved solution compare these. The exact criterion,
+  // where diameter and homogeneity above are these values rounded once to
+  // binary32; for complete patterns the binary32 values above. The report
+  // prints these and the rules that choose the saved solution compare them. The exact criterion,
   // computed afresh, is ExactCriterion's (exact_criterion.h).
   std::vector<double> runningDiameter;  // k = 1..NC
   double runningHomogeneity = 0.0;
