@@ -35,7 +35,7 @@ class CollectingOutput final : public korveld::DriverOutput {
   }
   // As korveld settles the best partition of a count when its homogeneity
   // table is written.
-  void homogeneityTable(std::int32_t, std::span<const float>) override {
+  void homogeneityTable(std::int32_t, std::span<const double>) override {
     collector_.clusterCountFinished();
   }
 

@@ -34,6 +34,7 @@ RepetitionSolution repetitionOf(const korveld::RepetitionResult& row) {
           .value_or("");
   solution.exactHomogeneity = row.exactHomogeneity;
   solution.sameAsBest = row.sameAsBest;
+  solution.best = row.best;
   solution.casesPerCluster = row.casesPerCluster;
   return solution;
 }

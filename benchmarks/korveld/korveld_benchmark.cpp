@@ -67,7 +67,7 @@ class DiscardingOutput : public DriverOutput {
     benchmark::DoNotOptimize(p.homogeneity);
   }
   void membershipFile(const Partition&) override {}
-  void homogeneityTable(std::int32_t, std::span<const float>) override {}
+  void homogeneityTable(std::int32_t, std::span<const double>) override {}
   void closingMessage() override {}
 };
 
@@ -195,7 +195,7 @@ void LinkSums(benchmark::State& state) {
 class CollectingOutput : public DiscardingOutput {
  public:
   explicit CollectingOutput(ResultCollector& collector) : collector_(collector) {}
-  void homogeneityTable(std::int32_t, std::span<const float>) override {
+  void homogeneityTable(std::int32_t, std::span<const double>) override {
     collector_.clusterCountFinished();
   }
   void repetitionFinished(std::int32_t clusterCount, std::int32_t repetition,

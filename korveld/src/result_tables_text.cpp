@@ -80,6 +80,7 @@ std::string solutionsTableText(const RunResults& results) {
                        .value_or(""));
     addField(text, row.exactHomogeneity ? decimalText(*row.exactHomogeneity) : "");
     addField(text, row.sameAsBest ? "1" : "0");
+    addField(text, row.best ? "1" : "0");
     text += kSeparator;
     for (std::size_t k = 0; k < row.casesPerCluster.size(); ++k) {
       if (k > 0) text += layout::kCasesSeparator;

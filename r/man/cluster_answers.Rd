@@ -64,7 +64,11 @@ cluster_answers(x, k = 2:5,
     report prints it, three decimals), \code{exact_homogeneity} (the
     criterion computed afresh in double precision; \code{NA} where it was
     not computed), \code{same_as_best} (1 when the repetition ended in the
-    best partition of its cluster count) and \code{cases_per_cluster}
+    best partition of its cluster count), \code{best} (1 on the one
+    repetition of each cluster count whose partition, with its numbering
+    of the clusters, \code{memberships} and \code{profiles} hold: the
+    first of the lowest homogeneity as the relocation kept it, the one
+    \code{best_repetition} names) and \code{cases_per_cluster}
     (the cases of clusters 1, 2, ... as \code{"205;229"}).}
   \item{profiles}{a data frame laid out as profiles.csv, for the best
     solution of every cluster count one row per cluster and item:

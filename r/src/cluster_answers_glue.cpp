@@ -65,7 +65,7 @@ SEXP countColumn(const std::vector<std::int64_t>& counts) {
 }
 
 Rcpp::List solutionsOf(const analysis::ClusteringResult& result) {
-  std::vector<int> k, repetition, sameAsBest;
+  std::vector<int> k, repetition, sameAsBest, best;
   std::vector<std::string> homogeneity, casesPerCluster;
   std::vector<std::optional<double>> exact;
   for (const analysis::RepetitionSolution& s : result.repetitions) {
@@ -74,15 +74,17 @@ Rcpp::List solutionsOf(const analysis::ClusteringResult& result) {
     homogeneity.push_back(s.homogeneityText);
     exact.push_back(s.exactHomogeneity);
     sameAsBest.push_back(s.sameAsBest ? 1 : 0);
+    best.push_back(s.best ? 1 : 0);
     std::string cases;
     for (const std::int64_t n : s.casesPerCluster)
       cases += (cases.empty() ? "" : ";") + std::to_string(n);
     casesPerCluster.push_back(cases);
   }
-  return Rcpp::List::create(
-      Rcpp::Named("k") = k, Rcpp::Named("repetition") = repetition,
-      Rcpp::Named("homogeneity") = homogeneity, Rcpp::Named("exact_homogeneity") = withNA(exact),
-      Rcpp::Named("same_as_best") = sameAsBest, Rcpp::Named("cases_per_cluster") = casesPerCluster);
+  return Rcpp::List::create(Rcpp::Named("k") = k, Rcpp::Named("repetition") = repetition,
+                            Rcpp::Named("homogeneity") = homogeneity,
+                            Rcpp::Named("exact_homogeneity") = withNA(exact),
+                            Rcpp::Named("same_as_best") = sameAsBest, Rcpp::Named("best") = best,
+                            Rcpp::Named("cases_per_cluster") = casesPerCluster);
 }
 
 Rcpp::List profilesOf(const analysis::ClusteringResult& result) {

@@ -75,16 +75,17 @@ void expectSolutionsAgree(const std::string& table, const ClusteringResult& resu
   for (std::size_t r = 0; r < result.repetitions.size(); ++r) {
     const Row& row = rows[r + 1];
     const RepetitionSolution& s = result.repetitions[r];
-    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(row.size(), 7u);
     EXPECT_EQ(row[0], std::to_string(s.clusterCount));
     EXPECT_EQ(row[1], std::to_string(s.repetition));
     EXPECT_EQ(row[2], s.homogeneityText) << "row " << r + 1;
     EXPECT_EQ(bitsOf(numberOf(row[3])), bitsOf(s.exactHomogeneity)) << "row " << r + 1;
     EXPECT_EQ(row[4], s.sameAsBest ? "1" : "0") << "row " << r + 1;
+    EXPECT_EQ(row[5], s.best ? "1" : "0") << "row " << r + 1;
     std::string cases;
     for (const std::int64_t n : s.casesPerCluster)
       cases += (cases.empty() ? "" : ";") + std::to_string(n);
-    EXPECT_EQ(row[5], cases) << "row " << r + 1;
+    EXPECT_EQ(row[6], cases) << "row " << r + 1;
   }
 }
 

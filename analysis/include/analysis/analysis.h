@@ -230,9 +230,10 @@ struct BestSolution {
 struct RepetitionSolution {
   int clusterCount = 0;
   int repetition = 0;
-  // As the relocation kept it (binary32), and as korveld.out prints it,
-  // with three decimals (digits in full where the report shows asterisks).
-  float homogeneity = 0.0f;
+  // As the relocation kept it (binary32 for complete patterns, binary64
+  // with missing answers), and as korveld.out prints it, with three
+  // decimals (digits in full where the report shows asterisks).
+  double homogeneity = 0.0;
   std::string homogeneityText;
   // The criterion of the final partition computed afresh in double
   // precision; given where korveld gives it (every repetition for complete
@@ -242,6 +243,9 @@ struct RepetitionSolution {
   // Whether it ended in the best partition of its count, up to the
   // numbering of the clusters.
   bool sameAsBest = false;
+  // Whether it is the one repetition of its count whose partition, with its
+  // numbering of the clusters, the count's BestSolution and profiles hold.
+  bool best = false;
   std::vector<std::int64_t> casesPerCluster;  // cluster k at index k - 1
 };
 

@@ -55,12 +55,16 @@ inline std::string clusterCountColumn(int clusterCount) {
 // criterion of the same partition computed afresh in double precision
 // (empty where it was not computed), 1 when the repetition ended in the
 // best partition of its cluster count (up to the numbering of the clusters),
-// and the cases of every cluster joined by semicolons ("43;25;21").
+// 1 on the one repetition of each cluster count whose partition, with its
+// numbering, the best-solution tables hold (the one korveld.out reports last
+// for the count), and the cases of every cluster joined by semicolons
+// ("43;25;21").
 namespace solutions_csv {
 
 inline constexpr const char* kFileName = kSolutionsTableFile;
-inline constexpr std::array<std::string_view, 6> kColumns = {
-    "k", "repetition", "homogeneity", "exact_homogeneity", "same_as_best", "cases_per_cluster"};
+inline constexpr std::array<std::string_view, 7> kColumns = {
+    "k",    "repetition",       "homogeneity", "exact_homogeneity", "same_as_best",
+    "best", "cases_per_cluster"};
 inline constexpr char kCasesSeparator = ';';
 
 }  // namespace solutions_csv

@@ -12,6 +12,9 @@ test_that("print and summary tell the run and the best solutions", {
   expect_identical(s$best$reached_best,
                    vapply(2:3, function(k) sum(fit$solutions$same_as_best[fit$solutions$k == k]),
                           integer(1)))
+  best <- fit$solutions[fit$solutions$best == 1L, ]
+  expect_identical(best$k, 2:3)
+  expect_identical(best$repetition, unname(fit$best_repetition))
   expect_identical(dim(s$profiles$k3$percent), c(16L, 3L))
   expect_identical(sum(s$profiles$k3$cases), 434L)
   expect_output(print(s), "k = 3: percentage of code 1")

@@ -43,6 +43,8 @@ expect_same_tables <- function(fit, tables) {
   expect_identical(as.numeric(s$homogeneity), fit$solutions$homogeneity)
   expect_identical(korveld:::.exact_numbers(s$exact_homogeneity), fit$solutions$exact_homogeneity)
   expect_identical(s$same_as_best, as.character(fit$solutions$same_as_best))
+  expect_identical(s$best, as.character(fit$solutions$best))
+  expect_identical(names(s), names(fit$solutions))
   expect_identical(s$cases_per_cluster, fit$solutions$cases_per_cluster)
 
   p <- tables$profiles
