@@ -87,7 +87,8 @@ int convert(const csvprep::CommandLine& line) {
   refuseLinksToNothing(line.folder, kOutputFiles);
   writeBesideAndRename(line.folder, {{kTessamParametersFile, files.tessamIn},
                                      {kTessamDataFile, files.tessamDat},
-                                     {kKorveldParametersFile, files.korveldIn}});
+                                     {kKorveldParametersFile, files.korveldIn},
+                                     {kCaseIdsFile, files.caseIds}});
   createMissingFiles(line.folder, kOutputFiles);
   std::cout << "wrote " << kTessamParametersFile << ", " << kTessamDataFile << " and "
             << kKorveldParametersFile << ": " << conversion.caseCount << " cases, "
