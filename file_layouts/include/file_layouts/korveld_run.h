@@ -60,36 +60,51 @@ inline std::optional<int> rowClusterCount(std::string_view record) {
 
 }  // namespace detail
 
-inline RunSummary runSummary(std::string_view report) {
-  RunSummary summary;
-  bool inTable = false;
-  bool echoSeen = false;
-  while (!report.empty()) {
-    const std::size_t end = report.find('\n');
-    std::string_view record = report.substr(0, end);
-    report.remove_prefix(end == std::string_view::npos ? report.size() : end + 1);
+// Takes the report a record at a time (without its line end), so that a
+// long report is never held whole.
+class RunSummaryReader {
+ public:
+  void record(std::string_view record) {
     if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
-    if (!echoSeen && record.starts_with(kEchoVariablesStart)) {
-      summary.cases = detail::integerAt(record, kEchoCases);
-      echoSeen = true;
-      continue;
+    if (!echoSeen_ && record.starts_with(kEchoVariablesStart)) {
+      summary_.cases = detail::integerAt(record, kEchoCases);
+      echoSeen_ = true;
+      return;
     }
     if (record == kHomogeneityHeading) {
-      inTable = true;
-      continue;
+      inTable_ = true;
+      return;
     }
-    if (!inTable) continue;
-    if (const auto count = detail::rowClusterCount(record)) {
-      summary.clusterCounts.push_back(*count);
-    } else {
-      inTable = false;
+    if (!inTable_) return;
+    const auto count = detail::rowClusterCount(record);
+    if (!count) {
+      inTable_ = false;
+    } else if (!std::binary_search(counts_.begin(), counts_.end(), *count)) {
+      counts_.insert(std::upper_bound(counts_.begin(), counts_.end(), *count), *count);
     }
   }
-  std::sort(summary.clusterCounts.begin(), summary.clusterCounts.end());
-  summary.clusterCounts.erase(
-      std::unique(summary.clusterCounts.begin(), summary.clusterCounts.end()),
-      summary.clusterCounts.end());
-  return summary;
+
+  RunSummary summary() const {
+    RunSummary summary = summary_;
+    summary.clusterCounts = counts_;
+    return summary;
+  }
+
+ private:
+  RunSummary summary_;
+  std::vector<int> counts_;  // ascending, each once
+  bool inTable_ = false;
+  bool echoSeen_ = false;
+};
+
+inline RunSummary runSummary(std::string_view report) {
+  RunSummaryReader reader;
+  while (!report.empty()) {
+    const std::size_t end = report.find('\n');
+    reader.record(report.substr(0, end));
+    report.remove_prefix(end == std::string_view::npos ? report.size() : end + 1);
+  }
+  return reader.summary();
 }
 
 // True when a memberships.csv of these columns and cases can be the run's:
