@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 const fs::path kCsvprep = CSVPREP_PROGRAM;
 const fs::path kExample = CSVPREP_EXAMPLE_DIR;
+const fs::path kFromR = CSVPREP_FIXTURES_FROM_R;
 
 using test_support::ProgramOutcome;
 using test_support::readFile;
@@ -65,6 +66,16 @@ std::vector<std::string> records(const std::string& text) {
     lines.push_back(text.substr(start, end - start));
   }
   return lines;
+}
+
+// The lines of an LF text.
+std::vector<std::string> lfLines(const std::string& text) {
+  std::vector<std::string> result;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    result.push_back(text.substr(start, end - start));
+  }
+  return result;
 }
 
 std::vector<std::string> fileNames(const fs::path& folder) {
@@ -269,6 +280,73 @@ TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
   EXPECT_EQ(fs::file_size(folder / "new" / "deeper" / "korveld.out"), 0u);
 }
 
+// R's write.csv (row names under an empty header, texts quoted) and
+// write.csv2 (the same parted by ";"), as fixtures_from_r/make_fixtures.R
+// wrote them: the row names are the ids, through case_ids.csv and korveld
+// into memberships.csv, and the join puts the clusters beside the rows.
+TEST(CsvprepFromR, TheRowNamesAreTheIdsUpToTheJoin) {
+  const ScratchFolder folder("csvprep-from-r");
+  fs::copy_file(kFromR / "write_csv.csv", folder / "answers.csv");
+  fs::copy_file(kFromR / "write_csv2.csv", folder / "answers2.csv");
+  const std::vector<std::string> idFields = {"Ann", "\"Bo, Jr.\"", "C\xC3\xA9line", "Dev", "Eli"};
+  const auto idsOf = [](const std::string& table) {
+    std::vector<std::string> ids;
+    for (const std::string& line : lfLines(table)) {
+      const std::size_t first = line.find(',');
+      const std::size_t last = line.rfind(',');
+      ids.push_back(line.substr(first + 1, last - first - 1));
+    }
+    ids.erase(ids.begin());
+    return ids;
+  };
+
+  const CsvprepRun semicolons = runCsvprep(folder, "--folder analysis2 answers2.csv");
+  EXPECT_EQ(semicolons.exitStatus, 1);
+  EXPECT_EQ(semicolons.standardError,
+            "error: answers2.csv, line 1, column 1: text after the closing quote of this field; a "
+            "quote inside a quoted field is written twice; a quoted field is followed by \";\" "
+            "rather than \",\": try --separator ';'\n");
+  ASSERT_EQ(runCsvprep(folder, "--folder analysis2 --separator ';' answers2.csv").exitStatus, 0);
+
+  const CsvprepRun run = runCsvprep(folder, "--folder analysis --nc2 2 answers.csv");
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(
+      run.standardOutput,
+      "wrote tessam.in, tessam.dat and korveld.in: 5 cases, 3 items, every case weighing 1\n");
+  // The id column is no item: q1, q2, q3 with NA as the missing answer.
+  EXPECT_EQ(readFile(folder / "analysis" / "tessam.dat"),
+            " 1 0 1 1.00\r\n 0 0 1 1.00\r\n 1 1 0 1.00\r\n-1 1 0 1.00\r\n 0-1 1 1.00\r\n");
+  EXPECT_EQ(readFile(folder / "analysis2" / "tessam.dat"),
+            readFile(folder / "analysis" / "tessam.dat"));
+  EXPECT_EQ(idsOf(readFile(folder / "analysis" / "case_ids.csv")), idFields);
+  EXPECT_EQ(idsOf(readFile(folder / "analysis2" / "case_ids.csv")), idFields);
+
+  for (const char* program : {TESSAM_PROGRAM, KORVELD_PROGRAM}) {
+    const ProgramOutcome clustering = runProgram(program, folder / "analysis");
+    ASSERT_EQ(clustering.exitStatus, 0) << clustering.standardOutput;
+    EXPECT_EQ(clustering.standardError, "");
+  }
+  const std::vector<std::string> memberships =
+      lfLines(readFile(folder / "analysis" / "memberships.csv"));
+  ASSERT_EQ(memberships.size(), 6u);
+  EXPECT_EQ(memberships[0], "case,id,k2");
+  for (std::size_t c = 1; c <= 5; ++c) {
+    EXPECT_TRUE(memberships[c].starts_with(std::to_string(c) + "," + idFields[c - 1] + ","))
+        << memberships[c];
+  }
+  const CsvprepRun join = runCsvprep(folder, "--join analysis answers.csv");
+  ASSERT_EQ(join.exitStatus, 0) << join.standardError;
+  EXPECT_EQ(join.standardError, "");
+  const std::vector<std::string> answers = lfLines(readFile(folder / "answers.csv"));
+  const std::vector<std::string> joined = lfLines(readFile(folder / "analysis" / "clusters.csv"));
+  ASSERT_EQ(joined.size(), 6u);
+  EXPECT_EQ(joined[0], answers[0] + ",cluster_k2");
+  for (std::size_t c = 1; c <= 5; ++c) {
+    EXPECT_EQ(joined[c], answers[c] + memberships[c].substr(memberships[c].rfind(',')));
+  }
+}
+
 // The walk-through of the README on the example's CSV file: csvprep, tessam,
 // korveld, then --join. clusters.csv is the CSV file with the columns of
 // memberships.csv but the case number appended, row by row.
@@ -289,14 +367,7 @@ class CsvprepJoin : public testing::Test {
     folder_ = nullptr;
   }
 
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      result.push_back(text.substr(start, end - start));
-    }
-    return result;
-  }
+  static std::vector<std::string> lines(const std::string& text) { return lfLines(text); }
 
   static ScratchFolder* folder_;
 };
