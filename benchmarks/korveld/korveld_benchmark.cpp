@@ -231,8 +231,10 @@ void runWithThreeTables(const RunParameters& parameters, const PatternTable& pat
                         std::span<const std::int32_t> patternOfCase, ResultCollector& collector) {
   CollectingOutput output(collector);
   runClustering(parameters, patterns, output, 1);
+  std::vector<std::string> ids;
+  for (std::size_t c = 1; c <= patternOfCase.size(); ++c) ids.push_back(std::to_string(c));
   benchmark::DoNotOptimize(
-      membershipsTableText(collector.results(), patternOfCase, patterns.patternCount()));
+      membershipsTableText(collector.results(), patternOfCase, patterns.patternCount(), ids));
   benchmark::DoNotOptimize(solutionsTableText(collector.results()));
   benchmark::DoNotOptimize(profilesTableText(collector.results(), patterns));
 }

@@ -8,6 +8,7 @@
 
 #include "file_layouts/korveld_out.h"
 #include "file_layouts/result_tables.h"
+#include "file_layouts/table_rows.h"
 #include "korveld/cluster_profiles.h"
 #include "recordio/fixed_decimal.h"
 
@@ -50,15 +51,18 @@ std::string headerOf(std::span<const std::string_view> columns) {
 }  // namespace
 
 std::string membershipsTableText(const RunResults& results,
-                                 std::span<const std::int32_t> patternOfCase, int patternCount) {
+                                 std::span<const std::int32_t> patternOfCase, int patternCount,
+                                 std::span<const std::string> ids) {
   namespace layout = file_layouts::memberships_csv;
   std::string text(layout::kCaseColumn);
+  addField(text, layout::kIdColumn);
   for (const BestSolution& best : results.best) {
     addField(text, layout::clusterCountColumn(best.clusterCount));
   }
   endRow(text);
   for (std::size_t c = 0; c < patternOfCase.size(); ++c) {
     text += std::to_string(c + 1);
+    addField(text, file_layouts::csvField(ids[c]));
     const std::int32_t pattern = patternOfCase[c];
     const bool kept = pattern >= 1 && pattern <= patternCount;
     for (const BestSolution& best : results.best) {

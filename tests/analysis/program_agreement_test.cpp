@@ -54,13 +54,14 @@ void expectPatternNumbersAgree(const std::string& patnums, const ClusteringResul
 
 void expectMembershipsAgree(const std::string& table, const ClusteringResult& result) {
   const std::vector<Row> rows = rowsOf(table);
-  Row header = {"case"};
+  Row header = {"case", "id"};
   for (const BestSolution& best : result.best)
     header.push_back("k" + std::to_string(best.clusterCount));
   ASSERT_EQ(rows.front(), header);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(result.caseCount) + 1);
   for (int c = 0; c < result.caseCount; ++c) {
-    Row expected = {std::to_string(c + 1)};
+    // No case_ids.csv in the folder: the case numbers are the ids.
+    Row expected = {std::to_string(c + 1), std::to_string(c + 1)};
     for (const BestSolution& best : result.best) {
       const int cluster = best.clusterOfCase[static_cast<std::size_t>(c)];
       expected.push_back(cluster == kNoCluster ? "" : std::to_string(cluster));

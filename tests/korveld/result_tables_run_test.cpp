@@ -60,7 +60,9 @@ TEST(ResultTables, TheWorkedPatternsGiveTheirTablesOnAnyNumberOfThreads) {
                                        "2,2,1.167,1.1666666666666665,0,0,3;2"});
   // Cases 1 and 2 have pattern 1, case 3 pattern 2 (cluster 2); case 4
   // (-1) and case 5 (pattern 5 of 4) have no kept pattern.
-  const std::string memberships = lines({"case,k2", "1,2", "2,2", "3,2", "4,", "5,", "6,1", "7,1"});
+  // Without case_ids.csv the case numbers are the ids.
+  const std::string memberships =
+      lines({"case,id,k2", "1,1,2", "2,2,2", "3,3,2", "4,4,", "5,5,", "6,6,1", "7,7,1"});
   // Cluster 1: 0,0 and 0,1, one case each; cluster 2: 1,1 twice and 1,0.
   const std::string profiles = lines({kProfilesHeader, "2,1,1,2,2,0", "2,1,2,2,2,50",
                                       "2,2,1,3,3,100", "2,2,2,3,3,66.66666666666666"});
@@ -126,13 +128,60 @@ TEST(ResultTables, TheBestColumnMarksTheRepetitionWhoseNumberingTheTablesHold) {
   EXPECT_EQ(folder.read("solutions.csv"),
             lines({kSolutionsHeader, "2,1,0.857,0.8571428571428571,1,0,2;7",
                    "2,2,0.857,0.8571428571428571,1,1,7;2"}));
-  EXPECT_EQ(folder.read("memberships.csv"),
-            lines({"case,k2", "1,1", "2,1", "3,1", "4,2", "5,2", "6,1", "7,1", "8,1", "9,1"}));
+  EXPECT_EQ(folder.read("memberships.csv"), lines({"case,id,k2", "1,1,1", "2,2,1", "3,3,1", "4,4,2",
+                                                   "5,5,2", "6,6,1", "7,7,1", "8,8,1", "9,9,1"}));
   // Cluster 1: item 2 answered by patterns 1 (0) and 4 (1), 2 of 5; item
   // 3 by all, 4 of 7 (4/7 x 100 in binary64); item 4 by 1 and 3, all 1.
   EXPECT_EQ(folder.read("profiles.csv"),
             lines({kProfilesHeader, "2,1,1,7,7,100", "2,1,2,7,5,40", "2,1,3,7,7,57.14285714285714",
                    "2,1,4,7,5,100", "2,2,1,2,2,0", "2,2,2,2,2,100", "2,2,3,2,2,0", "2,2,4,2,2,0"}));
+}
+
+// The ids of case_ids.csv, as csvprep wrote them, go into memberships.csv,
+// quoted as CSV needs; a file of another number of cases, or a damaged one,
+// is named in one warning and the case numbers stand in for the ids. The
+// report, clunum.txt and standard output stay as without the file.
+TEST(ResultTables, TheIdsComeFromCaseIdsWhereTheyFitTheRun) {
+  const std::string digest = ",0123456789abcdef";
+  std::vector<std::string> idRows = {"case,id,row_digest"};
+  const char* const ids[] = {"Ann", "\"B, b\"", "C", "D", "E", "F", "\"say \"\"G\"\"\""};
+  for (int c = 1; c <= 7; ++c) idRows.push_back(std::to_string(c) + "," + ids[c - 1] + digest);
+  const struct {
+    const char* name;
+    std::string caseIds;
+    std::string firstRows;  // of memberships.csv, after its header
+    std::string warning;
+  } cases[] = {
+      {"the run's ids", lines(idRows),
+       lines(
+           {"1,Ann,2", "2,\"B, b\",2", "3,C,2", "4,D,", "5,E,", "6,F,1", "7,\"say \"\"G\"\"\",1"}),
+       ""},
+      {"other cases", lines({idRows[0], idRows[1]}), "1,1,2\n2,2,2\n",
+       "warning: case_ids.csv, the whole file: holds 1 cases, but this run MAPN = 7; "
+       "memberships.csv gives the case numbers as ids instead; convert the CSV file again with "
+       "csvprep in this folder, or remove case_ids.csv\n"},
+      {"damaged", lines({idRows[0], "2,A" + digest}), "1,1,2\n2,2,2\n",
+       "warning: case_ids.csv, line 2, column 1: case 1 expected here; memberships.csv gives the "
+       "case numbers as ids instead; convert the CSV file again with csvprep in this folder, or "
+       "remove case_ids.csv\n"},
+  };
+  RunFolder without;
+  writeWorkedRun(without, "002 00007 02 02 01 02 4 0 1 01");
+  ASSERT_EQ(without.run(), 0) << without.output();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunFolder folder;
+    writeWorkedRun(folder, "002 00007 02 02 01 02 4 0 1 01");
+    createTables(folder);
+    folder.write("case_ids.csv", c.caseIds);
+    ASSERT_EQ(folder.run(), 0) << folder.output();
+    EXPECT_EQ(folder.output(), without.output());
+    EXPECT_EQ(folder.errors(), c.warning);
+    const std::string memberships = folder.read("memberships.csv");
+    EXPECT_TRUE(memberships.starts_with("case,id,k2\n" + c.firstRows)) << memberships;
+    EXPECT_EQ(folder.read("korveld.out"), without.read("korveld.out"));
+    EXPECT_EQ(folder.read("clunum.txt"), without.read("clunum.txt"));
+  }
 }
 
 TEST(ResultTables, MissingAnswersGiveTheCasesThatAnsweredEachItem) {
@@ -151,7 +200,7 @@ TEST(ResultTables, MissingAnswersGiveTheCasesThatAnsweredEachItem) {
   EXPECT_EQ(folder.errors(), "");
   EXPECT_EQ(folder.read("solutions.csv"), lines({kSolutionsHeader, "2,1,0.125,0.125,1,1,4;1"}));
   EXPECT_EQ(folder.read("memberships.csv"),
-            lines({"case,k2", "1,1", "2,1", "3,2", "4,", "5,1", "6,1"}));
+            lines({"case,id,k2", "1,1,1", "2,2,1", "3,3,2", "4,4,", "5,5,1", "6,6,1"}));
   // Item 1: answered by patterns 1 and 3 (3 cases, all 1); item 3 by 1 and
   // 4 (one of two is 1); item 4 by 3 and 4 (3 cases, all 0). Nobody of
   // cluster 2 answered item 2: no percentage.
@@ -200,7 +249,7 @@ TEST(ResultTables, AnEmptyClusterHasRowsWithoutCasesAndNoRepetitionNoRows) {
   ASSERT_EQ(folder.run(), 0) << folder.output();
   EXPECT_EQ(folder.errors(), "");
   EXPECT_EQ(folder.read("solutions.csv"), lines({kSolutionsHeader, "4,1,0.000,0,1,1,2;3;1;0"}));
-  EXPECT_EQ(folder.read("memberships.csv"), lines({"case,k4", "1,2", "2,3", "3,1"}));
+  EXPECT_EQ(folder.read("memberships.csv"), lines({"case,id,k4", "1,1,2", "2,2,3", "3,3,1"}));
   // A cluster of one pattern is 100 or 0 percent per item: its codes.
   const std::string codesOfCluster[] = {"111111111101", "101100101011", "000000000000"};
   const char* casesOfCluster[] = {"2", "3", "1"};
@@ -233,7 +282,7 @@ TEST(ResultTables, AnEmptyClusterHasRowsWithoutCasesAndNoRepetitionNoRows) {
   createTables(none);
   ASSERT_EQ(none.run(), 0) << none.output();
   EXPECT_EQ(none.read("solutions.csv"), lines({kSolutionsHeader}));
-  EXPECT_EQ(none.read("memberships.csv"), lines({"case", "1", "2", "3"}));
+  EXPECT_EQ(none.read("memberships.csv"), lines({"case,id", "1,1", "2,2", "3,3"}));
   EXPECT_EQ(none.read("profiles.csv"), lines({kProfilesHeader}));
   EXPECT_EQ(none.read("silhouettes.csv"), lines({kSilhouettesHeader}));
   EXPECT_EQ(none.read("cluster_counts.csv"), lines({kClusterCountsHeader}));
