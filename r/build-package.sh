@@ -18,8 +18,9 @@ if [ -z "$version" ]; then
 fi
 
 # What the in-memory analysis runs: the analysis layer, tessam's counting
-# pass, korveld's clustering and result collection, and the digits of the
-# report's homogeneity from the record layer. The headers come whole.
+# pass, korveld's clustering, result collection and silhouettes, and the
+# digits of the report's homogeneity from the record layer. The headers
+# come whole.
 sources=(
   analysis/src/analysis_error.cpp
   analysis/src/refusals.cpp
@@ -49,6 +50,9 @@ sources=(
   korveld/src/exact_criterion.cpp
   korveld/src/result_collector.cpp
   korveld/src/cluster_profiles.cpp
+  korveld/src/case_dissimilarity_sums.cpp
+  korveld/src/silhouettes.cpp
+  korveld/src/cluster_count_summaries.cpp
   recordio/src/fixed_decimal.cpp
   recordio/src/numeric_output.cpp
 )
