@@ -89,7 +89,8 @@ def answers_of(x: Any) -> Answers:
     return Answers(values, np.arange(1, values.shape[0] + 1), list(range(1, values.shape[1] + 1)), None)
 
 
-def _whole_number(value: Any, name: str) -> int:
+def whole_number_of(value: Any, name: str) -> int:
+    """value as an int; refused unless it is a whole number."""
     if isinstance(value, (bool, np.bool_)) or not isinstance(value, (int, np.integer)):
         if not (isinstance(value, (float, np.floating)) and float(value).is_integer()):
             raise KorveldError(
@@ -113,7 +114,7 @@ def cluster_counts_of(k: Union[int, Iterable[int]]) -> list[int]:
             value=repr(k),
             expected="whole numbers from 1 to 100",
         ) from None
-    return [_whole_number(count, "k") for count in counts]
+    return [whole_number_of(count, "k") for count in counts]
 
 
 def distance_of(distance: str) -> int:
@@ -125,10 +126,6 @@ def distance_of(distance: str) -> int:
             expected=", ".join(DISTANCES),
         )
     return DISTANCES.index(distance)
-
-
-def whole_number_of(value: Any, name: str) -> int:
-    return _whole_number(value, name)
 
 
 def weights_of(weights: Any, cases: int) -> np.ndarray:

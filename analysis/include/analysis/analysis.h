@@ -18,8 +18,9 @@
 // counting pass groups the cases into response patterns, korveld's driver
 // relocates random start partitions of them on korveld's threads, and
 // korveld's result collection settles the best partitions and the exact
-// criterion, and korveld's silhouettes measure them. Given the answers and settings of a run of the
-// programs, the results are theirs bit for bit. The settings and the files' parameters:
+// criterion, and korveld's silhouettes measure them. Given the answers and
+// settings of a run of the programs, the results are theirs bit for bit.
+// The settings and the files' parameters:
 //
 //   NC1, NC2, NCS of korveld.in    Settings::clusterCounts, any list of
 //                                  counts (clusterCountRange() gives the
