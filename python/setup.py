@@ -47,9 +47,11 @@ module = Pybind11Extension(
     include_dirs=[str(folder) for folder in header_folders],
     depends=headers,
     cxx_std=20,
-    # After Python's own flags: korveld's -O3 for the relocation loops, and
-    # no fused multiply-add, which would round once less than the programs.
-    extra_compile_args=["-O3", "-ffp-contract=off", "-pthread"],
+    # After Python's own flags: korveld's -O3 for the relocation loops, no
+    # fused multiply-add, which would round once less than the programs,
+    # and signed arithmetic as the programs' compiler takes it rather than
+    # Python's -fwrapv, which keeps loops from being optimised as theirs.
+    extra_compile_args=["-O3", "-ffp-contract=off", "-fno-wrapv", "-pthread"],
     extra_link_args=["-pthread"],
 )
 
