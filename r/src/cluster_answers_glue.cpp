@@ -105,6 +105,55 @@ Rcpp::List profilesOf(const analysis::ClusteringResult& result) {
                             Rcpp::Named("percent_code1") = withNA(percent));
 }
 
+// Case numbers from 1; the R side turns them into the cases' ids.
+Rcpp::List silhouettesOf(const analysis::ClusteringResult& result) {
+  std::vector<int> caseNumber, k, cluster, neighbour;
+  std::vector<std::optional<double>> width;
+  for (const analysis::CaseSilhouette& row : result.silhouettes) {
+    caseNumber.push_back(row.caseNumber);
+    k.push_back(row.clusterCount);
+    cluster.push_back(row.cluster);
+    neighbour.push_back(row.neighbour);
+    width.push_back(row.width);
+  }
+  return Rcpp::List::create(
+      Rcpp::Named("case") = caseNumber, Rcpp::Named("k") = k, Rcpp::Named("cluster") = cluster,
+      Rcpp::Named("neighbour") = withNA(neighbour, 0), Rcpp::Named("silhouette") = withNA(width));
+}
+
+Rcpp::List clusterCountsOf(const analysis::ClusteringResult& result) {
+  std::vector<int> k, reachedBest, repetitions;
+  std::vector<std::string> lowest;
+  std::vector<std::optional<double>> exact, meanWidth;
+  std::vector<std::int64_t> smallest;
+  bool smallestEverywhere = true;
+  for (const analysis::ClusterCountSummary& row : result.clusterCounts) {
+    k.push_back(row.clusterCount);
+    lowest.push_back(row.lowestHomogeneityText);
+    exact.push_back(row.exactHomogeneity);
+    reachedBest.push_back(row.reachedBest);
+    repetitions.push_back(row.repetitions);
+    meanWidth.push_back(row.meanSilhouette);
+    smallest.push_back(row.smallestCluster.value_or(0));
+    smallestEverywhere = smallestEverywhere && row.smallestCluster.has_value();
+  }
+  SEXP smallestColumn = countColumn(smallest);
+  // A count with no cluster listed, which the tables leave empty.
+  if (!smallestEverywhere) {
+    std::vector<std::optional<double>> withGaps;
+    for (const analysis::ClusterCountSummary& row : result.clusterCounts) {
+      withGaps.push_back(row.smallestCluster ? std::optional<double>(*row.smallestCluster)
+                                             : std::nullopt);
+    }
+    smallestColumn = withNA(withGaps);
+  }
+  return Rcpp::List::create(
+      Rcpp::Named("k") = k, Rcpp::Named("lowest_homogeneity") = lowest,
+      Rcpp::Named("exact_homogeneity") = withNA(exact), Rcpp::Named("reached_best") = reachedBest,
+      Rcpp::Named("repetitions") = repetitions, Rcpp::Named("mean_silhouette") = withNA(meanWidth),
+      Rcpp::Named("smallest_cluster") = smallestColumn);
+}
+
 }  // namespace
 
 // values: the answers item by item (an R matrix's order), NA for missing.
@@ -150,7 +199,9 @@ Rcpp::List clusterAnswersGlue(Rcpp::NumericVector values, int cases, int items,
         Rcpp::Named("pattern_count") = result.patternCount, Rcpp::Named("best") = best,
         Rcpp::Named("best_repetition") = bestRepetition,
         Rcpp::Named("solutions") = solutionsOf(result),
-        Rcpp::Named("profiles") = profilesOf(result));
+        Rcpp::Named("profiles") = profilesOf(result),
+        Rcpp::Named("silhouettes") = silhouettesOf(result),
+        Rcpp::Named("cluster_counts") = clusterCountsOf(result));
   } catch (const analysis::AnalysisError& error) {
     throw Rcpp::exception(messageOf(error).c_str(), false);
   }

@@ -1,11 +1,12 @@
 // The in-memory analysis beside the programs: csvprep, tessam and korveld run
 // in a scratch folder on a CSV file of answers, the analysis on the same
 // answers and settings, and every field of patnums.txt, memberships.csv,
-// solutions.csv and profiles.csv held against the result, the exact
-// homogeneity and the percentages bit for bit.
+// solutions.csv, profiles.csv, silhouettes.csv and cluster_counts.csv held
+// against the result, every number in double precision bit for bit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,44 @@ void expectProfilesAgree(const std::string& table, const ClusteringResult& resul
   }
 }
 
+// An optional number or count as the tables write it: empty where none.
+template <typename Number>
+std::string fieldOf(const std::optional<Number>& value) {
+  return value ? std::to_string(*value) : std::string();
+}
+
+void expectSilhouettesAgree(const std::string& table, const ClusteringResult& result) {
+  const std::vector<Row> rows = rowsOf(table);
+  ASSERT_EQ(rows.size(), result.silhouettes.size() + 1);
+  for (std::size_t i = 0; i < result.silhouettes.size(); ++i) {
+    const CaseSilhouette& s = result.silhouettes[i];
+    const Row& row = rows[i + 1];
+    ASSERT_EQ(row.size(), 5u);
+    const Row expected = {std::to_string(s.caseNumber), std::to_string(s.clusterCount),
+                          std::to_string(s.cluster),
+                          s.neighbour > 0 ? std::to_string(s.neighbour) : ""};
+    EXPECT_EQ(Row(row.begin(), row.begin() + 4), expected) << "row " << i + 1;
+    EXPECT_EQ(bitsOf(numberOf(row[4])), bitsOf(s.width)) << "row " << i + 1;
+  }
+}
+
+void expectClusterCountsAgree(const std::string& table, const ClusteringResult& result) {
+  const std::vector<Row> rows = rowsOf(table);
+  ASSERT_EQ(rows.size(), result.clusterCounts.size() + 1);
+  for (std::size_t i = 0; i < result.clusterCounts.size(); ++i) {
+    const ClusterCountSummary& s = result.clusterCounts[i];
+    const Row& row = rows[i + 1];
+    ASSERT_EQ(row.size(), 7u);
+    EXPECT_EQ(row[0], std::to_string(s.clusterCount));
+    EXPECT_EQ(row[1], s.lowestHomogeneityText) << "row " << i + 1;
+    EXPECT_EQ(bitsOf(numberOf(row[2])), bitsOf(s.exactHomogeneity)) << "row " << i + 1;
+    EXPECT_EQ(row[3], std::to_string(s.reachedBest)) << "row " << i + 1;
+    EXPECT_EQ(row[4], std::to_string(s.repetitions)) << "row " << i + 1;
+    EXPECT_EQ(bitsOf(numberOf(row[5])), bitsOf(s.meanSilhouette)) << "row " << i + 1;
+    EXPECT_EQ(row[6], fieldOf(s.smallestCluster)) << "row " << i + 1;
+  }
+}
+
 // The example's answers with a weight after each case, in turn 0.35, 1,
 // 2.25, 0.5 and 1.5: some patterns add up to a fraction below MINCNT.
 std::string weightedExample(const std::string& answers) {
@@ -167,7 +206,7 @@ TEST_P(ProgramAgreement, SameResultsAsTheProgramsField) {
   }
   folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
                            "korveld.out", "clunum.txt", "memberships.csv", "solutions.csv",
-                           "profiles.csv"});
+                           "profiles.csv", "silhouettes.csv", "cluster_counts.csv"});
   const auto counted = test_support::runProgram(TESSAM_PROGRAM, folder);
   ASSERT_EQ(counted.exitStatus, 0) << counted.standardOutput;
   const auto clustered =
@@ -180,6 +219,8 @@ TEST_P(ProgramAgreement, SameResultsAsTheProgramsField) {
   expectMembershipsAgree(folder.read("memberships.csv"), result);
   expectSolutionsAgree(folder.read("solutions.csv"), result);
   expectProfilesAgree(folder.read("profiles.csv"), result);
+  expectSilhouettesAgree(folder.read("silhouettes.csv"), result);
+  expectClusterCountsAgree(folder.read("cluster_counts.csv"), result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
