@@ -95,8 +95,8 @@ plot_silhouette <- function(fit, k = NULL, ...) {
     of_cluster <- rows$cluster == cluster
     w <- rows$silhouette[of_cluster]
     centre <- mean(bars[top[of_cluster]])
-    graphics::mtext(sprintf("%d: %d cases, mean %.2f, %d below 0", cluster, length(w), mean(w),
-                            sum(w < 0)),
+    graphics::mtext(sprintf("cluster %d: %d cases\nmean %.2f, %d below 0", cluster, length(w),
+                            mean(w), sum(w < 0)),
                     side = 4, at = centre, las = 1, line = 0.5, cex = 0.75)
   }
 }
