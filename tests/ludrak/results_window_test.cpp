@@ -77,6 +77,8 @@ class ResultsWindowTest : public QObject {
   void saveWithoutMembershipsSaysWhatToRun();
   void cellTooltipGivesTheCasesThatAnswered();
   void exportIsTwiceTheShownSize();
+  void silhouettesOfTheBestOfTheShownCount();
+  void silhouettesLeftOutSayWhy();
 };
 
 void ResultsWindowTest::homogeneityShowsEveryRepetition_data() {
@@ -286,8 +288,13 @@ void ResultsWindowTest::cellTooltipGivesTheCasesThatAnswered() {
   QVERIFY(picture.toolTipAt(widget->font(), area, QPointF(1, 1)).isEmpty());
 }
 
+const QList<std::pair<QString, QByteArray>> kSilhouetteTables = {
+    {QStringLiteral("memberships.csv"), ludrak_test::kThreePatternMemberships},
+    {QStringLiteral("silhouettes.csv"), ludrak_test::kThreePatternSilhouettes},
+    {QStringLiteral("cluster_counts.csv"), ludrak_test::kThreePatternClusterCounts}};
+
 void ResultsWindowTest::exportIsTwiceTheShownSize() {
-  ResultsFolder folder({kPatternNumbers});
+  ResultsFolder folder(QList{kPatternNumbers} + kSilhouetteTables);
   QVERIFY(folder.window->refresh());
   for (int tab = 0; tab < folder.window->tabs()->count(); ++tab) {
     folder.window->tabs()->setCurrentIndex(tab);
@@ -309,7 +316,65 @@ void ResultsWindowTest::exportIsTwiceTheShownSize() {
   folder.window->pngScaleChoice()->setCurrentIndex(0);
   QVERIFY(folder.window->exportPicture());
   const QImage plain(folder.dir.filePath(folder.window->exportBaseName() + ".png"));
-  QCOMPARE(plain.size(), folder.window->picture(ludrak::ReportPicture::Kind::Compare)->size());
+  const auto lastTab = static_cast<ludrak::ReportPicture::Kind>(folder.window->tabs()->count() - 1);
+  QCOMPARE(plain.size(), folder.window->picture(lastTab)->size());
+}
+
+// The widths of the fixture's run (report_fixture.h): each cluster from its
+// widest case down, its mean and cases below 0; the tab follows the cluster
+// count of the shown solution and shows the best of that count.
+void ResultsWindowTest::silhouettesOfTheBestOfTheShownCount() {
+  ResultsFolder folder(kSilhouetteTables);
+  QVERIFY(folder.window->refresh());
+  QCOMPARE(folder.statuses.last(), kRead);
+  const ludrak::ResultsData& data = folder.window->data();
+  QCOMPARE(data.meanSilhouettes, (std::vector<std::optional<double>>{0.7666666666666667, 0.8}));
+  // 3 clusters, NR 2 is shown first.
+  QVERIFY(data.silhouettes);
+  QCOMPARE(data.silhouettes->clusterCount, 3);
+  QCOMPARE(data.silhouettes->summary.clusters,
+           (std::vector<ludrak::ClusterSilhouettes>{
+               {1, {1.0, 1.0}, 1.0, 0}, {2, {0.0}, 0.0, 0}, {3, {1.0, 1.0}, 1.0, 0}}));
+  folder.window->tabs()->setCurrentIndex(static_cast<int>(ludrak::ReportPicture::Kind::Silhouette));
+  QCOMPARE(folder.window->exportBaseName(), QStringLiteral("silhouette-nc3-nr2"));
+  QCOMPARE(folder.window->picture(ludrak::ReportPicture::Kind::Silhouette)->picture().title(),
+           QStringLiteral("Silhouette widths: best of 3 clusters (NR 2)"));
+  // 2 clusters, NR 3 is not the best of its count: the tab shows NR 1.
+  folder.window->solutionChoice()->setCurrentIndex(2);
+  QCOMPARE(data.silhouettes->clusterCount, 2);
+  QCOMPARE(data.silhouettes->repetition, 1);
+  QCOMPARE(data.silhouettes->summary.clusters,
+           (std::vector<ludrak::ClusterSilhouettes>{
+               {1, {0.75, 0.75, 0.3333333333333333}, (0.75 + 0.75 + 0.3333333333333333) / 3, 0},
+               {2, {1.0, 1.0}, 1.0, 0}}));
+  QCOMPARE(folder.window->exportBaseName(), QStringLiteral("silhouette-nc2-nr1"));
+  QVERIFY(folder.window->exportPicture());
+  QVERIFY(!QImage(folder.dir.filePath("silhouette-nc2-nr1.png")).isNull());
+}
+
+void ResultsWindowTest::silhouettesLeftOutSayWhy() {
+  // Without silhouettes.csv, and with one of another run.
+  for (const QByteArray& widths :
+       {QByteArray(), QByteArray("case,k,cluster,neighbour,silhouette\n1,4,1,2,0.5\n")}) {
+    QList<std::pair<QString, QByteArray>> files = {
+        {QStringLiteral("memberships.csv"), ludrak_test::kThreePatternMemberships}};
+    if (!widths.isNull()) files.append({QStringLiteral("silhouettes.csv"), widths});
+    ResultsFolder folder(files);
+    QVERIFY(folder.window->refresh());
+    QCOMPARE(folder.statuses.last(),
+             widths.isNull()
+                 ? kRead
+                 : kRead + QStringLiteral(" silhouettes.csv does not belong to this korveld.out "
+                                          "(other cluster counts, cases or clusters); not used."));
+    QVERIFY(!folder.window->data().silhouettes);
+    QCOMPARE(folder.window->data().noSilhouettes,
+             QStringLiteral("No silhouette widths of 3 clusters: run korveld again with "
+                            "silhouettes.csv in the folder (the Run window creates it)."));
+    QVERIFY(folder.window->picture(ludrak::ReportPicture::Kind::Silhouette)->isEmpty());
+    // Without cluster_counts.csv the homogeneity picture has no silhouettes.
+    QCOMPARE(folder.window->data().meanSilhouettes,
+             (std::vector<std::optional<double>>{std::nullopt, std::nullopt}));
+  }
 }
 
 QTEST_MAIN(ResultsWindowTest)
