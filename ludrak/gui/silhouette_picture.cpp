@@ -194,10 +194,14 @@ void SilhouettePicture::drawContent(QPainter& painter, const QRectF& area) const
     const auto& widths = summary.clusters[k].widths;
     const double top = layout.bandTops[k];
     bars.moveTo(zero, top);
-    for (std::size_t i = 0; i < widths.size(); ++i) {
+    // Cases of equal width (of one pattern, often) make one step.
+    for (std::size_t i = 0; i < widths.size();) {
+      std::size_t end = i + 1;
+      while (end < widths.size() && widths[end] == widths[i]) ++end;
       const double x = xOf(widths[i]);
       bars.lineTo(x, top + static_cast<double>(i) * layout.bar);
-      bars.lineTo(x, top + static_cast<double>(i + 1) * layout.bar);
+      bars.lineTo(x, top + static_cast<double>(end) * layout.bar);
+      i = end;
     }
     bars.lineTo(zero, top + static_cast<double>(widths.size()) * layout.bar);
     bars.closeSubpath();
