@@ -79,6 +79,7 @@ class ResultsWindowTest : public QObject {
   void exportIsTwiceTheShownSize();
   void silhouettesOfTheBestOfTheShownCount();
   void silhouettesLeftOutSayWhy();
+  void manyItemsAreSetInPanels();
 };
 
 void ResultsWindowTest::homogeneityShowsEveryRepetition_data() {
@@ -375,6 +376,68 @@ void ResultsWindowTest::silhouettesLeftOutSayWhy() {
     QCOMPARE(folder.window->data().meanSilhouettes,
              (std::vector<std::optional<double>>{std::nullopt, std::nullopt}));
   }
+}
+
+// 99 items, item j (from 1) at j - 1 percent in cluster 1 and 0 in the
+// others, so that it separates them by j - 1: the tooltip tells which item
+// stands where.
+ludrak::ResultsData manyItems(int clusters) {
+  ludrak::ResultsData data;
+  ludrak::ReportedSolution solution;
+  for (int k = 1; k <= clusters; ++k) {
+    ludrak::ReportedCluster cluster;
+    cluster.number = k;
+    cluster.cases = 10;
+    for (int j = 1; j <= 99; ++j) cluster.percentages.push_back(k == 1 ? j - 1 : 0);
+    solution.clusters.push_back(cluster);
+  }
+  data.solution = solution;
+  for (int j = 1; j <= 99; ++j) data.variableLabels.append(QStringLiteral("v%1").arg(j));
+  return data;
+}
+
+// Where the tooltip of an item's cell in cluster 1 first shows, scanning
+// by rows, or down the one column x; empty when the item is not drawn.
+std::optional<QPointF> cellOf(const ludrak::Picture& picture, const QSize& size, int item,
+                              std::optional<double> column = std::nullopt) {
+  const QFont font = QGuiApplication::font();
+  const QString start = QStringLiteral("v%1, cluster 1:").arg(item);
+  // Steps below half a row's 18 and a cell's 46.
+  for (int y = 0; y < size.height(); y += 8) {
+    for (int x = 0; x < size.width(); x += 12) {
+      const QPointF point(column.value_or(x), y);
+      if (picture.toolTipAt(font, QRectF(QPointF(0, 0), size), point).startsWith(start)) {
+        return point;
+      }
+      if (column) break;
+    }
+  }
+  return std::nullopt;
+}
+
+void ResultsWindowTest::manyItemsAreSetInPanels() {
+  // Four clusters: three panels of 33 items side by side, wider than high.
+  const ludrak::ResultsData four = manyItems(4);
+  const ludrak::ProfilesPicture fourPicture(four);
+  const QSize size = fourPicture.naturalSize(QGuiApplication::font());
+  QVERIFY2(size.width() > size.height(),
+           qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+  // Item 67 heads the third panel, in the row of item 1.
+  const auto first = cellOf(fourPicture, size, 1);
+  const auto third = cellOf(fourPicture, size, 67);
+  QVERIFY(first && third);
+  QVERIFY(third->x() > size.width() / 2);
+  QCOMPARE(third->y(), first->y());
+
+  // 24 clusters: one panel of the 40 most separating items, 99 down to 60;
+  // 59 and those below are left out.
+  const ludrak::ResultsData many = manyItems(24);
+  const ludrak::ProfilesPicture manyPicture(many);
+  const QSize manySize = manyPicture.naturalSize(QGuiApplication::font());
+  const auto top = cellOf(manyPicture, manySize, 99);
+  QVERIFY(top);
+  QVERIFY(cellOf(manyPicture, manySize, 60, top->x()));
+  QVERIFY(!cellOf(manyPicture, manySize, 59, top->x()));
 }
 
 QTEST_MAIN(ResultsWindowTest)
