@@ -191,7 +191,9 @@ QSize HomogeneityPicture::naturalSize(const QFont& font) const {
 
 QSize HomogeneityPicture::leastSize(const QFont& font) const {
   const QSize natural = naturalSize(font);
-  return {natural.width(), std::min(natural.height(), 300)};
+  // The mean silhouettes add a row to the table and a line to the notes.
+  const double added = showsSilhouettes() ? 2 * lineHeight(font) * 1.3 : 0;
+  return {natural.width(), std::min(natural.height(), 300 + static_cast<int>(std::ceil(added)))};
 }
 
 void HomogeneityPicture::drawContent(QPainter& painter, const QRectF& area) const {
