@@ -251,7 +251,11 @@ void ResultsWindow::chooseSolution(int index) {
       data_, *results_,
       index >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(index)) : std::nullopt);
   // The Silhouette tab shows the best solution of the shown cluster count.
-  if (data_.solution) showSilhouettes(data_, *results_, data_.solution->clusterCount());
+  if (data_.solution) {
+    showSilhouettes(data_, *results_, data_.solution->clusterCount());
+  } else {
+    data_.silhouettes.reset();
+  }
   // The Compare tab starts at the shown cluster count and the next one.
   if (data_.solution) {
     const auto [rows, columns] = defaultComparison(*results_, data_.solution->clusterCount());
