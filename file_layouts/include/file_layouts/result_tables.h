@@ -58,8 +58,8 @@ inline std::string clusterCountColumn(int clusterCount) {
 // (empty where it was not computed), 1 when the repetition ended in the
 // best partition of its cluster count (up to the numbering of the clusters),
 // 1 on the one repetition of each cluster count whose partition, with its
-// numbering, the best-solution tables hold (the one korveld.out reports last
-// for the count), and the cases of every cluster joined by semicolons
+// numbering, the best-solution tables hold (the first of the lowest running
+// homogeneity), and the cases of every cluster joined by semicolons
 // ("43;25;21").
 namespace solutions_csv {
 

@@ -34,9 +34,9 @@ struct RepetitionResult {
   bool sameAsBest = false;
   // The one repetition of its cluster count whose partition, numbering and
   // all, the best-solution tables hold: the first of the lowest running
-  // homogeneity, the one korveld.out reports last for the count. Of several
-  // repetitions that reached the best partition, only it tells which
-  // numbering those tables use.
+  // homogeneity, the count's last improvement in an abridged report. Of
+  // several repetitions that reached the best partition, only it tells
+  // which numbering those tables use.
   bool best = false;
   std::vector<std::int64_t> casesPerCluster;  // cluster k at index k - 1
 
