@@ -154,7 +154,8 @@ std::string helpText() {
        csvprep --join FOLDER [--separator C] ANSWERS.csv
 
 Writes tessam.dat, tessam.in and korveld.in for the answers in a CSV file, so
-that tessam and then korveld can be run on them in the same folder. It also
+that tessam and then korveld can be run on them in the same folder, and
+case_ids.csv: every case's number, id and a digest of its row. It also
 creates the empty output files the two programs need (tessam.out,
 patterns.txt, patnums.txt, numpats.txt, korveld.out, clunum.txt) and the
 tables korveld fills (memberships.csv, solutions.csv, profiles.csv,
@@ -165,10 +166,12 @@ With --join, after korveld has run in FOLDER, it writes FOLDER/clusters.csv:
 every row of ANSWERS.csv as it stands, followed by the columns cluster_k2,
 cluster_k3, ... of FOLDER/memberships.csv (the case's cluster in the best
 solution of every cluster count; empty for a case without a pattern). The
-CSV file must be the one the folder was made from: the same rows of cases.
+CSV file must be the one the folder was made from: the same rows of cases in
+the same order, each as converted (case_ids.csv holds their digests), and
+memberships.csv must belong to the run of FOLDER/korveld.out.
 
 The CSV file: a header row with the name of every item (and, optionally, of a
-weight column), then one row per case. An answer is 1 or 0; an empty field or
+weight column and an id column), then one row per case. An answer is 1 or 0; an empty field or
 NA is a missing answer (-1 for the programs). Fields may be quoted; lines may
 end in LF, CR LF or CR; a UTF-8 byte-order mark and blank lines at the end are
 skipped. At most 99 items and 12000 cases. The labels in tessam.out are the
@@ -176,8 +179,8 @@ first 8 characters of the item names.
 
 Any other value is refused: csvprep prints one line, "error: FILE, line L,
 column C: ...", where the column counts fields as a spreadsheet does, writes
-nothing and ends with exit status 1. The three files are written beside their
-final names and renamed only when all three are complete.
+nothing and ends with exit status 1. The files are written beside their
+final names and renamed only when all are complete.
 
 Options (default in brackets):
   --folder DIR        write the files into DIR, made if missing [the current
@@ -189,7 +192,11 @@ Options (default in brackets):
                       truncated to a whole number, and a count below MINCNT
                       drops the pattern: with MINCNT 1, a case of weight 0.5
                       alone in its pattern gets no pattern and no cluster
-  --skip NAME         a column that is not an item, such as an id; not read
+  --id NAME           the column of the cases' ids, text that case_ids.csv
+                      and korveld's memberships.csv give [a first column with
+                      an empty header, as R's write.csv writes row names;
+                      without one the case numbers]
+  --skip NAME         a column that is not an item, such as a group; not read
                       at all (the option may be given for several columns)
   --separator C       the field separator, one character or the word tab [,]
   --code TEXT=1, --code TEXT=0, --code TEXT=NA

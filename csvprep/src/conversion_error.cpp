@@ -2,6 +2,8 @@
 // where there is one, the line and spreadsheet column of what it found.
 #include "conversion_error.h"
 
+#include <utility>
+
 namespace csvprep {
 
 namespace {
@@ -17,10 +19,7 @@ std::string findingLine(std::string_view kind, std::string_view fileName, Place 
   if (place.column > 0) text += ", column " + std::to_string(place.column);
   text += ": ";
   text += message;
-  for (char& c : text) {
-    if (isControl(c)) c = '?';
-  }
-  return text;
+  return withoutControlBytes(std::move(text));
 }
 
 }  // namespace
@@ -35,6 +34,13 @@ std::string errorLine(std::string_view fileName, const ConversionError& error) {
 
 std::string warningLine(std::string_view fileName, const Warning& warning) {
   return findingLine("warning", fileName, warning.place, warning.message);
+}
+
+std::string withoutControlBytes(std::string text) {
+  for (char& c : text) {
+    if (isControl(c)) c = '?';
+  }
+  return text;
 }
 
 std::string shownField(std::string_view field) {

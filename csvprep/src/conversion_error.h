@@ -65,6 +65,9 @@ struct Warning {
 std::string errorLine(std::string_view fileName, const ConversionError& error);
 std::string warningLine(std::string_view fileName, const Warning& warning);
 
+// text with each control byte as "?", for a line of standard error.
+std::string withoutControlBytes(std::string text);
+
 // A field quoted for a message: at most 40 bytes, control bytes as "?".
 std::string shownField(std::string_view field);
 

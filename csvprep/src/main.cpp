@@ -37,9 +37,10 @@ bool readMemberships(const std::filesystem::path& path, csvprep::MembershipTable
   using namespace csvprep;
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-    std::cerr << "error: " << path.string()
-              << ": missing; korveld fills it only where it exists: create it empty, run korveld "
-                 "again, then join\n";
+    std::cerr << withoutControlBytes("error: " + path.string() +
+                                     ": missing; korveld fills it only where it exists: create it "
+                                     "empty, run korveld again, then join")
+              << '\n';
     return false;
   }
   try {
@@ -148,7 +149,8 @@ int main(int argc, char** argv) {
   } catch (const ConversionError& error) {
     std::cerr << errorLine(line.csvPath, error) << '\n';
   } catch (const std::exception& error) {
-    std::cerr << "error: " << error.what() << '\n';
+    // The reason may quote a file name, which may hold any byte.
+    std::cerr << withoutControlBytes(std::string("error: ") + error.what()) << '\n';
   }
   return 1;
 }

@@ -2,8 +2,8 @@
 // file_layouts, the user's rows counted and digested by the same reader the
 // conversion uses (so that both count and digest the same rows), then the
 // user's text copied with each row's fields added before its line end.
-// Nothing is held per field or row beyond a byte per membership and a
-// digest per row.
+// Nothing is held per field or row beyond a byte per membership, an id per
+// case and a digest per row.
 #include "membership_join.h"
 
 #include <vector>

@@ -67,6 +67,8 @@ TEST(CommandLineOptions, SetTheirSettingsInEitherSpelling) {
                                              "--skip",
                                              "id",
                                              "--skip=group",
+                                             "--id",
+                                             "name",
                                              "--separator",
                                              "tab",
                                              "--numbered-labels",
@@ -87,6 +89,7 @@ TEST(CommandLineOptions, SetTheirSettingsInEitherSpelling) {
   expected.weightColumn = "w";
   expected.weightColumnNamed = true;
   expected.skippedColumns = {"id", "group"};
+  expected.idColumn = "name";
   expected.separator = '\t';
   expected.numberedLabels = true;
   EXPECT_EQ(line.settings, expected);
