@@ -48,7 +48,8 @@ class ClusteringResult:
         solutions: one row per repetition (solutions.csv): k, repetition,
             homogeneity (three decimals, as korveld.out prints it),
             exact_homogeneity (NaN where not computed), same_as_best (1 or 0),
-            cases_per_cluster ("205;229").
+            best (1 on the one repetition of each count whose numbering
+            memberships holds), cases_per_cluster ("205;229").
         profiles: per best solution, cluster and item (profiles.csv): k,
             cluster, item, cases, cases_answered, percent_code1 (NaN where no
             case answered).

@@ -71,7 +71,7 @@ py::array_t<double> numbersOf(const std::vector<std::optional<double>>& values) 
 }
 
 py::dict solutionsOf(const analysis::ClusteringResult& result) {
-  std::vector<std::int64_t> k, repetition, sameAsBest;
+  std::vector<std::int64_t> k, repetition, sameAsBest, best;
   std::vector<std::string> homogeneity;
   std::vector<std::optional<double>> exact;
   py::list casesPerCluster;
@@ -81,6 +81,7 @@ py::dict solutionsOf(const analysis::ClusteringResult& result) {
     homogeneity.push_back(s.homogeneityText);
     exact.push_back(s.exactHomogeneity);
     sameAsBest.push_back(s.sameAsBest ? 1 : 0);
+    best.push_back(s.best ? 1 : 0);
     std::string cases;
     for (const std::int64_t n : s.casesPerCluster)
       cases += (cases.empty() ? "" : ";") + std::to_string(n);
@@ -92,6 +93,7 @@ py::dict solutionsOf(const analysis::ClusteringResult& result) {
   table["homogeneity"] = homogeneity;  // texts; the Python side reads them
   table["exact_homogeneity"] = numbersOf(exact);
   table["same_as_best"] = arrayOf(sameAsBest);
+  table["best"] = arrayOf(best);
   table["cases_per_cluster"] = casesPerCluster;
   return table;
 }

@@ -32,12 +32,13 @@ def whole(texts, none: int = -1) -> list:
 
 def expect_same_tables(result: korveld.ClusteringResult, tables) -> None:
     m = tables["memberships"]
-    assert list(m) == ["case"] + [f"k{k}" for k in result.ks]
+    assert list(m) == ["case", "id"] + [f"k{k}" for k in result.ks]
+    assert m["id"] == m["case"]  # the CSV files here have no ids
     for j, k in enumerate(result.ks):
         assert whole(m[f"k{k}"]) == result.memberships[:, j].tolist(), f"k{k}"
 
     s, fit = tables["solutions"], result.solutions
-    for column in ("k", "repetition", "same_as_best"):
+    for column in ("k", "repetition", "same_as_best", "best"):
         assert whole(s[column]) == list(np.asarray(fit[column])), column
     assert same_numbers(s["homogeneity"], fit["homogeneity"])
     assert same_numbers(s["exact_homogeneity"], fit["exact_homogeneity"])

@@ -35,6 +35,10 @@ as_field <- function(values) ifelse(is.na(values), "", as.character(values))
 
 expect_same_tables <- function(fit, tables) {
   m <- tables$memberships
+  # The table's ids (csvprep's, the case numbers here) are the fit's case
+  # column; the rest is laid out alike.
+  expect_identical(m$id, as.character(fit$memberships$case))
+  m$id <- NULL
   expect_identical(names(m), names(fit$memberships))
   expect_identical(m$case, as.character(seq_len(nrow(fit$memberships))))
   for (column in names(m)[-1]) expect_identical(m[[column]], as_field(fit$memberships[[column]]))
