@@ -16,17 +16,25 @@
 namespace ludrak {
 namespace {
 
-// The solution the pictures start with: the lowest homogeneity reported,
-// the first of equal ones, as the membership file keeps it.
-int bestSolution(const std::vector<ReportedSolution>& solutions) {
-  int best = static_cast<int>(solutions.size()) - 1;
+// The solution the pictures start with: of the best of each cluster count
+// (the solutions korveld keeps), the one of the lowest homogeneity; the
+// first of equal ones.
+int firstShown(const ClusteringResults& results) {
+  const auto& solutions = results.report().solutions;
+  int shown = static_cast<int>(solutions.size()) - 1;
+  bool shownIsBest = false;
   for (int i = 0; i < static_cast<int>(solutions.size()); ++i) {
+    const bool best = results.isBestOfItsCount(static_cast<std::size_t>(i));
+    if (shownIsBest && !best) continue;
     const auto& value = solutions[static_cast<std::size_t>(i)].homogeneity;
-    const auto& bestValue = solutions[static_cast<std::size_t>(best)].homogeneity;
-    if (value && (!bestValue || *value < *bestValue || (*value == *bestValue && i < best)))
-      best = i;
+    const auto& shownValue = solutions[static_cast<std::size_t>(shown)].homogeneity;
+    if ((best && !shownIsBest) ||
+        (value && (!shownValue || *value < *shownValue || (*value == *shownValue && i < shown)))) {
+      shown = i;
+      shownIsBest = best;
+    }
   }
-  return best;
+  return shown;
 }
 
 QString solutionName(int clusterCount, std::optional<int> repetition) {
@@ -206,17 +214,20 @@ bool ResultsWindow::refresh() {
   {
     const QSignalBlocker blocker(solutionChoice_);
     solutionChoice_->clear();
-    for (const ReportedSolution& solution : results_->report().solutions) {
-      solutionChoice_->addItem(solutionTitle(solution));
+    const auto& solutions = results_->report().solutions;
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+      solutionChoice_->addItem(solutionTitle(solutions[i]) + (results_->isBestOfItsCount(i)
+                                                                  ? QStringLiteral(" (best)")
+                                                                  : QString()));
     }
   }
   fillComparisonChoices();
-  const int best = bestSolution(results_->report().solutions);
+  const int shown = firstShown(*results_);
   {
     const QSignalBlocker blocker(solutionChoice_);
-    solutionChoice_->setCurrentIndex(best);
+    solutionChoice_->setCurrentIndex(shown);
   }
-  chooseSolution(best);
+  chooseSolution(shown);
 
   QString status = QStringLiteral("korveld.out read: %1 cluster counts, %2 reported solutions.")
                        .arg(data_.homogeneities.size())

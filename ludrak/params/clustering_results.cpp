@@ -4,12 +4,21 @@
 
 #include <algorithm>
 
+#include "params/best_solution.h"
+
 namespace ludrak {
 
 ClusteringResults::ClusteringResults(ResultsTables tables) : tables_(std::move(tables)) {
   checkTables();
   homogeneities_ =
       summariseHomogeneities(tables_.report, tables_.solutions ? &*tables_.solutions : nullptr);
+  const BestSolutionEvidence evidence{tables_.report,
+                                      tables_.solutions ? &*tables_.solutions : nullptr,
+                                      tables_.memberships ? &*tables_.memberships : nullptr,
+                                      tables_.patternOfCase ? &*tables_.patternOfCase : nullptr};
+  for (CountHomogeneities& count : homogeneities_) {
+    count.bestRepetition = bestRepetition(count, evidence);
+  }
   findBestReported();
   listKnownSolutions();
   if (tables_.profiles) {
@@ -56,6 +65,10 @@ void ClusteringResults::checkTables() {
     tables_.notes.push_back(
         "solutions.csv does not belong to this korveld.out (other repetitions or values); not "
         "used");
+  } else if (tables_.solutions && !bestRowsMatchReport(*tables_.solutions, tables_.report)) {
+    tables_.solutions.reset();
+    tables_.notes.push_back(
+        "solutions.csv does not belong to this korveld.out (other best repetitions); not used");
   }
 }
 

@@ -52,8 +52,8 @@ class ClusteringResults {
   const std::vector<CountHomogeneities>& homogeneities() const { return homogeneities_; }
   const std::vector<std::string>& notes() const { return tables_.notes; }
 
-  // The reported solution that is the best of its cluster count (the first
-  // repetition with the lowest value); empty when it was not reported.
+  // The reported solution that is the best of its cluster count (the one
+  // korveld keeps, see best_solution.h); empty when it was not reported.
   std::optional<std::size_t> bestReported(int clusterCount) const;
   bool isBestOfItsCount(std::size_t reported) const;
 

@@ -58,6 +58,7 @@ class PictureExportTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void writesEveryPictureWithoutADisplay_data();
   void writesEveryPictureWithoutADisplay();
   void aFolderWithoutResultsGivesOneLineAndNoFile_data();
   void aFolderWithoutResultsGivesOneLineAndNoFile();
@@ -65,20 +66,42 @@ class PictureExportTest : public QObject {
   void aLinkAnotherUserPlantedIsNeverWrittenThrough();
 };
 
+void PictureExportTest::writesEveryPictureWithoutADisplay_data() {
+  QTest::addColumn<int>("kurz");
+  QTest::addColumn<QStringList>("bases");
+  QTest::newRow("full report, member lists")
+      << 0 << QStringList{"homogeneity",      "profiles-nc2-nr1",
+                          "cases-nc2-nr1",    "compare-nc2-nr1-nc3-nr2",
+                          "profiles-nc3-nr2", "cases-nc3-nr2"};
+  // The abridged report reports the kept repetitions 2 and 3 last, each
+  // equal in print to an earlier one numbered otherwise; memberships.csv
+  // and solutions.csv are theirs.
+  QTest::newRow("abridged report, the later repetition kept")
+      << 1 << QStringList{"homogeneity",      "profiles-nc2-nr2",
+                          "cases-nc2-nr2",    "compare-nc2-nr2-nc3-nr3",
+                          "profiles-nc3-nr3", "cases-nc3-nr3"};
+}
+
 void PictureExportTest::writesEveryPictureWithoutADisplay() {
+  QFETCH(int, kurz);
+  QFETCH(QStringList, bases);
   QTemporaryDir dir;
   put(dir, "korveld.out",
-      QByteArray::fromStdString(ludrak_test::korveldReport(ludrak_test::threePatternRun())));
-  put(dir, "patnums.txt", ludrak_test::kThreePatternNumbers);
+      QByteArray::fromStdString(
+          ludrak_test::korveldReport(ludrak_test::laterRepetitionKeptRun(kurz))));
+  if (kurz == 0) put(dir, "patnums.txt", ludrak_test::kThreePatternNumbers);
+  if (kurz == 1) {
+    put(dir, "memberships.csv", ludrak_test::kLaterKeptMemberships);
+    put(dir, "solutions.csv", ludrak_test::kLaterKeptSolutions);
+  }
   const Outcome outcome = runLudrak({"--export-pictures", dir.path()});
   QCOMPARE(outcome.status, 0);
   // The homogeneity, then per cluster count the profiles and cases of its
   // best solution and its comparison with the next count.
   QStringList expected;
-  for (const char* base : {"homogeneity", "profiles-nc2-nr1", "cases-nc2-nr1",
-                           "compare-nc2-nr1-nc3-nr2", "profiles-nc3-nr2", "cases-nc3-nr2"}) {
+  for (const QString& base : bases) {
     for (const char* ending : {".png", ".svg"}) {
-      expected.append(dir.filePath(QString::fromLatin1(base) + QString::fromLatin1(ending)));
+      expected.append(dir.filePath(base + QString::fromLatin1(ending)));
     }
   }
   QCOMPARE(outcome.out.split('\n', Qt::SkipEmptyParts), expected);

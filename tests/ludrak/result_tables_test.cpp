@@ -110,22 +110,47 @@ TEST(SolutionsFile, CountsTheRepetitionsThatReachedTheBestPartition) {
   ASSERT_TRUE(reading.table);
   const SolutionsTable& table = *reading.table;
   ASSERT_EQ(table.rows.size(), 4u);
-  EXPECT_EQ(table.rows[1], (SolutionRow{2, 2, 30.1, std::nullopt, false, {40, 28}}));
+  EXPECT_EQ(table.rows[1], (SolutionRow{2, 2, 30.1, std::nullopt, false, false, {40, 28}}));
   EXPECT_EQ(table.reachingBest(2), 2);
   EXPECT_EQ(table.reachingBest(3), 1);
   EXPECT_EQ(table.reachingBest(4), 0);
   EXPECT_TRUE(table.sameAsBest(2, 3));
   EXPECT_FALSE(table.sameAsBest(2, 2));
+  EXPECT_FALSE(table.marksBest);
+  EXPECT_EQ(table.bestRepetition(2), std::nullopt);
+}
+
+const char* const kSolutionsHeaderWithBest =
+    "k,repetition,homogeneity,exact_homogeneity,same_as_best,best,cases_per_cluster\n";
+
+TEST(SolutionsFile, TheBestColumnNamesTheRepetitionKept) {
+  // Repetitions 1 and 3 of 2 clusters end in one partition; 3 is kept.
+  const auto reading = readText(readSolutionsFile, std::string(kSolutionsHeaderWithBest) +
+                                                       "2,1,28.815,28.81493,1,0,43;25\n"
+                                                       "2,2,30.100,,0,0,40;28\n"
+                                                       "2,3,28.815,28.81493,1,1,25;43\n"
+                                                       "3,1,20.5,20.4987,1,1,43;20;5\n");
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.table);
+  const SolutionsTable& table = *reading.table;
+  EXPECT_TRUE(table.marksBest);
+  EXPECT_EQ(table.rows[2], (SolutionRow{2, 3, 28.815, 28.81493, true, true, {25, 43}}));
+  EXPECT_EQ(table.reachingBest(2), 2);
+  EXPECT_EQ(table.bestRepetition(2), 3);
+  EXPECT_EQ(table.bestRepetition(3), 1);
+  EXPECT_EQ(table.bestRepetition(4), std::nullopt);
 }
 
 TEST(SolutionsFile, ADamagedFileNamesItsFirstBadLine) {
   const std::string header = kSolutionsHeader;
+  const std::string withBest = kSolutionsHeaderWithBest;
   const struct {
     std::string text;
     const char* error;
   } cases[] = {
       {"k,repetition,homogeneity\n",
        "line 1: the header must be k,repetition,homogeneity,exact_homogeneity,same_as_best,"
+       "cases_per_cluster or k,repetition,homogeneity,exact_homogeneity,same_as_best,best,"
        "cases_per_cluster"},
       {header + "2,1,1.5,,1,43\n", "line 2: cases_per_cluster must give 2 counts"},
       {header + "2,1,1.5,,1,43;\n", "line 2: cases_per_cluster must be counts as 43;25;21"},
@@ -136,6 +161,12 @@ TEST(SolutionsFile, ADamagedFileNamesItsFirstBadLine) {
        "line 2: repetition must be a whole number from 1 to 99, not \"0\""},
       {header + "2,1,-1.5,,1,4;3\n", "line 2: homogeneity must be a number of at least 0"},
       {header + "2,1,1,5,,1,4;3\n", "line 2: 6 fields expected, 7 found"},
+      // The best column: one row per count, one that reached the best.
+      {withBest + "2,1,1.5,,1,2,4;3\n",
+       "line 2: best must be a whole number from 0 to 1, not \"2\""},
+      {withBest + "2,1,1.5,,0,1,4;3\n", "line 2: a best row must have same_as_best 1"},
+      {withBest + "2,1,1.5,,1,1,4;3\n2,2,1.5,,1,1,3;4\n", "line 3: k 2 has a second best row"},
+      {withBest + "2,1,1.5,,1,1,4;3\n3,1,1.0,,1,0,4;2;1\n", "line 3: no row of k 3 is marked best"},
   };
   for (const auto& c : cases) {
     const auto reading = readText(readSolutionsFile, c.text);

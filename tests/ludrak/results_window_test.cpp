@@ -77,6 +77,7 @@ class ResultsWindowTest : public QObject {
   void saveWithoutMembershipsSaysWhatToRun();
   void cellTooltipGivesTheCasesThatAnswered();
   void exportIsTwiceTheShownSize();
+  void everyViewShowsTheRepetitionKorveldKept();
 };
 
 void ResultsWindowTest::homogeneityShowsEveryRepetition_data() {
@@ -310,6 +311,40 @@ void ResultsWindowTest::exportIsTwiceTheShownSize() {
   QVERIFY(folder.window->exportPicture());
   const QImage plain(folder.dir.filePath(folder.window->exportBaseName() + ".png"));
   QCOMPARE(plain.size(), folder.window->picture(ludrak::ReportPicture::Kind::Compare)->size());
+}
+
+void ResultsWindowTest::everyViewShowsTheRepetitionKorveldKept() {
+  // The abridged report reports repetition 3 of 3 clusters after 2, equal
+  // in print and numbered otherwise; the tables keep 3.
+  ResultsFolder folder({{QStringLiteral("memberships.csv"), ludrak_test::kLaterKeptMemberships},
+                        {QStringLiteral("solutions.csv"), ludrak_test::kLaterKeptSolutions},
+                        {QStringLiteral("profiles.csv"), ludrak_test::kLaterKeptProfiles}},
+                       ludrak_test::laterRepetitionKeptRun(1));
+  QVERIFY(folder.window->refresh());
+  QComboBox* solutions = folder.window->solutionChoice();
+  QCOMPARE(solutions->currentIndex(), 4);
+  QCOMPARE(solutions->currentText(), QStringLiteral("3 clusters, NR 3, homogeneity 0.000 (best)"));
+  QCOMPARE(solutions->itemText(3), QStringLiteral("3 clusters, NR 2, homogeneity 0.000"));
+  QCOMPARE(solutions->itemText(1), QStringLiteral("2 clusters, NR 2, homogeneity 1.500 (best)"));
+  QCOMPARE(folder.window->data().solution->repetition, 3);
+  // Cluster 1 of the shown solution is pattern 3, cases 2 and 6, in the
+  // profiles, in profiles.csv and in what Save writes.
+  QCOMPARE(folder.window->data().solution->clusters[0].cases, 2);
+  QVERIFY(folder.window->data().answered[0][0].has_value());
+  QCOMPARE(folder.window->data().answered[0][0]->cases, 2);
+  QVERIFY(folder.window->saveMemberships());
+  QCOMPARE(folder.file("memberships-nc3-nr3.csv"),
+           QByteArray("case,cluster\n1,2\n2,1\n3,\n4,3\n5,2\n6,1\n"));
+  const auto& comparison = folder.window->data().comparison;
+  QVERIFY(comparison.has_value());
+  QCOMPARE(comparison->rowsTitle, QStringLiteral("best of 2 clusters (NR 2)"));
+  QCOMPARE(comparison->columnsTitle, QStringLiteral("best of 3 clusters (NR 3)"));
+  const QStringList names = {"homogeneity", "profiles-nc3-nr3", "cases-nc3-nr3",
+                             "compare-nc2-nr2-nc3-nr3"};
+  for (int tab = 0; tab < names.size(); ++tab) {
+    folder.window->tabs()->setCurrentIndex(tab);
+    QCOMPARE(folder.window->exportBaseName(), names[tab]);
+  }
 }
 
 QTEST_MAIN(ResultsWindowTest)
