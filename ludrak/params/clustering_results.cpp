@@ -149,6 +149,10 @@ CaseMemberships ClusteringResults::memberships(const KnownSolution& solution) co
   return {solution.clusterCount, {}};
 }
 
+CaseNames ClusteringResults::caseNames() const {
+  return tables_.memberships ? CaseNames(tables_.memberships->ids) : CaseNames();
+}
+
 const ProfileRow* ClusteringResults::profileCell(std::size_t reported, int cluster,
                                                  int item) const {
   if (!tables_.profiles || !isBestOfItsCount(reported)) return nullptr;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "params/case_members.h"
 #include "params/case_memberships.h"
 #include "params/clustering_report.h"
 #include "params/homogeneity_summary.h"
@@ -66,6 +67,8 @@ class ClusteringResults {
   // The first known best of a cluster count.
   std::optional<KnownSolution> knownBest(int clusterCount) const;
   CaseMemberships memberships(const KnownSolution& solution) const;
+  // The cases' ids of memberships.csv, else their numbers.
+  CaseNames caseNames() const;
 
   // The row of profiles.csv of one cell of a reported solution (cluster and
   // item from 1), where the solution is the best of its count and the

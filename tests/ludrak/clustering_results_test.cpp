@@ -127,6 +127,23 @@ TEST(CaseMembershipsFile, OneLinePerCaseAndNoClusterForACaseWithoutPattern) {
   EXPECT_EQ(membershipsFileText(CaseMemberships{2, {}}), "case,cluster\n");
 }
 
+TEST(CaseMembers, TheCasesOfEachClusterByTheirIds) {
+  const CaseMemberships two{2, {1, 2, 0, 1, 1, 2}};
+  const CaseMemberships three{3, {1, 3, 0, 2, 1, 3}};
+  EXPECT_EQ(casesOfClusters(two), (std::vector<std::vector<int>>{{1, 4, 5}, {2, 6}}));
+  EXPECT_EQ(casesInBoth(two, 1, three, 1), (std::vector<int>{1, 5}));
+  EXPECT_EQ(casesInBoth(two, 2, three, 1), (std::vector<int>{}));
+  const CaseNames ids({"anna", "Bert, jr.", "carl", "say \"hi\"", "eve", "two\nlines"});
+  EXPECT_EQ(nameList({1, 4, 5}, ids, 2), "anna, say \"hi\" and 1 more");
+  EXPECT_EQ(nameList({1, 4, 5}, ids, 3), "anna, say \"hi\", eve");
+  EXPECT_EQ(membersFileText(two, ids),
+            "cluster,case,id\n1,1,anna\n1,4,\"say \"\"hi\"\"\"\n1,5,eve\n"
+            "2,2,\"Bert, jr.\"\n2,6,\"two\nlines\"\n");
+  // Without ids the case numbers name the cases.
+  EXPECT_EQ(membersFileText(two, CaseNames()),
+            "cluster,case,id\n1,1,1\n1,4,4\n1,5,5\n2,2,2\n2,6,6\n");
+}
+
 TEST(ClusteringResults, MemberListsWithPatternNumbersMakeEverySolutionKnown) {
   const ClusteringResults results(threePatternTables(true));
   EXPECT_EQ(results.bestReported(2), 0u);

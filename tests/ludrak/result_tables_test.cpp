@@ -68,6 +68,21 @@ TEST(MembershipsFile, GivesTheBestSolutionOfEachClusterCount) {
   EXPECT_EQ(reading.table->ofClusterCount(3)->casesPerCluster(), (std::vector<int>{1, 1, 1}));
 }
 
+TEST(MembershipsFile, TakesTheIdsOfTheCasesWhereThereAreAny) {
+  // Ids as a spreadsheet quotes them: a comma, a doubled quote, a line
+  // break inside the quotes.
+  const auto reading = readText(readMembershipsFile,
+                                "case,id,k2\n1,anna,1\n2,\"Bert, jr.\",\n3,\"say \"\"hi\"\"\",2\n"
+                                "4,\"two\r\nlines\",2\n5,,1\n");
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.table);
+  EXPECT_EQ(reading.table->ids,
+            (std::vector<std::string>{"anna", "Bert, jr.", "say \"hi\"", "two\nlines", ""}));
+  EXPECT_EQ(*reading.table->ofClusterCount(2), (CaseMemberships{2, {1, 0, 2, 2, 1}}));
+  // Without the column there are none.
+  EXPECT_TRUE(readText(readMembershipsFile, "case,k2\n1,1\n").table->ids.empty());
+}
+
 TEST(MembershipsFile, AnEmptyFileIsNoTableAndNoError) {
   const auto reading = readText(readMembershipsFile, "");
   EXPECT_FALSE(reading.table);
@@ -88,7 +103,11 @@ TEST(MembershipsFile, ADamagedFileNamesItsFirstBadLine) {
       {"case,k2\n1,3\n", "line 2: k2 must be a whole number from 1 to 2, not \"3\""},
       {"case,k2\n1,x\n", "line 2: k2 must be a whole number from 1 to 2, not \"x\""},
       {"case,k2\n1\n", "line 2: 2 fields expected, 1 found"},
-      {"case,k2\n\"1,1\n", "line 2: a quoted field is not closed before the end of the line"},
+      {"case,k2\n\"1,1\n", "line 2: a quoted field is not closed before the end of the file"},
+      {"case,k2\n\"1\"x,1\n", "line 2: a quoted field is not closed before the end of the line"},
+      {"case,id,k2\n1,a,1\n3,b,2\n", "line 3: case 2 expected"},
+      {"case,id,k2\n1,\"a\nb\",1\n2,c\n", "line 4: 3 fields expected, 2 found"},
+      {"case,id\n1,\"a\n2,b\n", "line 3: a quoted field is not closed before the end of the file"},
   };
   for (const auto& c : cases) {
     const auto reading = readText(readMembershipsFile, c.text);
