@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/members_view.h"
 #include "gui/picture_files.h"
 #include "params/results_folder.h"
 
@@ -126,6 +127,9 @@ ResultsWindow::ResultsWindow(ParameterFolder folder, QWidget* parent)
     pageColumn->addWidget(scrolled(pictures_[i]), 1);
     tabs_->addTab(page, kinds[i].second);
   }
+  // The cases of each cluster by id, a list rather than a picture.
+  members_ = new MembersView;
+  tabs_->addTab(members_, QStringLiteral("Members"));
   column->addWidget(tabs_, 1);
 
   auto* actions = new QHBoxLayout;
@@ -178,7 +182,11 @@ void ResultsWindow::clear() {
 
 void ResultsWindow::redraw() {
   for (ReportPicture* picture : pictures_) picture->dataChanged();
-  exportButton_->setEnabled(!currentPicture()->isEmpty());
+  members_->show(data_);
+  const ReportPicture* picture = currentPicture();
+  exportButton_->setEnabled(picture ? !picture->isEmpty() : data_.shownMemberships.has_value());
+  exportButton_->setText(picture ? QStringLiteral("&Export PNG and SVG")
+                                 : QStringLiteral("&Export CSV"));
   // Save is offered where the shown solution's memberships are known; its
   // tooltip says what to run where they are not.
   const int index = solutionChoice_->currentIndex();
@@ -193,8 +201,14 @@ void ResultsWindow::redraw() {
 }
 
 const ReportPicture* ResultsWindow::currentPicture() const {
-  return pictures_[static_cast<std::size_t>(std::max(0, tabs_->currentIndex()))];
+  const QWidget* page = tabs_->currentWidget();
+  for (const ReportPicture* picture : pictures_) {
+    if (page == picture || (page && page->isAncestorOf(picture))) return picture;
+  }
+  return nullptr;
 }
+
+QTreeWidget* ResultsWindow::membersTree() const { return members_->tree(); }
 
 bool ResultsWindow::refresh() {
   const auto fail = [this](const QString& reason) {
@@ -296,6 +310,12 @@ QList<int> ResultsWindow::clusterCounts() const {
 
 QString ResultsWindow::exportBaseName() const {
   const ReportPicture* picture = currentPicture();
+  if (!picture) {
+    return data_.solution
+               ? QStringLiteral("members-") +
+                     solutionName(data_.solution->clusterCount(), data_.solution->repetition)
+               : QStringLiteral("members");
+  }
   switch (picture->kind()) {
     case ReportPicture::Kind::Homogeneity: return QStringLiteral("homogeneity");
     case ReportPicture::Kind::Profiles:
@@ -324,8 +344,30 @@ QString ResultsWindow::exportBaseName() const {
   return {};
 }
 
+bool ResultsWindow::exportMembers() {
+  if (!data_.shownMemberships) {
+    emit beepRequested();
+    emit statusChanged(data_.solution ? kNoMembershipsAdvice
+                                      : QStringLiteral("No solution to export."));
+    return false;
+  }
+  const QString name = exportBaseName() + QStringLiteral(".csv");
+  std::string failure;
+  if (!folder_.replaceExactly(name.toStdString(),
+                              membersFileText(*data_.shownMemberships, data_.caseNames),
+                              &failure)) {
+    emit beepRequested();
+    emit statusChanged(
+        QStringLiteral("Error writing %1: it %2.").arg(name, QString::fromStdString(failure)));
+    return false;
+  }
+  emit statusChanged(QStringLiteral("Written: %1").arg(name));
+  return true;
+}
+
 bool ResultsWindow::exportPicture() {
   const ReportPicture* picture = currentPicture();
+  if (!picture) return exportMembers();
   if (picture->isEmpty()) {
     emit beepRequested();
     emit statusChanged(QStringLiteral("No picture to export."));

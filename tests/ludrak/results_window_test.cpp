@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "gui/profiles_picture.h"
@@ -78,6 +79,8 @@ class ResultsWindowTest : public QObject {
   void cellTooltipGivesTheCasesThatAnswered();
   void exportIsTwiceTheShownSize();
   void everyViewShowsTheRepetitionKorveldKept();
+  void membersAndTooltipsNameTheCasesById_data();
+  void membersAndTooltipsNameTheCasesById();
 };
 
 void ResultsWindowTest::homogeneityShowsEveryRepetition_data() {
@@ -290,7 +293,7 @@ void ResultsWindowTest::cellTooltipGivesTheCasesThatAnswered() {
 void ResultsWindowTest::exportIsTwiceTheShownSize() {
   ResultsFolder folder({kPatternNumbers});
   QVERIFY(folder.window->refresh());
-  for (int tab = 0; tab < folder.window->tabs()->count(); ++tab) {
+  for (int tab = 0; tab <= static_cast<int>(ludrak::ReportPicture::Kind::Compare); ++tab) {
     folder.window->tabs()->setCurrentIndex(tab);
     const ludrak::ReportPicture* widget =
         folder.window->picture(static_cast<ludrak::ReportPicture::Kind>(tab));
@@ -345,6 +348,67 @@ void ResultsWindowTest::everyViewShowsTheRepetitionKorveldKept() {
     folder.window->tabs()->setCurrentIndex(tab);
     QCOMPARE(folder.window->exportBaseName(), names[tab]);
   }
+}
+
+void ResultsWindowTest::membersAndTooltipsNameTheCasesById_data() {
+  QTest::addColumn<QByteArray>("memberships");
+  QTest::addColumn<QStringList>("names");  // of cases 1..6
+  QTest::addColumn<QByteArray>("table");   // the members table of 3 clusters, NR 2
+  QTest::newRow("ids") << QByteArray(
+                              "case,id,k2,k3\n1,anna,1,1\n2,\"Bert, jr.\",2,3\n3,carl,,\n"
+                              "4,dora,1,2\n5,eve,1,1\n6,\"two\r\nlines\",2,3\n")
+                       << QStringList{"anna", "Bert, jr.", "carl", "dora", "eve", "two\nlines"}
+                       << QByteArray(
+                              "cluster,case,id\n1,1,anna\n1,5,eve\n2,4,dora\n3,2,\"Bert, "
+                              "jr.\"\n3,6,\"two\nlines\"\n");
+  QTest::newRow("no ids: the case numbers")
+      << QByteArray("case,k2,k3\n1,1,1\n2,2,3\n3,,\n4,1,2\n5,1,1\n6,2,3\n")
+      << QStringList{"1", "2", "3", "4", "5", "6"}
+      << QByteArray("cluster,case,id\n1,1,1\n1,5,5\n2,4,4\n3,2,2\n3,6,6\n");
+}
+
+void ResultsWindowTest::membersAndTooltipsNameTheCasesById() {
+  QFETCH(QByteArray, memberships);
+  QFETCH(QStringList, names);
+  QFETCH(QByteArray, table);
+  ResultsFolder folder({{QStringLiteral("memberships.csv"), memberships}});
+  QVERIFY(folder.window->refresh());
+  QCOMPARE(folder.window->data().solution->repetition, 2);  // 3 clusters {1} {2} {3}
+
+  // Members: cluster 1 holds cases 1 and 5 (pattern 1), 2 case 4, 3 cases 2 and 6.
+  folder.window->tabs()->setCurrentIndex(4);
+  const QTreeWidget* tree = folder.window->membersTree();
+  QCOMPARE(tree->topLevelItemCount(), 3);
+  QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("cluster 1 (2 cases)"));
+  QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), names[4]);
+  QCOMPARE(tree->topLevelItem(0)->child(1)->text(1), QStringLiteral("5"));
+  QCOMPARE(tree->topLevelItem(2)->child(1)->text(0), QString(names[5]).replace('\n', ' '));
+  QCOMPARE(folder.window->exportBaseName(), QStringLiteral("members-nc3-nr2"));
+  QVERIFY(folder.window->exportPicture());
+  QCOMPARE(folder.statuses.last(), QStringLiteral("Written: members-nc3-nr2.csv"));
+  QCOMPARE(folder.file("members-nc3-nr2.csv"), table);
+
+  // The tooltips of the Cases bars and the Compare cells name the cases.
+  const auto tooltips = [&](ludrak::ReportPicture::Kind kind) {
+    folder.window->tabs()->setCurrentIndex(static_cast<int>(kind));
+    const ludrak::ReportPicture* widget = folder.window->picture(kind);
+    QSet<QString> found;
+    for (int y = 0; y < widget->height(); y += 3) {
+      for (int x = 0; x < widget->width(); x += 3) {
+        const QString text =
+            widget->picture().toolTipAt(widget->font(), QRectF(widget->rect()), QPointF(x, y));
+        if (!text.isEmpty()) found.insert(text);
+      }
+    }
+    return found;
+  };
+  QVERIFY(tooltips(ludrak::ReportPicture::Kind::Cases)
+              .contains(QStringLiteral("cluster 3, 2 cases: %1, %2").arg(names[1], names[5])));
+  // Cluster 1 of 2 clusters and cluster 1 of 3: cases 1 and 5.
+  QVERIFY(tooltips(ludrak::ReportPicture::Kind::Compare)
+              .contains(QStringLiteral("2 cases in cluster 1 of the rows and cluster 1 of the "
+                                       "columns: 67% of the row, 100% of the column\ncases: %1, %2")
+                            .arg(names[0], names[4])));
 }
 
 QTEST_MAIN(ResultsWindowTest)
