@@ -37,7 +37,7 @@ std::vector<int> casesInBoth(const CaseMemberships& rows, int row, const CaseMem
 std::string nameList(const std::vector<int>& cases, const CaseNames& names, std::size_t most) {
   std::string list;
   for (std::size_t i = 0; i < cases.size() && i < most; ++i) {
-    if (i > 0) list += ", ";
+    if (i > 0) list += "; ";  // ids may hold commas
     list += names.of(cases[i]);
   }
   if (cases.size() > most) list += " and " + std::to_string(cases.size() - most) + " more";

@@ -37,8 +37,8 @@ std::vector<std::vector<int>> casesOfClusters(const CaseMemberships& memberships
 std::vector<int> casesInBoth(const CaseMemberships& rows, int row, const CaseMemberships& columns,
                              int column);
 
-// The names of cases for a tooltip: "anna, bert, carl", the first most of
-// them and then "and 12 more".
+// The names of cases for a tooltip: "anna; Bert, jr.; carl", the first most
+// of them and then "and 12 more".
 std::string nameList(const std::vector<int>& cases, const CaseNames& names, std::size_t most);
 
 // The members table of one solution: the header "cluster,case,id", then one

@@ -134,8 +134,8 @@ TEST(CaseMembers, TheCasesOfEachClusterByTheirIds) {
   EXPECT_EQ(casesInBoth(two, 1, three, 1), (std::vector<int>{1, 5}));
   EXPECT_EQ(casesInBoth(two, 2, three, 1), (std::vector<int>{}));
   const CaseNames ids({"anna", "Bert, jr.", "carl", "say \"hi\"", "eve", "two\nlines"});
-  EXPECT_EQ(nameList({1, 4, 5}, ids, 2), "anna, say \"hi\" and 1 more");
-  EXPECT_EQ(nameList({1, 4, 5}, ids, 3), "anna, say \"hi\", eve");
+  EXPECT_EQ(nameList({1, 4, 5}, ids, 2), "anna; say \"hi\" and 1 more");
+  EXPECT_EQ(nameList({1, 4, 5}, ids, 3), "anna; say \"hi\"; eve");
   EXPECT_EQ(membersFileText(two, ids),
             "cluster,case,id\n1,1,anna\n1,4,\"say \"\"hi\"\"\"\n1,5,eve\n"
             "2,2,\"Bert, jr.\"\n2,6,\"two\nlines\"\n");

@@ -403,11 +403,11 @@ void ResultsWindowTest::membersAndTooltipsNameTheCasesById() {
     return found;
   };
   QVERIFY(tooltips(ludrak::ReportPicture::Kind::Cases)
-              .contains(QStringLiteral("cluster 3, 2 cases: %1, %2").arg(names[1], names[5])));
+              .contains(QStringLiteral("cluster 3, 2 cases: %1; %2").arg(names[1], names[5])));
   // Cluster 1 of 2 clusters and cluster 1 of 3: cases 1 and 5.
   QVERIFY(tooltips(ludrak::ReportPicture::Kind::Compare)
               .contains(QStringLiteral("2 cases in cluster 1 of the rows and cluster 1 of the "
-                                       "columns: 67% of the row, 100% of the column\ncases: %1, %2")
+                                       "columns: 67% of the row, 100% of the column\ncases: %1; %2")
                             .arg(names[0], names[4])));
 }
 
