@@ -216,6 +216,15 @@ void ResultsWindowTest::compareSaysWhatToRunWithoutMemberships() {
   QVERIFY(folder.window->data().noComparison.contains("run korveld again with memberships.csv"));
   folder.window->tabs()->setCurrentIndex(3);
   QVERIFY(!folder.window->findChild<QPushButton*>("ExportButton")->isEnabled());
+  // The Members tab says the same and has nothing to export.
+  folder.window->tabs()->setCurrentIndex(4);
+  QCOMPARE(folder.window->membersTree()->topLevelItemCount(), 0);
+  QVERIFY(folder.window->findChild<QLabel*>("MembersHeading")
+              ->text()
+              .contains("run korveld again with memberships.csv"));
+  QVERIFY(!folder.window->findChild<QPushButton*>("ExportButton")->isEnabled());
+  QVERIFY(!folder.window->exportPicture());
+  QVERIFY(!QFile::exists(folder.dir.filePath(folder.window->exportBaseName() + ".csv")));
 }
 
 void ResultsWindowTest::saveWritesTheShownSolution_data() {
