@@ -31,7 +31,10 @@ int main(int argc, char* argv[]) {
       // is made, which is when Qt reads it.
       qputenv("QT_QPA_PLATFORM", "offscreen");
       QGuiApplication app(argc, argv);
-      return ludrak::exportPictures(folder, *results, out, err);
+      return ludrak::exportPictures(
+          folder, *results,
+          line.itemsBySeparation ? ludrak::ItemOrder::Separation : ludrak::ItemOrder::File, out,
+          err);
     }
     case ludrak::CommandLine::Action::Window: break;
   }

@@ -17,45 +17,11 @@ if [ -z "$version" ]; then
   exit 1
 fi
 
-# What the in-memory analysis runs: the analysis layer, tessam's counting
-# pass, korveld's clustering and result collection, and the digits of the
-# report's homogeneity from the record layer. The headers come whole.
-sources=(
-  analysis/src/analysis_error.cpp
-  analysis/src/refusals.cpp
-  analysis/src/answer_table.cpp
-  analysis/src/settings_check.cpp
-  analysis/src/cluster_count_range.cpp
-  analysis/src/pattern_stage.cpp
-  analysis/src/clustering_stage.cpp
-  analysis/src/result_assembly.cpp
-  analysis/src/cluster_answers.cpp
-  tessam/src/case_table.cpp
-  tessam/src/pattern_counting.cpp
-  korveld/src/run_parameters.cpp
-  korveld/src/pattern_table.cpp
-  korveld/src/dissimilarity.cpp
-  korveld/src/random_start.cpp
-  korveld/src/cluster_members.cpp
-  korveld/src/whole_number_totals.cpp
-  korveld/src/link_sum_cache.cpp
-  korveld/src/loop_choice.cpp
-  korveld/src/link_sum_kernels.cpp
-  korveld/src/pairwise_kernels.cpp
-  korveld/src/pairwise_relocation.cpp
-  korveld/src/relocation.cpp
-  korveld/src/clustering_driver.cpp
-  korveld/src/cluster_numbering.cpp
-  korveld/src/exact_criterion.cpp
-  korveld/src/result_collector.cpp
-  korveld/src/cluster_profiles.cpp
-  recordio/src/fixed_decimal.cpp
-  recordio/src/numeric_output.cpp
-)
-header_folders=(
-  analysis/include analysis/src korveld/include korveld/src tessam/include recordio/include
-  recordio/src file_layouts/include
-)
+# What the in-memory analysis runs, listed once for the R and the Python
+# package; the headers of the folders listed come whole.
+list_of() { grep -v '^#' "$root/analysis/$1" | grep -v '^$'; }
+mapfile -t sources < <(list_of package_sources.txt)
+mapfile -t header_folders < <(list_of package_header_folders.txt)
 
 stage=$out/korveld
 rm -rf "$stage"

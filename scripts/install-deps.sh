@@ -9,6 +9,9 @@
 #   install-deps.sh package  that and dpkg-shlibdeps (`make package`)
 #   install-deps.sh r        what building the R package needs (R with its
 #                            headers, Rcpp and testthat, all from Debian)
+#   install-deps.sh python   what building and testing the Python package
+#                            needs (Debian's Python headers, venv, pip,
+#                            setuptools, pybind11, numpy and pytest)
 #   install-deps.sh          everything of `make test`
 set -euo pipefail
 
@@ -19,6 +22,8 @@ build=(cmake make g++)
 window=(qt6-base-dev qt6-svg-dev)
 packaging=(dpkg-dev file)
 r_package=(r-base-dev r-cran-rcpp r-cran-testthat)
+python=(python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 python3-numpy
+  python3-pytest)
 testing=(
   pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -66,12 +71,13 @@ case "$set_name" in
   install) mapfile -t needed < <(missing "${build[@]}" "${window[@]}") ;;
   package) mapfile -t needed < <(missing "${build[@]}" "${window[@]}" "${packaging[@]}") ;;
   r) mapfile -t needed < <(missing "${build[@]}" "${r_package[@]}") ;;
+  python) mapfile -t needed < <(missing "${build[@]}" "${python[@]}") ;;
   all)
     mapfile -t needed < <(missing "${build[@]}" "${window[@]}" "${packaging[@]}" "${testing[@]}" \
-      "${r_package[@]}")
+      "${r_package[@]}" "${python[@]}")
     ;;
   *)
-    echo "usage: install-deps.sh [run | install | package | r]" >&2
+    echo "usage: install-deps.sh [run | install | package | r | python]" >&2
     exit 2
     ;;
 esac

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks the layout of the code, then builds and runs every test: the plain
-# build, the R package checked with its tests beside the plain build's
-# programs, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the threaded clustering driver, korveld's progress display and the
-# in-memory analysis's callbacks under ThreadSanitizer, and a short fuzzing
-# run.
+# build, the R package checked and the Python package installed and tested,
+# both beside the plain build's programs, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the threaded clustering
+# driver, korveld's progress display and the in-memory analysis's callbacks
+# under ThreadSanitizer, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +20,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== the R package: built, installed and checked, its tests beside the programs"
 scripts/check-r-package.sh build
+
+echo "== the Python package: installed into a temporary venv and tested beside the programs"
+scripts/check-python-package.sh build
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON \

@@ -1,5 +1,5 @@
-// The call: the settings checked, the patterns counted, clustered and laid
-// out, each stage the programs' own code.
+// The call: the settings checked, the patterns counted, clustered, measured
+// and laid out, each stage the programs' own code.
 #include "analysis/analysis.h"
 #include "clustering_stage.h"
 #include "pattern_stage.h"
@@ -15,7 +15,9 @@ ClusteringResult clusterAnswers(const AnswerTable& answers, const Settings& sett
   const CountedPatterns counted = countAnswerPatterns(answers, settings);
   if (callbacks.stopRequested && callbacks.stopRequested()) refuseStopped();
   const korveld::RunResults results = clusterPatterns(counted.patterns, settings, callbacks);
-  return assembleResult(answers, counted, results);
+  const std::vector<korveld::Silhouettes> silhouettes =
+      bestSolutionSilhouettes(counted.patterns, results, settings, callbacks);
+  return assembleResult(answers, counted, results, silhouettes);
 }
 
 }  // namespace analysis

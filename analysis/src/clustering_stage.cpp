@@ -35,7 +35,7 @@ class CollectingOutput final : public korveld::DriverOutput {
   }
   // As korveld settles the best partition of a count when its homogeneity
   // table is written.
-  void homogeneityTable(std::int32_t, std::span<const float>) override {
+  void homogeneityTable(std::int32_t, std::span<const double>) override {
     collector_.clusterCountFinished();
   }
 
@@ -49,6 +49,11 @@ class CollectingOutput final : public korveld::DriverOutput {
   const Callbacks& callbacks_;
   Progress progress_;
 };
+
+// The threads of the relocation, as korveld counts them.
+int threadsOf(const Settings& settings) {
+  return settings.threads > 0 ? settings.threads : korveld::relocationThreadsFromEnvironment();
+}
 
 }  // namespace
 
@@ -71,10 +76,22 @@ korveld::RunResults clusterPatterns(const korveld::PatternTable& patterns, const
   const std::int64_t total = static_cast<std::int64_t>(counts.size()) * settings.repetitions;
   CollectingOutput output(collector, callbacks,
                           static_cast<int>(std::min<std::int64_t>(total, INT32_MAX)));
-  const int threads =
-      settings.threads > 0 ? settings.threads : korveld::relocationThreadsFromEnvironment();
-  korveld::runClustering(parameters, counts, patterns, output, threads);
+  korveld::runClustering(parameters, counts, patterns, output, threadsOf(settings));
   return collector.results();
+}
+
+std::vector<korveld::Silhouettes> bestSolutionSilhouettes(const korveld::PatternTable& patterns,
+                                                          const korveld::RunResults& results,
+                                                          const Settings& settings,
+                                                          const Callbacks& callbacks) {
+  const int threads = threadsOf(settings);
+  std::vector<korveld::Silhouettes> silhouettes;
+  for (const korveld::BestSolution& best : results.best) {
+    if (callbacks.stopRequested && callbacks.stopRequested()) refuseStopped();
+    silhouettes.push_back(korveld::silhouettesOf(patterns, best.cluster, best.clusterCount,
+                                                 static_cast<int>(settings.distance), threads));
+  }
+  return silhouettes;
 }
 
 }  // namespace analysis

@@ -67,7 +67,7 @@ class DiscardingOutput : public DriverOutput {
     benchmark::DoNotOptimize(p.homogeneity);
   }
   void membershipFile(const Partition&) override {}
-  void homogeneityTable(std::int32_t, std::span<const float>) override {}
+  void homogeneityTable(std::int32_t, std::span<const double>) override {}
   void closingMessage() override {}
 };
 
@@ -195,7 +195,7 @@ void LinkSums(benchmark::State& state) {
 class CollectingOutput : public DiscardingOutput {
  public:
   explicit CollectingOutput(ResultCollector& collector) : collector_(collector) {}
-  void homogeneityTable(std::int32_t, std::span<const float>) override {
+  void homogeneityTable(std::int32_t, std::span<const double>) override {
     collector_.clusterCountFinished();
   }
   void repetitionFinished(std::int32_t clusterCount, std::int32_t repetition,
@@ -231,8 +231,10 @@ void runWithThreeTables(const RunParameters& parameters, const PatternTable& pat
                         std::span<const std::int32_t> patternOfCase, ResultCollector& collector) {
   CollectingOutput output(collector);
   runClustering(parameters, patterns, output, 1);
+  std::vector<std::string> ids;
+  for (std::size_t c = 1; c <= patternOfCase.size(); ++c) ids.push_back(std::to_string(c));
   benchmark::DoNotOptimize(
-      membershipsTableText(collector.results(), patternOfCase, patterns.patternCount()));
+      membershipsTableText(collector.results(), patternOfCase, patterns.patternCount(), ids));
   benchmark::DoNotOptimize(solutionsTableText(collector.results()));
   benchmark::DoNotOptimize(profilesTableText(collector.results(), patterns));
 }

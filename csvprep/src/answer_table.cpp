@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "conversion_error.h"
+#include "file_layouts/row_digest.h"
 
 namespace csvprep {
 
@@ -22,13 +23,34 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-// A field quoted for a message: control characters would garble the line.
-std::string shown(const std::string& field) {
-  std::string text = "\"";
-  for (const char c : field.substr(0, 40)) {
-    text += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+std::string shown(const std::string& field) { return shownField(field); }
+
+// True for text that is valid UTF-8 (no overlong forms, no surrogates).
+bool isUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    unsigned lowest = 0;
+    if (byte >= 0xF0 && byte <= 0xF4) {
+      length = 4, lowest = 0x10000;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      length = 3, lowest = 0x800;
+    } else if (byte >= 0xC2 && byte <= 0xDF) {
+      length = 2, lowest = 0x80;
+    } else if (byte >= 0x80) {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    unsigned code = length == 1 ? byte : byte & (0x3Fu >> (length - 1));
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
   }
-  return text + (field.size() > 40 ? "...\"" : "\"");
+  return true;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -88,10 +110,10 @@ const std::string kAnswerMend =
     "--code TEXT=1, --code TEXT=0 or --code TEXT=NA";
 
 // The answers recoded by --code come first, so that they may give 1 and 0
-// another meaning (answers 1/2 as 1 = yes, 2 = no); mend ends the refusal of
-// any other answer.
+// another meaning (answers 1/2 as 1 = yes, 2 = no); the refusal of any other
+// answer gets its mend from readAnswers, which knows the whole file.
 int answerCode(const std::string& field, const std::vector<AnswerRecode>& recoded,
-               const std::string& item, int line, int column, const std::string& mend) {
+               const std::string& item, int line, int column) {
   const std::string text = trimmed(field);
   for (const AnswerRecode& recode : recoded) {
     if (text == recode.text) return recode.code;
@@ -99,8 +121,29 @@ int answerCode(const std::string& field, const std::vector<AnswerRecode>& recode
   if (text == "1") return 1;
   if (text == "0") return 0;
   if (text.empty() || text == "NA") return -1;
-  throw ConversionError(line, column,
-                        shown(field) + " is not an answer to item " + shown(item) + mend);
+  throw ConversionError(line, column, shown(field) + " is not an answer to item " + shown(item),
+                        Cause::notAnAnswer, text);
+}
+
+bool equalButForCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// How a refused answer is mended: a --code text it differs from only in
+// case is named, since --code matches exactly; otherwise the ways to write
+// or recode it.
+std::string answerMend(const std::string& answer, const std::vector<AnswerRecode>& recoded) {
+  for (const AnswerRecode& recode : recoded) {
+    if (equalButForCase(answer, recode.text)) {
+      const std::string code = answerCodeText(recode.code);
+      return "; it differs from --code " + recode.text + "=" + code +
+             " only in case, and --code takes the text exactly as written: add --code " + answer +
+             "=" + code;
+    }
+  }
+  return kAnswerMend;
 }
 
 // A file whose header line holds semicolons or tabs more often than commas
@@ -124,6 +167,19 @@ class SeparatorGuess {
     }
     if (tabs_ > commas)
       return "; the header line holds tabs rather than \",\": try --separator tab";
+    return {};
+  }
+
+  // The same for a quoted field followed by a semicolon or tab where a
+  // comma was expected (R's write.csv2 quotes every name), or nothing.
+  static std::string afterQuoteHint(char separator, const std::string& following) {
+    if (separator != ',') return {};
+    if (following == ";") {
+      return "; a quoted field is followed by \";\" rather than \",\": try --separator ';'";
+    }
+    if (following == "\t") {
+      return "; a quoted field is followed by a tab rather than \",\": try --separator tab";
+    }
     return {};
   }
 
@@ -186,7 +242,9 @@ class AnswerReader final : public CsvFieldSink {
     for (; heldBlankRows_ > 0; --heldBlankRows_) {
       const int blankLine = firstHeldLine_++;
       startRow();
+      blankRow_ = true;
       take(blankLine, 1, "");
+      blankRow_ = false;
       endRow(blankLine, 1);
     }
     startRow();
@@ -197,6 +255,8 @@ class AnswerReader final : public CsvFieldSink {
     nextItem_ = 0;
     for (std::string& text : itemTexts_) text.clear();
     weightText_.clear();
+    idText_.clear();
+    rowDigest_.clear();
   }
 
   void take(int line, int column, std::string_view text) {
@@ -205,10 +265,13 @@ class AnswerReader final : public CsvFieldSink {
       headerField(line, column, trimmed(std::string(text)));
       return;
     }
+    rowDigest_.addField(text);
     if (nextItem_ < itemTexts_.size() && table_.itemColumns[nextItem_] == column) {
       itemTexts_[nextItem_++].assign(text);
     } else if (column == weightColumn_) {
       weightText_.assign(text);
+    } else if (column == idColumn_) {
+      idText_.assign(text);
     }
   }
 
@@ -221,6 +284,17 @@ class AnswerReader final : public CsvFieldSink {
   }
 
   void headerField(int line, int column, const std::string& name) {
+    // R's write.csv heads its column of row names with an empty name (a
+    // blank line is no such header).
+    const bool rowNames = name.empty() && column == 1 && !blankRow_ && settings_.idColumn.empty();
+    if (rowNames || (!settings_.idColumn.empty() && name == settings_.idColumn)) {
+      if (idColumn_ != 0) {
+        throw ConversionError(line, column,
+                              "a second column named " + shown(name) + " for the ids");
+      }
+      idColumn_ = column;
+      return;
+    }
     if (name.empty())
       throw ConversionError(line, column, "this column has no name in the header row");
     const auto skipped =
@@ -255,6 +329,10 @@ class AnswerReader final : public CsvFieldSink {
       throw ConversionError(
           line, 0, "no column named " + shown(settings_.weightColumn) + " for the weights");
     }
+    if (!settings_.idColumn.empty() && idColumn_ == 0) {
+      throw ConversionError(line, 0,
+                            "no column named " + shown(settings_.idColumn) + " for the ids");
+    }
     for (std::size_t i = 0; i < skippedSeen_.size(); ++i) {
       if (!skippedSeen_[i]) {
         throw ConversionError(line, 0,
@@ -263,16 +341,15 @@ class AnswerReader final : public CsvFieldSink {
     }
     if (table_.itemNames.empty()) throw ConversionError(line, 0, "the header row names no item");
     columnCount_ = fieldCount;
-    // Answers such as "1;0;1" come from the separator, not from the coding.
-    answerMend_ = separatorHint();
-    if (answerMend_.empty()) answerMend_ = kAnswerMend;
     itemTexts_.resize(table_.itemNames.size());
     headerRead_ = true;
   }
 
   void endCase(int line, int fieldCount) {
     if (table_.caseCount == kMaxCases) {
-      throw ConversionError(line, 0, "more than 12000 cases; tessam holds at most 12000");
+      throw ConversionError(line, 0,
+                            "more than " + std::to_string(kMaxCases) +
+                                " cases; tessam holds at most " + std::to_string(kMaxCases));
     }
     ++table_.caseCount;
     table_.caseLines.push_back(line);
@@ -284,31 +361,58 @@ class AnswerReader final : public CsvFieldSink {
     }
     for (int item = 0; item < table_.itemCount(); ++item) {
       table_.codes.push_back(answerCode(itemTexts_[item], settings_.recodedAnswers,
-                                        table_.itemNames[item], line, table_.itemColumns[item],
-                                        answerMend_));
+                                        table_.itemNames[item], line, table_.itemColumns[item]));
     }
     if (weightColumn_ != 0) {
       table_.weights.push_back(checkedWeight(weightText_, line, weightColumn_));
     }
+    if (idColumn_ != 0) {
+      std::string id = trimmed(idText_);
+      if (!isUtf8(id)) {
+        throw ConversionError(
+            line, idColumn_,
+            "the id " + shown(id) + " is not UTF-8 text; save the CSV file as UTF-8");
+      }
+      table_.ids.push_back(std::move(id));
+    }
+    table_.rowDigests.push_back(rowDigest_.value());
   }
 
   const RunSettings& settings_;
   AnswerTable table_;
   SeparatorGuess separatorGuess_;
-  std::string answerMend_;  // how a refused answer is mended
   bool headerRead_ = false;
   std::vector<bool> skippedSeen_;  // for each column named to be skipped
   int weightColumn_ = 0;
+  int idColumn_ = 0;
   int columnCount_ = 0;
 
   std::string firstField_;
   int heldBlankRows_ = 0;
+  bool blankRow_ = false;  // a held blank line is being taken as a row
   int firstHeldLine_ = 0;
 
   std::vector<std::string> itemTexts_;  // the current case's item fields
   std::size_t nextItem_ = 0;            // the next of them the row reaches
   std::string weightText_;
+  std::string idText_;
+  file_layouts::RowDigest rowDigest_;  // of the current case's fields
 };
+
+// What ends a refusal: the separator the header suggests (answers such as
+// "1;0;1" come from the separator, not from the coding), or the one after
+// a quoted field; for an answer the way to write or recode it.
+std::string refusalMend(const ConversionError& error, const std::string& headerHint,
+                        const RunSettings& settings) {
+  if (!headerHint.empty()) return headerHint;
+  switch (error.cause()) {
+    case Cause::notAnAnswer: return answerMend(error.found(), settings.recodedAnswers);
+    case Cause::textAfterClosingQuote:
+      return SeparatorGuess::afterQuoteHint(settings.separator, error.found());
+    case Cause::other: break;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -318,9 +422,10 @@ AnswerTable readAnswers(const CsvByteSource& source, const RunSettings& settings
     readCsv(source, settings.separator, reader);
     return reader.finish();
   } catch (const ConversionError& error) {
-    const std::string hint = reader.separatorHint();
-    if (hint.empty() || std::string_view(error.what()).ends_with(hint)) throw;
-    throw ConversionError(error.line(), error.column(), error.what() + hint);
+    const std::string mend = refusalMend(error, reader.separatorHint(), settings);
+    if (mend.empty()) throw;
+    throw ConversionError(error.line(), error.column(), error.what() + mend, error.cause(),
+                          error.found());
   }
 }
 

@@ -110,6 +110,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
       if (value.empty()) throw UsageError("--weight needs a column name");
       line.settings.weightColumn = value;
       line.settings.weightColumnNamed = true;
+    } else if (name == "--id") {
+      if (value.empty()) throw UsageError("--id needs a column name");
+      line.settings.idColumn = value;
     } else if (name == "--skip") {
       if (value.empty()) throw UsageError("--skip needs a column name");
       line.settings.skippedColumns.emplace_back(value);

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "answer_table.h"
+
 namespace csvprep {
 
 namespace {
@@ -31,9 +33,9 @@ CsvFile::CsvFile(const std::filesystem::path& path) : path_(path) {
   if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) &&
       static_cast<std::uintmax_t>(status.st_size) > kMaxCsvBytes) {
     ::close(fd_);
-    fail(path, "holds " + std::to_string(status.st_size) +
-                   " bytes; more than a CSV file of 12000 cases and "
-                   "99 items can need");
+    fail(path, "holds " + std::to_string(status.st_size) + " bytes; more than a CSV file of " +
+                   std::to_string(kMaxCases) + " cases and " + std::to_string(kMaxItems) +
+                   " items can need");
   }
 }
 
@@ -51,7 +53,9 @@ std::size_t CsvFile::read(char* buffer, std::size_t size) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) fail(path_, "cannot be read in full");
     bytesRead_ += static_cast<std::uintmax_t>(got);
-    if (bytesRead_ > kMaxCsvBytes) fail(path_, "is larger than a CSV file of 12000 cases can need");
+    if (bytesRead_ > kMaxCsvBytes) {
+      fail(path_, "is larger than a CSV file of " + std::to_string(kMaxCases) + " cases can need");
+    }
     return static_cast<std::size_t>(got);
   }
 }

@@ -138,7 +138,8 @@ class CsvScanner {
     if (!atEnd() && peek() != separator_ && !atLineEnd()) {
       throw ConversionError(line_, column,
                             "text after the closing quote of this field; a quote inside a "
-                            "quoted field is written twice");
+                            "quoted field is written twice",
+                            Cause::textAfterClosingQuote, std::string(1, peek()));
     }
   }
 

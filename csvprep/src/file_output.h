@@ -1,5 +1,5 @@
-// The file side of the converter. The three input files are written each to
-// a new file beside its final name and renamed over it only when all three
+// The file side of the converter. The input files and case_ids.csv are written each to
+// a new file beside its final name and renamed over it only when all
 // are complete, so that a failed run leaves the old files as they were and
 // never one half written or a new tessam.in beside an old tessam.dat. The
 // files are written as the programs write theirs: new contents under

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 
+#include "file_layouts/case_ids.h"
 #include "file_layouts/korveld_in.h"
 #include "file_layouts/pattern_files.h"
 #include "file_layouts/tessam_in.h"
@@ -83,6 +84,17 @@ std::string korveldIn(const AnswerTable& answers, const RunSettings& s) {
          file_layouts::patterns_txt::readingFormat(answers.itemCount()) + kLineEnd;
 }
 
+// The ids as the CSV file gives them, or the case numbers.
+std::string caseIds(const AnswerTable& answers) {
+  file_layouts::case_ids_csv::CaseIds cases;
+  cases.rowDigests = answers.rowDigests;
+  for (int c = 0; c < answers.caseCount; ++c) {
+    cases.ids.push_back(answers.hasIds() ? answers.ids[static_cast<std::size_t>(c)]
+                                         : std::to_string(c + 1));
+  }
+  return file_layouts::case_ids_csv::tableText(cases);
+}
+
 }  // namespace
 
 std::string dataFormat(const AnswerTable& answers) {
@@ -93,7 +105,8 @@ std::string dataFormat(const AnswerTable& answers) {
 
 InputFiles inputFiles(const AnswerTable& answers, const std::vector<std::string>& labels,
                       const RunSettings& settings) {
-  return {tessamIn(answers, labels, settings), tessamDat(answers), korveldIn(answers, settings)};
+  return {tessamIn(answers, labels, settings), tessamDat(answers), korveldIn(answers, settings),
+          caseIds(answers)};
 }
 
 }  // namespace csvprep

@@ -5,7 +5,8 @@
 // - tessam.in: NCASES, L, NMISS, MINCNT, the data format, KURZ, the labels,
 //   with leading zeros as the parameter editor writes them;
 // - korveld.in: line 1 in its fixed columns with L, MAPN = NCASES and the
-//   clustering settings, line 2 the format of tessam's pattern records.
+//   clustering settings, line 2 the format of tessam's pattern records;
+// and the text of case_ids.csv, the id and row digest of every case.
 #pragma once
 
 #include <string>
@@ -20,6 +21,7 @@ struct InputFiles {
   std::string tessamIn;
   std::string tessamDat;
   std::string korveldIn;
+  std::string caseIds;
 };
 
 // Without a weight column every case weighs 1.00, read with (nI2,F5.2), the

@@ -5,6 +5,7 @@
 // as well, and a short note of what was written to standard output.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "file_layouts/file_names.h"
 #include "file_layouts/result_tables.h"
 #include "file_output.h"
+#include "join_files.h"
 #include "membership_join.h"
 #include "safefiles/terminating_signals.h"
 
@@ -30,28 +32,18 @@ const std::vector<std::string> kOutputFiles = {
     file_layouts::kProfilesTableFile,     file_layouts::kSilhouettesTableFile,
     file_layouts::kClusterCountsTableFile};
 
-// The whole text of a file, within the CSV file's size limit.
-std::string wholeText(const std::filesystem::path& path) {
-  csvprep::CsvFile file(path);
-  const csvprep::CsvByteSource source = file.bytes();
-  std::string text;
-  char buffer[64 * 1024];
-  while (const std::size_t got = source(buffer, sizeof buffer)) text.append(buffer, got);
-  return text;
-}
-
 // memberships.csv of the folder, or its error line and false.
 bool readMemberships(const std::filesystem::path& path, csvprep::MembershipTable& table) {
   using namespace csvprep;
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
     std::cerr << "error: " << path.string()
               << ": missing; korveld fills it only where it exists: create it empty, run korveld "
                  "again, then join\n";
     return false;
   }
   try {
-    table = readMembershipTable(wholeText(path));
+    table = readMembershipTable(regularFileText(path));
   } catch (const ConversionError& refused) {
     std::cerr << errorLine(path.string(), refused) << '\n';
     return false;
@@ -59,13 +51,45 @@ bool readMemberships(const std::filesystem::path& path, csvprep::MembershipTable
   return true;
 }
 
+// case_ids.csv of the folder; a folder converted before csvprep wrote it
+// is joined by the number of rows alone, with a warning.
+std::optional<csvprep::CaseIds> readCaseIdsOf(const std::filesystem::path& folder) {
+  using namespace csvprep;
+  const std::filesystem::path path = folder / file_layouts::case_ids_csv::kFileName;
+  const std::optional<std::string> text = regularFileTextIfThere(path);
+  if (!text) {
+    std::cerr << warningLine(path.string(),
+                             {{},
+                              "missing, so the rows are matched by their number alone; "
+                              "csvprep writes it when it converts the CSV file"})
+              << '\n';
+    return std::nullopt;
+  }
+  try {
+    return readCaseIds(*text);
+  } catch (const ConversionError& refused) {
+    throw ConversionError(refused.line(), refused.column(),
+                          std::string(refused.what()) + " (in " + path.string() + ")");
+  }
+}
+
 int join(const csvprep::CommandLine& line) {
   using namespace csvprep;
   const std::filesystem::path folder = line.folder;
+  const std::filesystem::path membershipsPath = folder / file_layouts::memberships_csv::kFileName;
   csvprep::MembershipTable memberships;
-  if (!readMemberships(folder / file_layouts::memberships_csv::kFileName, memberships)) return 1;
-  const std::string joined =
-      joinMemberships(wholeText(line.csvPath), line.settings.separator, memberships);
+  if (!readMemberships(membershipsPath, memberships)) return 1;
+  const file_layouts::korveld_out::RunSummary run =
+      korveldRunOf(folder / file_layouts::korveld_out::kFileName);
+  const std::optional<CaseIds> caseIds = readCaseIdsOf(folder);
+  try {
+    checkMembershipsOfRun(memberships, run, caseIds ? &*caseIds : nullptr);
+  } catch (const ConversionError& refused) {
+    std::cerr << errorLine(membershipsPath.string(), refused) << '\n';
+    return 1;
+  }
+  const std::string joined = joinMemberships(regularFileText(line.csvPath), line.settings.separator,
+                                             memberships, caseIds ? &*caseIds : nullptr);
   writeBesideAndRename(folder, {{file_layouts::clusters_csv::kFileName, joined}});
   std::cout << "wrote " << (folder / file_layouts::clusters_csv::kFileName).string() << ": "
             << memberships.caseCount() << " cases, with the clusters of "
@@ -87,7 +111,8 @@ int convert(const csvprep::CommandLine& line) {
   refuseLinksToNothing(line.folder, kOutputFiles);
   writeBesideAndRename(line.folder, {{kTessamParametersFile, files.tessamIn},
                                      {kTessamDataFile, files.tessamDat},
-                                     {kKorveldParametersFile, files.korveldIn}});
+                                     {kKorveldParametersFile, files.korveldIn},
+                                     {kCaseIdsFile, files.caseIds}});
   createMissingFiles(line.folder, kOutputFiles);
   std::cout << "wrote " << kTessamParametersFile << ", " << kTessamDataFile << " and "
             << kKorveldParametersFile << ": " << conversion.caseCount << " cases, "

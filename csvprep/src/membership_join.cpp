@@ -1,12 +1,12 @@
-// The join in three steps: memberships.csv checked field by field as the
-// CSV reader hands the fields on, the user's rows counted by the same reader
-// the conversion uses (so that both count the same rows), then the user's
-// text copied with each row's fields added before its line end. Nothing is
-// held per field or row beyond a byte per membership.
+// The join in three steps: memberships.csv read by the one reader of
+// file_layouts, the user's rows counted and digested by the same reader the
+// conversion uses (so that both count and digest the same rows), then the
+// user's text copied with each row's fields added before its line end.
+// Nothing is held per field or row beyond a byte per membership and a
+// digest per row.
 #include "membership_join.h"
 
-#include <charconv>
-#include <optional>
+#include <vector>
 
 #include "conversion_error.h"
 #include "csv_table.h"
@@ -19,162 +19,64 @@ namespace {
 namespace memberships_csv = file_layouts::memberships_csv;
 namespace clusters_csv = file_layouts::clusters_csv;
 
-// A cluster count has two digits in korveld.in.
-constexpr int kMaxClusterCount = 99;
-
-std::optional<int> wholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
-  return value;
-}
-
 // A row the CSV reader counts as blank: one field of blanks and tabs only.
 bool isBlank(std::string_view field) { return field.find_first_not_of(" \t") == field.npos; }
 
-// Checks memberships.csv field by field. A row's first field is checked
-// once the row is known not to be a blank line: blank lines at the end are
-// no rows, as for every CSV file csvprep reads.
-class MembershipChecker final : public CsvFieldSink {
+ConversionError placed(const file_layouts::TableError& error) {
+  return ConversionError(error.line(), error.column(), error.what());
+}
+
+// Counts the rows the conversion counts as cases and header (every row but
+// blank lines at the end) and digests each as the conversion does: a blank
+// line between rows is a row of one empty field.
+class RowDigester final : public CsvFieldSink {
  public:
-  void field(int line, int column, std::string_view text) override {
+  void field(int, int column, std::string_view text) override {
     if (column == 1) {
+      digest_.clear();
       firstField_.assign(text);
       return;
     }
-    if (column == 2) startRow(line);
-    if (line_ == headerLine_) {
-      headerField(line, column, text);
-    } else {
-      membershipField(line, column, text);
-    }
+    if (column == 2) digest_.addField(firstField_);
+    digest_.addField(text);
   }
-
   void rowEnd(int line, int fieldCount) override {
-    if (fieldCount == 1) {
-      if (isBlank(firstField_)) {
-        if (!blankLine_) blankLine_ = line;
-        return;
-      }
-      startRow(line);
-    }
-    if (line_ == headerLine_) {
-      if (table_.clusterCounts.empty()) {
-        throw ConversionError(line, 0,
-                              "holds no cluster count: the korveld run that wrote it ran no "
-                              "repetition (NMAX 0)");
-      }
-      return;
-    }
-    if (static_cast<std::size_t>(fieldCount) != table_.clusterCounts.size() + 1) {
-      throw ConversionError(line, 0,
-                            "the row has " + std::to_string(fieldCount) + " fields, the header " +
-                                std::to_string(table_.clusterCounts.size() + 1));
-    }
+    const bool blank = fieldCount == 1 && isBlank(firstField_);
+    if (fieldCount == 1) digest_.addField(blank ? std::string_view() : firstField_);
+    rows_.push_back({line, digest_.value()});
+    if (!blank) rowsToLastFilled_ = rows_.size();
   }
-
-  MembershipTable table() && {
-    if (headerLine_ == 0) {
-      throw ConversionError(0, 0,
-                            "is empty: korveld fills it at the end of a run in its folder; run "
-                            "korveld there first");
-    }
-    return std::move(table_);
-  }
-
- private:
-  // The row of line is not a blank line: a blank line before it was one
-  // between rows, and its first field is checked now.
-  void startRow(int line) {
-    if (blankLine_) {
-      throw ConversionError(*blankLine_, 0, "a blank line between rows; korveld writes none");
-    }
-    line_ = line;
-    if (headerLine_ == 0) {
-      headerLine_ = line;
-      if (firstField_ != memberships_csv::kCaseColumn) {
-        throw ConversionError(line, 1,
-                              "the header must start with \"" +
-                                  std::string(memberships_csv::kCaseColumn) +
-                                  "\", as korveld writes it");
-      }
-      return;
-    }
-    ++cases_;
-    if (wholeNumber(firstField_) != cases_) {
-      throw ConversionError(line, 1, "case " + std::to_string(cases_) + " expected here");
-    }
-  }
-
-  void headerField(int line, int column, std::string_view name) {
-    const std::string_view prefix = memberships_csv::kClusterCountPrefix;
-    const auto count =
-        name.starts_with(prefix) ? wholeNumber(name.substr(prefix.size())) : std::nullopt;
-    if (!count || *count < 1 || *count > kMaxClusterCount) {
-      throw ConversionError(
-          line, column, "\"" + std::string(name) + "\" is no cluster count column (k2, k3, ...)");
-    }
-    table_.clusterCounts.push_back(*count);
-  }
-
-  void membershipField(int line, int column, std::string_view text) {
-    const auto columnIndex = static_cast<std::size_t>(column - 2);
-    if (columnIndex >= table_.clusterCounts.size()) {
-      throw ConversionError(line, column,
-                            "the row has more fields than the header's " +
-                                std::to_string(table_.clusterCounts.size() + 1));
-    }
-    const int count = table_.clusterCounts[columnIndex];
-    const auto cluster = wholeNumber(text);
-    if (!text.empty() && (!cluster || *cluster < 1 || *cluster > count)) {
-      throw ConversionError(line, column,
-                            "\"" + std::string(text) + "\" is no cluster of " +
-                                std::to_string(count) + " (1 to " + std::to_string(count) +
-                                ", or empty)");
-    }
-    table_.clusters.push_back(static_cast<std::uint8_t>(text.empty() ? 0 : *cluster));
-  }
-
-  MembershipTable table_;
-  std::string firstField_;
-  int headerLine_ = 0;  // 0 until the header has come
-  int line_ = 0;        // of the row being read
-  int cases_ = 0;
-  std::optional<int> blankLine_;
-};
-
-// Counts the rows the conversion counts as cases and header: every row but
-// blank lines at the end.
-class RowCounter final : public CsvFieldSink {
- public:
-  void field(int, int column, std::string_view text) override {
-    if (column == 1) firstFieldBlank_ = isBlank(text);
-  }
-  void rowEnd(int, int fieldCount) override {
-    ++rows_;
-    if (fieldCount > 1 || !firstFieldBlank_) rowsToLastFilled_ = rows_;
-  }
+  // The header and case rows, blank lines at the end left out.
   std::size_t rows() const { return rowsToLastFilled_; }
+  int line(std::size_t row) const { return rows_[row].line; }
+  std::uint64_t digest(std::size_t row) const { return rows_[row].digest; }
 
  private:
-  bool firstFieldBlank_ = false;
-  std::size_t rows_ = 0;
+  struct Row {
+    int line;
+    std::uint64_t digest;
+  };
+  file_layouts::RowDigest digest_;
+  std::string firstField_;
+  std::vector<Row> rows_;
   std::size_t rowsToLastFilled_ = 0;
 };
 
-// A field as CSV writes it: in quotes, each quote doubled, where it holds
-// the separator, a quote or a line end.
-std::string csvField(std::string_view text, char separator) {
-  if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
-    return std::string(text);
+// The first case row that is not the row converted as that case.
+void checkRows(const RowDigester& rows, const CaseIds& caseIds) {
+  for (std::size_t c = 0; c < caseIds.caseCount(); ++c) {
+    if (rows.digest(c + 1) != caseIds.rowDigests[c]) {
+      throw ConversionError(rows.line(c + 1), 0,
+                            "this row is not the row csvprep converted as case " +
+                                std::to_string(c + 1) + " (" +
+                                std::string(file_layouts::case_ids_csv::kFileName) +
+                                " holds its digest): join the CSV file that was converted for "
+                                "that analysis, unsorted and unedited");
+    }
   }
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
 }
+
+using file_layouts::csvField;
 
 // The fields appended to row r (0 the header).
 void appendFields(std::string& joined, std::size_t row, char separator,
@@ -194,16 +96,55 @@ void appendFields(std::string& joined, std::size_t row, char separator,
 }  // namespace
 
 MembershipTable readMembershipTable(std::string_view text) {
-  MembershipChecker checker;
-  readCsv(textSource(text), file_layouts::result_csv::kSeparator, checker);
-  return std::move(checker).table();
+  try {
+    return memberships_csv::readTable(text);
+  } catch (const file_layouts::TableError& error) {
+    throw placed(error);
+  }
+}
+
+CaseIds readCaseIds(std::string_view text) {
+  try {
+    return file_layouts::case_ids_csv::readTable(text);
+  } catch (const file_layouts::TableError& error) {
+    throw placed(error);
+  }
+}
+
+void checkMembershipsOfRun(const MembershipTable& memberships,
+                           const file_layouts::korveld_out::RunSummary& run,
+                           const CaseIds* caseIds) {
+  namespace korveld_out = file_layouts::korveld_out;
+  if (!korveld_out::membershipsBelongToRun(memberships.clusterCounts, memberships.caseCount(),
+                                           run)) {
+    throw ConversionError(0, 0,
+                          std::string(korveld_out::kOtherRunMemberships) +
+                              ": run korveld again in its folder, then join");
+  }
+  if (caseIds == nullptr) return;
+  const std::string caseIdsFile = file_layouts::case_ids_csv::kFileName;
+  if (caseIds->caseCount() != memberships.caseCount()) {
+    throw ConversionError(0, 0,
+                          "has " + std::to_string(memberships.caseCount()) + " cases, but " +
+                              caseIdsFile + " " + std::to_string(caseIds->caseCount()) +
+                              ": convert the CSV file again and run tessam and korveld");
+  }
+  if (!memberships.hasIdColumn) return;
+  for (std::size_t c = 0; c < caseIds->caseCount(); ++c) {
+    if (memberships.ids[c] != caseIds->ids[c]) {
+      throw ConversionError(0, 0,
+                            "the id of case " + std::to_string(c + 1) + " is not the one " +
+                                caseIdsFile +
+                                " gives: convert the CSV file again and run tessam and korveld");
+    }
+  }
 }
 
 std::string joinMemberships(std::string_view userText, char separator,
-                            const MembershipTable& memberships) {
+                            const MembershipTable& memberships, const CaseIds* caseIds) {
   // The reader refuses what is no CSV, with the place, and tells which rows
   // the conversion counted as cases.
-  RowCounter counter;
+  RowDigester counter;
   readCsv(textSource(userText), separator, counter);
   const std::size_t readRows = counter.rows();
   if (readRows == 0) throw ConversionError(0, 0, "has no header row");
@@ -215,6 +156,7 @@ std::string joinMemberships(std::string_view userText, char separator,
                               std::to_string(memberships.caseCount()) +
                               " cases: join the CSV file that csvprep converted for that analysis");
   }
+  if (caseIds != nullptr && caseIds->caseCount() == caseRows) checkRows(counter, *caseIds);
 
   // The reader has taken the text, so every quote in it opens or closes a
   // quoted field or is one of a doubled pair: counting them tells whether a

@@ -38,7 +38,10 @@ struct RunSettings {
   // the CSV file
   std::string weightColumn = "weight";
   bool weightColumnNamed = false;           // the user named it: it must then be there
-  std::vector<std::string> skippedColumns;  // columns that are not items (an id, say)
+  std::vector<std::string> skippedColumns;  // columns that are not items (a group, say)
+  // The column of the cases' ids (--id); empty: a first column with an
+  // empty header, where there is one.
+  std::string idColumn;
   char separator = ',';
   std::vector<AnswerRecode> recodedAnswers;  // looked at before 1, 0, NA and empty
   bool numberedLabels = false;               // labels 1..L instead of the item names

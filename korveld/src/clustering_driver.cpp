@@ -29,7 +29,7 @@ class SolutionRules {
              DriverOutput& output) {
     // In the relocation's own precision: a run with missing answers keeps
     // its solution by the binary64 criterion, not by the rounded one.
-    const double homogeneity = partition.preciseHomogeneity;
+    const double homogeneity = partition.runningHomogeneity;
     if (parameters_.abridged()) {
       if (homogeneity < bestReported_) {
         // The previous reported best becomes the bar of the file rule, so
@@ -220,7 +220,7 @@ void runClustering(const RunParameters& parameters, std::span<const std::int32_t
     }
   };
 
-  std::vector<float> repetitionHomogeneity(static_cast<std::size_t>(repetitions) + 1, 0.0f);
+  std::vector<double> repetitionHomogeneity(static_cast<std::size_t>(repetitions) + 1, 0.0);
   std::int64_t consumed = 0;
   for (const std::int32_t clusterCount : clusterCounts) {
     for (std::int32_t r = 1; r <= repetitions; ++r) {
@@ -231,13 +231,13 @@ void runClustering(const RunParameters& parameters, std::span<const std::int32_t
       } else {
         relocate(job.partition, patterns, coefficients, *inlineWorkspace);
       }
-      repetitionHomogeneity[r] = job.partition.homogeneity;
+      repetitionHomogeneity[r] = job.partition.runningHomogeneity;
       rules.apply(clusterCount, r, job.partition, output);
       output.repetitionFinished(clusterCount, r, job.partition);
       ++consumed;
     }
     output.homogeneityTable(clusterCount,
-                            std::span<const float>(repetitionHomogeneity).subspan(1, repetitions));
+                            std::span<const double>(repetitionHomogeneity).subspan(1, repetitions));
   }
   if (parameters.writesClosingMessage()) output.closingMessage();
 }

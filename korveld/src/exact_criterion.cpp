@@ -1,5 +1,5 @@
 // The exact criterion: whole-number totals where they give it exactly,
-// preciseCriterion otherwise.
+// exactCriterionOverPairs otherwise.
 #include "korveld/exact_criterion.h"
 
 #include "korveld/dissimilarity.h"
@@ -29,7 +29,7 @@ ExactCriterion::~ExactCriterion() = default;
 std::vector<double> ExactCriterion::diameters(const Partition& partition) {
   std::vector<double> diameter;
   if (wholeNumbers_ && wholeNumberDiameters(partition, diameter)) return diameter;
-  return preciseCriterion(patterns_, partition, idist_).diameter;
+  return exactCriterionOverPairs(patterns_, partition, idist_).diameter;
 }
 
 bool ExactCriterion::wholeNumberDiameters(const Partition& partition,

@@ -160,7 +160,7 @@ class ReportAndFileOutput : public DriverOutput {
     writeMembershipFile(units_, kPatternNumberUnit, kMembershipUnit, parameters_.MAPN,
                         patterns_.patternCount(), partition);
   }
-  void homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities) override {
+  void homogeneityTable(std::int32_t clusterCount, std::span<const double> homogeneities) override {
     report_.homogeneityTable(clusterCount, homogeneities);
     if (collector_ != nullptr) collector_->clusterCountFinished();
   }

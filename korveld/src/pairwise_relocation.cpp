@@ -53,14 +53,14 @@ bool computeStartCriterion(Partition& partition, const PatternTable& patterns,
   int counted = 0;
   while (counted < partition.clusterCount && scratch.members.of(counted + 1).size > 0) ++counted;
   sumPairs(input, scratch.members, counted, scratch.pairSum.data(), scratch.tasks);
-  partition.preciseHomogeneity = 0.0;
+  partition.runningHomogeneity = 0.0;
   for (int k = 1; k <= counted; ++k) {
-    partition.preciseDiameter[k] =
+    partition.runningDiameter[k] =
         diameterOf(patterns, scratch.members.of(k), scratch.pairSum[k], partition.clusterCases[k]);
-    partition.preciseHomogeneity += partition.preciseDiameter[k];
+    partition.runningHomogeneity += partition.runningDiameter[k];
   }
   if (counted < partition.clusterCount) {
-    partition.preciseDiameter[counted + 1] = 0.0;
+    partition.runningDiameter[counted + 1] = 0.0;
     return false;
   }
   return true;
@@ -80,7 +80,7 @@ void relocatePairwise(Partition& partition, const PatternTable& patterns, int id
   scratch.cache.restart(nc);
 
   std::int32_t* clusterCases = partition.clusterCases.data();
-  double* diameter = partition.preciseDiameter.data();
+  double* diameter = partition.runningDiameter.data();
   double* linkSum = scratch.linkSum.data();
   auto sumMembers = [&](std::span<const PairwiseSumTask> tasks) {
     pairwiseKernels().members(input, tasks);
@@ -91,7 +91,7 @@ void relocatePairwise(Partition& partition, const PatternTable& patterns, int id
     const MoveChoice<double> choice = chooseMove(clusterCases, diameter, linkSum, nc, from, cases);
     if (choice.moves) {
       makeMove(choice, i, from, cases, cluster, clusterCases, diameter,
-               partition.preciseHomogeneity);
+               partition.runningHomogeneity);
       scratch.members.move(patterns, i, from, choice.target);
       scratch.cache.renew(from);
       scratch.cache.renew(choice.target);
@@ -100,15 +100,15 @@ void relocatePairwise(Partition& partition, const PatternTable& patterns, int id
   });
 }
 
-PreciseCriterion preciseCriterion(const PatternTable& patterns, const Partition& partition,
-                                  int idist) {
+ExactCriterionValues exactCriterionOverPairs(const PatternTable& patterns,
+                                             const Partition& partition, int idist) {
   const int nc = partition.clusterCount;
   ClusterMembers members(patterns.patternCount(), nc);
   members.assign(patterns, partition.cluster.data(), nc, true);
   std::vector<double> pairSum(static_cast<std::size_t>(nc) + 1, 0.0);
   std::vector<PairwiseSumTask> tasks;
   sumPairs(pairwiseInputOf(patterns, idist), members, nc, pairSum.data(), tasks);
-  PreciseCriterion criterion;
+  ExactCriterionValues criterion;
   criterion.diameter.assign(static_cast<std::size_t>(nc) + 1, 0.0);
   for (int k = 1; k <= nc; ++k) {
     std::int32_t cases = 0;

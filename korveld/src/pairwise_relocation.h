@@ -27,8 +27,8 @@ struct PairwiseScratch {
   std::vector<PairwiseSumTask> tasks;
 };
 
-// Completes the partition's cluster, clusterCases, preciseDiameter and
-// preciseHomogeneity as relocate does (the binary32 fields are left to the
+// Completes the partition's cluster, clusterCases, runningDiameter and
+// runningHomogeneity as relocate does (the binary32 fields are left to the
 // caller). Stops at its next examination when cancel is set and true.
 void relocatePairwise(Partition& partition, const PatternTable& patterns, int idist,
                       PairwiseScratch& scratch, const std::atomic<bool>* cancel);

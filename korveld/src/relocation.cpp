@@ -193,17 +193,17 @@ void relocate(Partition& partition, const PatternTable& patterns,
                      workspace.cancel);
     // The report prints single precision: each value rounded once.
     for (int k = 1; k <= nc; ++k) {
-      partition.diameter[k] = static_cast<float>(partition.preciseDiameter[k]);
+      partition.diameter[k] = static_cast<float>(partition.runningDiameter[k]);
     }
-    partition.homogeneity = static_cast<float>(partition.preciseHomogeneity);
+    partition.homogeneity = static_cast<float>(partition.runningHomogeneity);
     return;
   }
   if (scratch.cache.patternCapacity() < scratch.patternCount) {
     scratch.cache = LinkSumCache<float>(scratch.patternCount, kMaxClusters);
   }
   relocateComplete(partition, patterns, coefficients, workspace);
-  for (int k = 1; k <= nc; ++k) partition.preciseDiameter[k] = partition.diameter[k];
-  partition.preciseHomogeneity = partition.homogeneity;
+  for (int k = 1; k <= nc; ++k) partition.runningDiameter[k] = partition.diameter[k];
+  partition.runningHomogeneity = partition.homogeneity;
 }
 
 }  // namespace korveld

@@ -94,7 +94,7 @@ void ReportWriter::clusterBlock(std::int32_t k, const Partition& partition,
                                 const PatternTable& patterns) {
   const int variables = std::max(patterns.variableCount(), 0);
   frequency_.assign(static_cast<std::size_t>(variables), 0.0f);
-  units_.write(kReportUnit, formats_->clusterHeading, {k, partition.diameter[k]});
+  units_.write(kReportUnit, formats_->clusterHeading, {k, partition.runningDiameter[k]});
   if (parameters_.fullOutput()) units_.write(kReportUnit, formats_->columnHeading, {});
   units_.write(kReportUnit, formats_->emptyRecord, {});
 
@@ -171,10 +171,10 @@ void ReportWriter::answeredPercentages(const PatternTable& patterns) {
 }
 
 void ReportWriter::homogeneityTable(std::int32_t clusterCount,
-                                    std::span<const float> homogeneities) {
+                                    std::span<const double> homogeneities) {
   units_.write(kReportUnit, formats_->homogeneityHeading, {});
   std::int32_t r = 0;
-  for (float h : homogeneities) {
+  for (double h : homogeneities) {
     units_.write(kReportUnit, formats_->homogeneityRow, {clusterCount, ++r, h});
   }
 }

@@ -6,7 +6,10 @@
 // formats, compiled once when the writer is made; what goes in follows the
 // output mode (KURZ) of the run's parameters. A run with missing answers
 // says so after the echo, lists a missing code as -1 and gives each item's
-// percentage over the cluster's cases that answered it.
+// percentage over the cluster's cases that answered it. Diameters and
+// homogeneities are the relocation's running values, rounded once to the
+// report's decimals: binary64 ones with missing answers, never through
+// binary32.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +44,8 @@ class ReportWriter {
   void solutionReport(std::int32_t clusterCount, std::int32_t repetition,
                       const Partition& partition, const PatternTable& patterns);
 
-  void homogeneityTable(std::int32_t clusterCount, std::span<const float> homogeneities);
+  // The running homogeneities, each rounded once to the report's decimals.
+  void homogeneityTable(std::int32_t clusterCount, std::span<const double> homogeneities);
   void closingMessage();
 
  private:

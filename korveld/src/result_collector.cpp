@@ -53,7 +53,7 @@ void ResultCollector::repetitionFinished(std::int32_t clusterCount, std::int32_t
   RepetitionResult row;
   row.clusterCount = clusterCount;
   row.repetition = repetition;
-  row.homogeneity = partition.homogeneity;
+  row.homogeneity = partition.runningHomogeneity;
   row.casesPerCluster.assign(static_cast<std::size_t>(partition.clusterCount), 0);
   for (int i = 1; i <= m; ++i) {
     row.casesPerCluster[static_cast<std::size_t>(partition.cluster[i] - 1)] +=
@@ -64,7 +64,7 @@ void ResultCollector::repetitionFinished(std::int32_t clusterCount, std::int32_t
   PendingRepetition pending;
   pending.distinct = distinctIndexOf(std::move(numbering.labels));
   pending.labelOf = std::move(numbering.ofCluster);
-  pending.preciseHomogeneity = partition.preciseHomogeneity;
+  pending.runningHomogeneity = partition.runningHomogeneity;
   if (coverage_ == ExactCoverage::everyRepetition) {
     DistinctPartition& distinct = distinct_[pending.distinct];
     if (!distinct.diameterOfLabel) computeDiameters(distinct, partition, pending.labelOf);
@@ -73,7 +73,7 @@ void ResultCollector::repetitionFinished(std::int32_t clusterCount, std::int32_t
 
   // The first of equal values stays the best, as in the rules that save
   // clunum.txt, which compare in the relocation's own precision.
-  if (!best_ || pending.preciseHomogeneity < pending_[*best_].preciseHomogeneity) {
+  if (!best_ || pending.runningHomogeneity < pending_[*best_].runningHomogeneity) {
     best_ = pending_.size();
     bestCluster_ = partition.cluster;
   }
@@ -95,6 +95,7 @@ void ResultCollector::clusterCountFinished() {
     for (std::size_t r = 0; r < pending_.size(); ++r) {
       RepetitionResult& row = results_.repetitions[firstOfCount_ + r];
       row.sameAsBest = pending_[r].distinct == best.distinct;
+      row.best = r == *best_;
       if (row.sameAsBest) row.exactHomogeneity = homogeneityOf(*bestPartition.diameterOfLabel);
     }
     results_.best.push_back({bestRow.clusterCount, bestRow.repetition, std::move(bestCluster_)});

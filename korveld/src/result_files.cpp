@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_ids_reading.h"
 #include "file_layouts/pattern_files.h"
 #include "file_layouts/result_tables.h"
 #include "korveld/result_tables_text.h"
@@ -159,8 +160,9 @@ void writeResultTables(const ResultTableFiles& files, const RunResults& results,
 
   std::vector<TableText> tables;
   if (files.memberships) {
+    const std::vector<std::string> ids = caseIdsOfRun(caseCount, warnings);
     tables.push_back({memberships_csv::kFileName,
-                      membershipsTableText(results, *patternOfCase, patterns.patternCount())});
+                      membershipsTableText(results, *patternOfCase, patterns.patternCount(), ids)});
   }
   if (files.solutions) tables.push_back({solutions_csv::kFileName, solutionsTableText(results)});
   if (files.profiles) {

@@ -1,13 +1,14 @@
 // Writing the rows of the tables field by field.
 #include "korveld/result_tables_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "file_layouts/korveld_out.h"
 #include "file_layouts/result_tables.h"
+#include "file_layouts/table_rows.h"
+#include "korveld/cluster_count_summaries.h"
 #include "korveld/cluster_profiles.h"
 #include "recordio/fixed_decimal.h"
 
@@ -50,15 +51,18 @@ std::string headerOf(std::span<const std::string_view> columns) {
 }  // namespace
 
 std::string membershipsTableText(const RunResults& results,
-                                 std::span<const std::int32_t> patternOfCase, int patternCount) {
+                                 std::span<const std::int32_t> patternOfCase, int patternCount,
+                                 std::span<const std::string> ids) {
   namespace layout = file_layouts::memberships_csv;
   std::string text(layout::kCaseColumn);
+  addField(text, layout::kIdColumn);
   for (const BestSolution& best : results.best) {
     addField(text, layout::clusterCountColumn(best.clusterCount));
   }
   endRow(text);
   for (std::size_t c = 0; c < patternOfCase.size(); ++c) {
     text += std::to_string(c + 1);
+    addField(text, file_layouts::csvField(ids[c]));
     const std::int32_t pattern = patternOfCase[c];
     const bool kept = pattern >= 1 && pattern <= patternCount;
     for (const BestSolution& best : results.best) {
@@ -80,6 +84,7 @@ std::string solutionsTableText(const RunResults& results) {
                        .value_or(""));
     addField(text, row.exactHomogeneity ? decimalText(*row.exactHomogeneity) : "");
     addField(text, row.sameAsBest ? "1" : "0");
+    addField(text, row.best ? "1" : "0");
     text += kSeparator;
     for (std::size_t k = 0; k < row.casesPerCluster.size(); ++k) {
       if (k > 0) text += layout::kCasesSeparator;
@@ -130,36 +135,16 @@ std::string silhouettesTableText(const RunResults& results,
 std::string clusterCountsTableText(const RunResults& results,
                                    std::span<const Silhouettes> silhouettes) {
   std::string text = headerOf(file_layouts::cluster_counts_csv::kColumns);
-  // The repetitions of each cluster count stand together in run order, and
-  // every count that ran one has its best solution, in the same order.
-  std::size_t first = 0;
-  for (std::size_t j = 0; j < results.best.size(); ++j) {
-    const BestSolution& best = results.best[j];
-    std::size_t end = first;
-    const RepetitionResult* bestRow = nullptr;
-    int reachedBest = 0;
-    for (; end < results.repetitions.size() &&
-           results.repetitions[end].clusterCount == best.clusterCount;
-         ++end) {
-      const RepetitionResult& row = results.repetitions[end];
-      if (row.repetition == best.repetition) bestRow = &row;
-      if (row.sameAsBest) ++reachedBest;
-    }
-    const std::size_t repetitions = end - first;
-    first = end;
-    if (bestRow == nullptr) continue;
-    text += std::to_string(best.clusterCount);
-    addField(text, recordio::fixedDecimalText(bestRow->homogeneity,
+  for (const ClusterCountSummary& row : clusterCountSummaries(results, silhouettes)) {
+    addNumber(text, row.clusterCount);
+    addField(text, recordio::fixedDecimalText(row.lowestHomogeneity,
                                               file_layouts::korveld_out::kHomogeneityDecimals)
                        .value_or(""));
-    addField(text, bestRow->exactHomogeneity ? decimalText(*bestRow->exactHomogeneity) : "");
-    addField(text, std::to_string(reachedBest));
-    addField(text, std::to_string(repetitions));
-    const bool hasMean = j < silhouettes.size() && silhouettes[j].meanWidth;
-    addField(text, hasMean ? decimalText(*silhouettes[j].meanWidth) : "");
-    const auto& cases = bestRow->casesPerCluster;
-    addField(text,
-             cases.empty() ? "" : std::to_string(*std::min_element(cases.begin(), cases.end())));
+    addField(text, row.exactHomogeneity ? decimalText(*row.exactHomogeneity) : "");
+    addField(text, std::to_string(row.reachedBest));
+    addField(text, std::to_string(row.repetitions));
+    addField(text, row.meanSilhouette ? decimalText(*row.meanSilhouette) : "");
+    addField(text, row.smallestCluster ? std::to_string(*row.smallestCluster) : "");
     endRow(text);
   }
   return text;

@@ -19,9 +19,9 @@ using namespace painting;
 
 namespace {
 
-const std::array<QString, 3> kRowCaptions = {QStringLiteral("clusters"), QStringLiteral("lowest"),
-                                             QStringLiteral("reached best")};
 constexpr double kLeastColumnWidth = 64;
+// The row of the table under the axis that holds the mean silhouette width.
+constexpr qsizetype kSilhouetteRow = 3;
 constexpr double kNaturalPlotHeight = 240;
 constexpr double kLeastPlotHeight = 120;
 constexpr double kDotRadius = 3;
@@ -56,12 +56,34 @@ QString HomogeneityPicture::axisName() const {
              : QStringLiteral("homogeneity, %1; lower is better").arg(coefficient);
 }
 
-std::vector<std::array<QString, 3>> HomogeneityPicture::tableTexts() const {
+bool HomogeneityPicture::showsSilhouettes() const {
+  return std::any_of(data_.meanSilhouettes.begin(), data_.meanSilhouettes.end(),
+                     [](const auto& mean) { return mean.has_value(); });
+}
+
+QStringList HomogeneityPicture::rowCaptions() const {
+  QStringList captions = {QStringLiteral("clusters"), QStringLiteral("lowest"),
+                          QStringLiteral("reached best")};
+  if (showsSilhouettes()) captions.append(QStringLiteral("mean silhouette"));
+  return captions;
+}
+
+std::optional<std::size_t> HomogeneityPicture::widestColumn() const {
+  std::optional<std::size_t> widest;
+  for (std::size_t c = 0; c < data_.meanSilhouettes.size(); ++c) {
+    const auto& mean = data_.meanSilhouettes[c];
+    if (mean && (!widest || *mean > *data_.meanSilhouettes[*widest])) widest = c;
+  }
+  return widest;
+}
+
+std::vector<QStringList> HomogeneityPicture::tableTexts() const {
   const bool mixed = std::any_of(data_.homogeneities.begin(), data_.homogeneities.end(),
                                  [](const auto& c) { return c.countsPartitions; }) &&
                      std::any_of(data_.homogeneities.begin(), data_.homogeneities.end(),
                                  [](const auto& c) { return !c.countsPartitions; });
-  std::vector<std::array<QString, 3>> texts;
+  const bool silhouettes = showsSilhouettes();
+  std::vector<QStringList> texts;
   for (const CountHomogeneities& count : data_.homogeneities) {
     QString reached =
         count.lowest
@@ -72,6 +94,10 @@ std::vector<std::array<QString, 3>> HomogeneityPicture::tableTexts() const {
         {QString::number(count.clusterCount),
          count.lowest ? QString::number(*count.lowest, 'f', 3) : QStringLiteral("missing"),
          reached});
+    if (!silhouettes) continue;
+    const std::size_t c = texts.size() - 1;
+    const auto& mean = c < data_.meanSilhouettes.size() ? data_.meanSilhouettes[c] : std::nullopt;
+    texts.back().append(mean ? QString::number(*mean, 'f', 3) : QStringLiteral("-"));
   }
   return texts;
 }
@@ -82,17 +108,26 @@ QString HomogeneityPicture::footnote() const {
       std::any_of(counts.begin(), counts.end(), [](const auto& c) { return c.countsPartitions; });
   const bool allPartitions =
       std::all_of(counts.begin(), counts.end(), [](const auto& c) { return c.countsPartitions; });
+  QString text;
   if (allPartitions) {
-    return QStringLiteral(
+    text = QStringLiteral(
         "reached best: the repetitions that ended in the best partition "
         "(solutions.csv)");
-  }
-  if (anyPartitions) {
-    return QStringLiteral(
+  } else if (anyPartitions) {
+    text = QStringLiteral(
         "reached best: the repetitions that ended in the best partition "
         "(solutions.csv); * the repetitions with the lowest printed value");
+  } else {
+    text = QStringLiteral("reached best: the repetitions whose printed homogeneity is the lowest");
   }
-  return QStringLiteral("reached best: the repetitions whose printed homogeneity is the lowest");
+  return text;
+}
+
+QString HomogeneityPicture::silhouetteNote() const {
+  if (!showsSilhouettes()) return {};
+  return QStringLiteral(
+      "mean silhouette: of the best partition's cases (cluster_counts.csv); higher is better, "
+      "the highest in bold");
 }
 
 HomogeneityPicture::Layout HomogeneityPicture::layout(const QFont& font, const QRectF& area) const {
@@ -116,12 +151,14 @@ HomogeneityPicture::Layout HomogeneityPicture::layout(const QFont& font, const Q
   for (const double tick : layout.ticks.values) {
     left = std::max(left, textWidth(font, tickText(tick, layout.ticks.decimals)));
   }
-  for (const QString& caption : kRowCaptions) left = std::max(left, textWidth(font, caption));
+  for (const QString& caption : rowCaptions()) left = std::max(left, textWidth(font, caption));
   left += kGap;
 
+  // The highest mean silhouette is set in bold.
+  const QFont columnFont = showsSilhouettes() ? boldOf(font) : font;
   double column = kLeastColumnWidth;
   for (const auto& texts : tableTexts()) {
-    for (const QString& text : texts) column = std::max(column, textWidth(font, text) + 14);
+    for (const QString& text : texts) column = std::max(column, textWidth(columnFont, text) + 14);
   }
   const auto counts = static_cast<double>(std::max<std::size_t>(1, data_.homogeneities.size()));
   layout.columnWidth = std::max(column, (area.width() - left) / counts);
@@ -129,8 +166,9 @@ HomogeneityPicture::Layout HomogeneityPicture::layout(const QFont& font, const Q
   layout.axisNameTop = area.top() + kTitleHeight;
   // Half a line more, as the top tick's label stands half above the plot.
   const double plotTop = layout.axisNameTop + layout.rowHeight * 1.9;
-  layout.footnoteTop = area.bottom() - layout.rowHeight;
-  layout.tableTop = layout.footnoteTop - 3 * layout.rowHeight - kGap / 2;
+  layout.footnoteTop = area.bottom() - layout.rowHeight * static_cast<double>(footnoteLines());
+  layout.tableTop =
+      layout.footnoteTop - static_cast<double>(rowCaptions().size()) * layout.rowHeight - kGap / 2;
   const double plotBottom = std::max(plotTop + kLeastPlotHeight, layout.tableTop - kGap / 2);
   layout.plot =
       QRectF(area.left() + left, plotTop, layout.columnWidth * counts, plotBottom - plotTop);
@@ -144,15 +182,18 @@ QSize HomogeneityPicture::naturalSize(const QFont& font) const {
   width = std::max(width, textWidth(boldOf(font), title()));
   width = std::max(width, textWidth(font, axisName()) + 240);  // and the legend
   width = std::max(width, textWidth(font, footnote()));
-  const double height =
-      kTitleHeight + rowHeight * 1.9 + kNaturalPlotHeight + kGap + 3 * rowHeight + rowHeight;
+  width = std::max(width, textWidth(font, silhouetteNote()));
+  const double height = kTitleHeight + rowHeight * 1.9 + kNaturalPlotHeight + kGap +
+                        static_cast<double>(rowCaptions().size() + footnoteLines()) * rowHeight;
   return {static_cast<int>(std::ceil(width + 2 * kMargin)),
           static_cast<int>(std::ceil(height + 2 * kMargin))};
 }
 
 QSize HomogeneityPicture::leastSize(const QFont& font) const {
   const QSize natural = naturalSize(font);
-  return {natural.width(), std::min(natural.height(), 300)};
+  // The mean silhouettes add a row to the table and a line to the notes.
+  const double added = showsSilhouettes() ? 2 * lineHeight(font) * 1.3 : 0;
+  return {natural.width(), std::min(natural.height(), 300 + static_cast<int>(std::ceil(added)))};
 }
 
 void HomogeneityPicture::drawContent(QPainter& painter, const QRectF& area) const {
@@ -254,23 +295,31 @@ void HomogeneityPicture::drawContent(QPainter& painter, const QRectF& area) cons
   // The table under the axis: its captions under the ticks, one column per
   // cluster count.
   const auto texts = tableTexts();
+  const QStringList captions = rowCaptions();
+  const auto widest = widestColumn();
   painter.setBrush(Qt::NoBrush);
-  for (std::size_t row = 0; row < kRowCaptions.size(); ++row) {
+  for (qsizetype row = 0; row < captions.size(); ++row) {
     const double y = layout.tableTop + static_cast<double>(row) * rowHeight;
     painter.setPen(kNoteInk);
     painter.drawText(QRectF(area.left(), y, plot.left() - area.left() - kGap / 2, rowHeight),
-                     Qt::AlignRight | Qt::AlignVCenter, kRowCaptions[row]);
+                     Qt::AlignRight | Qt::AlignVCenter, captions[row]);
     for (std::size_t c = 0; c < columns; ++c) {
       const bool chosen =
           data_.solution && data_.solution->clusterCount() == data_.homogeneities[c].clusterCount;
       painter.setPen(chosen ? kChosenColour : kInk);
+      painter.setFont(row == kSilhouetteRow && widest == c ? boldOf(font) : font);
       painter.drawText(QRectF(xOf(c) - layout.columnWidth / 2, y, layout.columnWidth, rowHeight),
                        Qt::AlignCenter, texts[c][row]);
     }
   }
+  painter.setFont(font);
   painter.setPen(kNoteInk);
   painter.drawText(QRectF(area.left(), layout.footnoteTop, area.width(), rowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, footnote());
+  if (showsSilhouettes()) {
+    painter.drawText(QRectF(area.left(), layout.footnoteTop + rowHeight, area.width(), rowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, silhouetteNote());
+  }
 }
 
 }  // namespace ludrak

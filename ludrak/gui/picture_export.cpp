@@ -10,6 +10,7 @@
 #include "gui/picture_files.h"
 #include "gui/profiles_picture.h"
 #include "gui/results_data.h"
+#include "gui/silhouette_picture.h"
 #include "params/results_folder.h"
 
 namespace ludrak {
@@ -85,20 +86,22 @@ std::optional<ClusteringResults> readResultsForExport(const QString& folder, QTe
   return std::move(reading.results);
 }
 
-int exportPictures(const QString& folder, const ClusteringResults& results, QTextStream& out,
-                   QTextStream& err) {
+int exportPictures(const QString& folder, const ClusteringResults& results, ItemOrder itemOrder,
+                   QTextStream& out, QTextStream& err) {
   const ParameterFolder files = folderOf(folder);
   for (const std::string& note : results.notes()) {
     err << "ludrak: " << QString::fromStdString(note) << ".\n";
   }
   ResultsData data =
       resultsDataOf(results, variableLabelsOf(files.readParameterFile(kTessamFileName).text));
+  data.itemOrder = itemOrder;
   PictureWriter writer(folder, out, err);
   if (!writer.write(HomogeneityPicture(data), QStringLiteral("homogeneity"))) return 1;
 
   const ProfilesPicture profiles(data);
   const CasesPicture cases(data);
   const ComparePicture compare(data);
+  const SilhouettePicture silhouette(data);
   const std::vector<int> counts = results.clusterCounts();
   bool comparedAny = counts.size() < 2;
   for (std::size_t c = 0; c < counts.size(); ++c) {
@@ -118,6 +121,12 @@ int exportPictures(const QString& folder, const ClusteringResults& results, QTex
       err << "ludrak: the best solution of " << counts[c]
           << " clusters is not reported in korveld.out (with abridged output only a new "
              "lowest homogeneity of the run is); its profiles and cases are not drawn.\n";
+    }
+    showSilhouettes(data, results, counts[c]);
+    if (data.silhouettes) {
+      const QString name =
+          QStringLiteral("silhouette-") + solutionName(counts[c], data.silhouettes->repetition);
+      if (!writer.write(silhouette, name)) return 1;
     }
     if (c + 1 == counts.size()) continue;
     const auto rows = results.knownBest(counts[c]);

@@ -1,6 +1,7 @@
-// Laying out the heat map from its labels and headings, then drawing its
-// headings, cells, the spread of each item when ordered by it, and the
-// legend; the same layout finds the cell under the mouse.
+// Laying out the heat map from its labels and headings, in panels side by
+// side where the items are many, then drawing each panel's headings, cells
+// and the spread of each item when ordered by it, the legend and the items
+// left out; the same layout finds the cell under the mouse.
 #include "gui/profiles_picture.h"
 
 #include <QFontMetricsF>
@@ -12,6 +13,7 @@
 
 #include "gui/picture_painting.h"
 #include "gui/results_data.h"
+#include "params/panel_arrangement.h"
 
 namespace ludrak {
 
@@ -23,6 +25,7 @@ constexpr double kNaturalRow = 18;
 constexpr double kLeastReadableRow = 11;
 constexpr double kLegendWidth = 80;
 constexpr double kGap = 10;
+constexpr double kPanelGap = 24;
 
 // The variables of a solution: those of its non-empty clusters.
 std::size_t variableCount(const ReportedSolution& solution) {
@@ -66,13 +69,34 @@ std::array<QString, 3> headingOf(const ReportedSolution& solution, std::size_t k
 
 struct ProfilesPicture::Layout {
   double labelWidth = 0;
-  double left = 0;  // of the first column of cells
-  double top = 0;   // of the first row of cells
+  double areaLeft = 0;
+  double top = 0;  // of the first row of cells
   double headingHeight = 0;
   double cellWidth = 0;
   double rowHeight = 0;
   double spreadWidth = 0;  // 0 unless ordered by separation
+  int clusters = 1;
+  PanelArrangement arrangement;
+  std::vector<std::size_t> items;  // those shown, panel by panel, from the top
+  std::vector<std::size_t> leftOut;
   QFont cellFont;
+
+  double panelWidth() const {
+    return labelWidth + kGap + cellWidth * static_cast<double>(clusters) + spreadWidth;
+  }
+  double panelLeft(std::size_t panel) const {
+    return areaLeft + static_cast<double>(panel) * (panelWidth() + kPanelGap);
+  }
+  // Of the first column of cells of a panel.
+  double cellsLeft(std::size_t panel) const { return panelLeft(panel) + labelWidth + kGap; }
+  double legendLeft() const { return panelLeft(arrangement.panels - 1) + panelWidth() + 16; }
+  // The panel and row of the i-th item shown.
+  std::size_t panelOf(std::size_t i) const {
+    return i / std::max<std::size_t>(1, arrangement.rowsPerPanel);
+  }
+  std::size_t rowOf(std::size_t i) const {
+    return i % std::max<std::size_t>(1, arrangement.rowsPerPanel);
+  }
 };
 
 bool ProfilesPicture::isEmpty() const { return !data_.solution.has_value(); }
@@ -82,7 +106,13 @@ QString ProfilesPicture::title() const {
          (data_.solution ? solutionTitle(*data_.solution) : QString());
 }
 
-QString ProfilesPicture::subtitle() const {
+QString ProfilesPicture::subtitle(const Layout& layout) const {
+  if (!layout.leftOut.empty()) {
+    return QStringLiteral(
+               "the %1 items that separate the clusters most: the spread of their percentages "
+               "(highest minus lowest), largest first")
+        .arg(layout.items.size());
+  }
   return data_.itemOrder == ItemOrder::Separation
              ? QStringLiteral(
                    "items by separation: the spread of their percentages (highest "
@@ -97,38 +127,60 @@ std::vector<std::size_t> ProfilesPicture::itemRows() const {
   return itemsInOrder(*data_.solution, variableCount(*data_.solution), data_.itemOrder);
 }
 
+// The item rows are set in panels by their natural sizes, whatever the area:
+// the screen and the files then show the same panels.
 ProfilesPicture::Layout ProfilesPicture::layout(const QFont& font, const QRectF& area) const {
   const ReportedSolution& solution = *data_.solution;
   const std::size_t variables = variableCount(solution);
   const double line = lineHeight(font);
   Layout layout;
+  layout.areaLeft = area.left();
   for (std::size_t j = 0; j < variables; ++j) {
     layout.labelWidth =
         std::max(layout.labelWidth, textWidth(font, variableLabel(data_.variableLabels, j)));
   }
-  layout.left = area.left() + layout.labelWidth + kGap;
   layout.headingHeight = line;
-  layout.top = area.top() + kTitleHeight + line * 1.6 + 3 * layout.headingHeight;
   if (data_.itemOrder == ItemOrder::Separation) {
     layout.spreadWidth = textWidth(font, QStringLiteral("spread")) + 12;
   }
-
   double naturalCell = 46;
   for (std::size_t k = 0; k < solution.clusters.size(); ++k) {
     for (const QString& text : headingOf(solution, k)) {
       naturalCell = std::max(naturalCell, textWidth(font, text) + 8);
     }
   }
-  const int clusters = std::max(1, solution.clusterCount());
+  layout.clusters = std::max(1, solution.clusterCount());
+  const double aboveRows = kTitleHeight + line * 1.6 + 3 * layout.headingHeight;
+
+  layout.cellWidth = naturalCell;
+  const PanelMeasures measures{layout.panelWidth(), kPanelGap,
+                               kLegendWidth,        textWidth(boldOf(font), title()),
+                               aboveRows + 4,       kNaturalRow};
+  layout.arrangement = arrangePanels(variables, measures);
+  layout.items = itemRows();
+  if (layout.arrangement.shownRows < variables) {
+    // The most separating items first, the rest named under the panels.
+    layout.items = itemsInOrder(solution, variables, ItemOrder::Separation);
+    layout.leftOut.assign(
+        layout.items.begin() + static_cast<std::ptrdiff_t>(layout.arrangement.shownRows),
+        layout.items.end());
+    layout.items.resize(layout.arrangement.shownRows);
+  }
+  layout.top = area.top() + aboveRows;
+
+  const auto panels = static_cast<double>(layout.arrangement.panels);
+  const auto rows = static_cast<double>(std::max<std::size_t>(1, layout.arrangement.rowsPerPanel));
   if (area.width() <= 0) {
-    layout.cellWidth = naturalCell;
     layout.rowHeight = kNaturalRow;
   } else {
-    const double room = area.right() - layout.left - layout.spreadWidth - kLegendWidth;
-    layout.cellWidth = std::clamp(room / clusters, 26.0, std::max(naturalCell, 90.0));
-    layout.rowHeight = std::clamp(
-        (area.bottom() - layout.top - 4) / static_cast<double>(std::max<std::size_t>(1, variables)),
-        6.0, kNaturalRow);
+    const double besideCells =
+        panels * (layout.labelWidth + kGap + layout.spreadWidth) + (panels - 1) * kPanelGap;
+    const double room = area.right() - area.left() - besideCells - kLegendWidth;
+    layout.cellWidth =
+        std::clamp(room / (panels * layout.clusters), 26.0, std::max(naturalCell, 90.0));
+    const double noteHeight = layout.leftOut.empty() ? 0 : line * 1.4;
+    layout.rowHeight =
+        std::clamp((area.bottom() - layout.top - 4 - noteHeight) / rows, 6.0, kNaturalRow);
   }
   // Labels and numbers in a font that fits the rows, never larger than the
   // picture's own.
@@ -139,15 +191,26 @@ ProfilesPicture::Layout ProfilesPicture::layout(const QFont& font, const QRectF&
   return layout;
 }
 
+QString ProfilesPicture::leftOutLine(const Layout& layout) const {
+  if (layout.leftOut.empty()) return {};
+  QStringList labels;
+  for (const std::size_t j : layout.leftOut) labels.append(variableLabel(data_.variableLabels, j));
+  return QStringLiteral("%1 of %2 items left out, those that separate the clusters least: %3")
+      .arg(layout.leftOut.size())
+      .arg(layout.leftOut.size() + layout.items.size())
+      .arg(labels.join(QStringLiteral(", ")));
+}
+
 QSize ProfilesPicture::naturalSize(const QFont& font) const {
   if (!data_.solution) return {480, 320};
   const Layout natural = layout(font, QRectF());
-  const std::size_t variables = variableCount(*data_.solution);
-  const double width = natural.left + natural.cellWidth * data_.solution->clusterCount() +
-                       natural.spreadWidth + kLegendWidth;
-  const double height = natural.top + kNaturalRow * static_cast<double>(variables) + 4;
+  // The legend's 16 before it stand within its width.
+  const double width = natural.legendLeft() - 16 + kLegendWidth;
+  double height =
+      natural.top + kNaturalRow * static_cast<double>(natural.arrangement.rowsPerPanel) + 4;
+  if (!natural.leftOut.empty()) height += lineHeight(font) * 1.4;
   const double titled =
-      std::max({width, textWidth(boldOf(font), title()), textWidth(font, subtitle())});
+      std::max({width, textWidth(boldOf(font), title()), textWidth(font, subtitle(natural))});
   return {std::max(480, static_cast<int>(std::ceil(titled + 2 * kMargin))),
           std::max(240, static_cast<int>(std::ceil(height + 2 * kMargin)))};
 }
@@ -155,10 +218,15 @@ QSize ProfilesPicture::naturalSize(const QFont& font) const {
 QSize ProfilesPicture::leastSize(const QFont& font) const {
   if (!data_.solution) return {320, 200};
   const Layout natural = layout(font, QRectF());
-  // Rows just high enough for their numbers.
-  const double height =
-      natural.top + kLeastReadableRow * static_cast<double>(variableCount(*data_.solution));
-  return {std::min(naturalSize(font).width(), 560),
+  // Rows just high enough for their numbers, cells just wide enough.
+  double height =
+      natural.top + kLeastReadableRow * static_cast<double>(natural.arrangement.rowsPerPanel);
+  if (!natural.leftOut.empty()) height += lineHeight(font) * 1.4;
+  const auto panels = static_cast<double>(natural.arrangement.panels);
+  const double cells =
+      panels * (natural.labelWidth + kGap + natural.spreadWidth + 26.0 * natural.clusters) +
+      (panels - 1) * kPanelGap + kLegendWidth + 2 * kMargin;
+  return {std::min(naturalSize(font).width(), std::max(560, static_cast<int>(std::ceil(cells)))),
           std::max(200, static_cast<int>(std::ceil(height + 2 * kMargin)))};
 }
 
@@ -166,46 +234,50 @@ void ProfilesPicture::drawContent(QPainter& painter, const QRectF& area) const {
   const ReportedSolution& solution = *data_.solution;
   const QFont font = painter.font();
   const Layout layout = this->layout(font, area);
-  const std::vector<std::size_t> rows = itemRows();
   const auto clusters = static_cast<std::size_t>(solution.clusterCount());
   const double line = lineHeight(font);
 
   drawTitle(painter, area, title());
   painter.setPen(kNoteInk);
   painter.drawText(QRectF(area.left(), area.top() + kTitleHeight, area.width(), line * 1.2),
-                   Qt::AlignLeft | Qt::AlignVCenter, subtitle());
+                   Qt::AlignLeft | Qt::AlignVCenter, subtitle(layout));
 
-  // Cluster headings: the number, its cases and their share.
-  for (std::size_t k = 0; k < clusters; ++k) {
-    const auto heading = headingOf(solution, k);
-    for (std::size_t l = 0; l < heading.size(); ++l) {
-      const QRectF box(layout.left + static_cast<double>(k) * layout.cellWidth,
-                       layout.top - static_cast<double>(3 - l) * layout.headingHeight,
-                       layout.cellWidth, layout.headingHeight);
-      painter.setPen(l == 0 ? kInk : kNoteInk);
-      painter.drawText(box, Qt::AlignCenter, heading[l]);
+  // Each panel's cluster headings: the number, its cases and their share.
+  const std::size_t panels = layout.items.empty() ? 1 : layout.panelOf(layout.items.size() - 1) + 1;
+  for (std::size_t panel = 0; panel < panels; ++panel) {
+    for (std::size_t k = 0; k < clusters; ++k) {
+      const auto heading = headingOf(solution, k);
+      for (std::size_t l = 0; l < heading.size(); ++l) {
+        const QRectF box(layout.cellsLeft(panel) + static_cast<double>(k) * layout.cellWidth,
+                         layout.top - static_cast<double>(3 - l) * layout.headingHeight,
+                         layout.cellWidth, layout.headingHeight);
+        painter.setPen(l == 0 ? kInk : kNoteInk);
+        painter.drawText(box, Qt::AlignCenter, heading[l]);
+      }
     }
-  }
-  const double spreadLeft = layout.left + static_cast<double>(clusters) * layout.cellWidth;
-  if (layout.spreadWidth > 0) {
-    painter.setPen(kNoteInk);
-    painter.drawText(QRectF(spreadLeft, layout.top - layout.headingHeight, layout.spreadWidth,
-                            layout.headingHeight),
-                     Qt::AlignCenter, QStringLiteral("spread"));
+    if (layout.spreadWidth > 0) {
+      painter.setPen(kNoteInk);
+      painter.drawText(
+          QRectF(layout.cellsLeft(panel) + static_cast<double>(clusters) * layout.cellWidth,
+                 layout.top - layout.headingHeight, layout.spreadWidth, layout.headingHeight),
+          Qt::AlignCenter, QStringLiteral("spread"));
+    }
   }
 
   const bool numbersFit = layout.rowHeight >= kLeastReadableRow && layout.cellWidth >= 26;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::size_t j = rows[r];
-    const double y = layout.top + static_cast<double>(r) * layout.rowHeight;
+  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+    const std::size_t j = layout.items[i];
+    const std::size_t panel = layout.panelOf(i);
+    const double left = layout.cellsLeft(panel);
+    const double y = layout.top + static_cast<double>(layout.rowOf(i)) * layout.rowHeight;
     painter.setFont(layout.cellFont);
     painter.setPen(kInk);
-    painter.drawText(QRectF(area.left(), y, layout.labelWidth, layout.rowHeight),
+    painter.drawText(QRectF(layout.panelLeft(panel), y, layout.labelWidth, layout.rowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, variableLabel(data_.variableLabels, j));
     for (std::size_t k = 0; k < clusters; ++k) {
       const ReportedCluster& cluster = solution.clusters[k];
-      const QRectF cell(layout.left + static_cast<double>(k) * layout.cellWidth, y,
-                        layout.cellWidth, layout.rowHeight);
+      const QRectF cell(left + static_cast<double>(k) * layout.cellWidth, y, layout.cellWidth,
+                        layout.rowHeight);
       const auto value = j < cluster.percentages.size() ? cluster.percentages[j] : std::nullopt;
       if (!value) {
         drawMissing(painter, cell);
@@ -220,19 +292,28 @@ void ProfilesPicture::drawContent(QPainter& painter, const QRectF& area) const {
     if (layout.spreadWidth > 0 && numbersFit) {
       const auto spread = percentageSpread(solution, j);
       painter.setPen(kNoteInk);
-      painter.drawText(QRectF(spreadLeft, y, layout.spreadWidth, layout.rowHeight), Qt::AlignCenter,
-                       spread ? QString::number(*spread) : QStringLiteral("-"));
+      painter.drawText(QRectF(left + static_cast<double>(clusters) * layout.cellWidth, y,
+                              layout.spreadWidth, layout.rowHeight),
+                       Qt::AlignCenter, spread ? QString::number(*spread) : QStringLiteral("-"));
     }
   }
   painter.setFont(font);
   painter.setPen(kGrid);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(layout.left, layout.top, static_cast<double>(clusters) * layout.cellWidth,
-                          static_cast<double>(rows.size()) * layout.rowHeight));
+  for (std::size_t panel = 0; panel < panels; ++panel) {
+    const std::size_t rows =
+        std::min(layout.arrangement.rowsPerPanel,
+                 layout.items.size() - panel * layout.arrangement.rowsPerPanel);
+    painter.drawRect(QRectF(layout.cellsLeft(panel), layout.top,
+                            static_cast<double>(clusters) * layout.cellWidth,
+                            static_cast<double>(rows) * layout.rowHeight));
+  }
 
   // Legend: 0 to 100 percent, and the missing mark.
-  const double legendLeft = spreadLeft + layout.spreadWidth + 16;
-  const double legendHeight = std::min(120.0, static_cast<double>(rows.size()) * layout.rowHeight);
+  const double legendLeft = layout.legendLeft();
+  const double legendHeight = std::min(
+      120.0, static_cast<double>(std::max<std::size_t>(1, layout.arrangement.rowsPerPanel)) *
+                 layout.rowHeight);
   QLinearGradient gradient(0, layout.top + legendHeight, 0, layout.top);
   gradient.setColorAt(0, kLowColour);
   gradient.setColorAt(1, kHighColour);
@@ -250,6 +331,16 @@ void ProfilesPicture::drawContent(QPainter& painter, const QRectF& area) const {
   painter.drawRect(missing);
   painter.drawText(QRectF(legendLeft + 15, missing.center().y() - line / 2, 60, line),
                    Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("missing"));
+
+  // The items left out, as many of their names as the width takes.
+  if (!layout.leftOut.empty()) {
+    const double y =
+        layout.top + static_cast<double>(layout.arrangement.rowsPerPanel) * layout.rowHeight + 4;
+    painter.setPen(kChosenColour);
+    painter.drawText(
+        QRectF(area.left(), y, area.width(), line * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(font).elidedText(leftOutLine(layout), Qt::ElideRight, area.width()));
+  }
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> ProfilesPicture::cellAt(const QFont& font,
@@ -257,14 +348,16 @@ std::optional<std::pair<std::size_t, std::size_t>> ProfilesPicture::cellAt(const
                                                                            QPointF point) const {
   if (!data_.solution) return std::nullopt;
   const Layout layout = this->layout(font, innerOf(area));
-  const std::vector<std::size_t> rows = itemRows();
-  const double column = (point.x() - layout.left) / layout.cellWidth;
   const double row = (point.y() - layout.top) / layout.rowHeight;
-  if (column < 0 || row < 0 || column >= data_.solution->clusterCount() ||
-      row >= static_cast<double>(rows.size())) {
-    return std::nullopt;
+  if (row < 0 || row >= static_cast<double>(layout.arrangement.rowsPerPanel)) return std::nullopt;
+  for (std::size_t panel = 0; panel < layout.arrangement.panels; ++panel) {
+    const double column = (point.x() - layout.cellsLeft(panel)) / layout.cellWidth;
+    if (column < 0 || column >= layout.clusters) continue;
+    const std::size_t i = panel * layout.arrangement.rowsPerPanel + static_cast<std::size_t>(row);
+    if (i >= layout.items.size()) return std::nullopt;
+    return std::pair(static_cast<std::size_t>(column), layout.items[i]);
   }
-  return std::pair(static_cast<std::size_t>(column), rows[static_cast<std::size_t>(row)]);
+  return std::nullopt;
 }
 
 QString ProfilesPicture::toolTipAt(const QFont& font, const QRectF& area, QPointF point) const {

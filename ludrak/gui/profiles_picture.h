@@ -2,7 +2,10 @@
 // the shown solution as a heat map, the items in file order or with those
 // that separate the clusters most first, each cluster's cases and share of
 // all cases in its heading; a cell's tooltip tells what it stands for and,
-// where profiles.csv has it, how many of the cluster's cases answered.
+// where profiles.csv has it, how many of the cluster's cases answered. Many
+// items are set in panels side by side, the shape of a landscape page, each
+// with the clusters' headings; items beyond what a page holds are left out,
+// the least separating ones, and named under the panels.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +27,8 @@ class ProfilesPicture : public Picture {
   QSize leastSize(const QFont& font) const override;
   QString toolTipAt(const QFont& font, const QRectF& area, QPointF point) const override;
 
-  // The items (from 0) from top to bottom.
+  // The items (from 0) in the order asked, from top to bottom and panel by
+  // panel where all are shown.
   std::vector<std::size_t> itemRows() const;
 
  protected:
@@ -33,7 +37,9 @@ class ProfilesPicture : public Picture {
  private:
   struct Layout;
   Layout layout(const QFont& font, const QRectF& area) const;
-  QString subtitle() const;
+  QString subtitle(const Layout& layout) const;
+  // The line under the panels naming the items left out; empty when none is.
+  QString leftOutLine(const Layout& layout) const;
   // The cluster (from 0) and item (from 0) of the cell at a point.
   std::optional<std::pair<std::size_t, std::size_t>> cellAt(const QFont& font, const QRectF& area,
                                                             QPointF point) const;

@@ -9,6 +9,7 @@
 #include "gui/compare_picture.h"
 #include "gui/homogeneity_picture.h"
 #include "gui/profiles_picture.h"
+#include "gui/silhouette_picture.h"
 
 namespace ludrak {
 
@@ -18,6 +19,7 @@ std::unique_ptr<Picture> makePicture(ReportPicture::Kind kind, const ResultsData
     case ReportPicture::Kind::Profiles: return std::make_unique<ProfilesPicture>(data);
     case ReportPicture::Kind::Cases: return std::make_unique<CasesPicture>(data);
     case ReportPicture::Kind::Compare: return std::make_unique<ComparePicture>(data);
+    case ReportPicture::Kind::Silhouette: return std::make_unique<SilhouettePicture>(data);
   }
   return nullptr;
 }

@@ -15,7 +15,7 @@ namespace ludrak {
 class ReportPicture : public QWidget {
   Q_OBJECT
  public:
-  enum class Kind { Homogeneity, Profiles, Cases, Compare };
+  enum class Kind { Homogeneity, Profiles, Cases, Compare, Silhouette };
 
   ReportPicture(Kind kind, const ResultsData& data, QWidget* parent = nullptr);
   ~ReportPicture() override;

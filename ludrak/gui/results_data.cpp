@@ -45,6 +45,9 @@ QStringList variableLabelsOf(const std::optional<std::string>& tessamFile) {
 ResultsData resultsDataOf(const ClusteringResults& results, QStringList labels) {
   ResultsData data;
   data.homogeneities = results.homogeneities();
+  for (const CountHomogeneities& count : data.homogeneities) {
+    data.meanSilhouettes.push_back(results.meanSilhouette(count.clusterCount));
+  }
   data.repetitions = results.report().repetitions;
   data.distance = results.report().distance;
   data.variableLabels = std::move(labels);
@@ -76,6 +79,33 @@ void showSolution(ResultsData& data, const ClusteringResults& results,
     }
     data.answered.push_back(std::move(cells));
   }
+}
+
+void showSilhouettes(ResultsData& data, const ClusteringResults& results, int clusterCount) {
+  data.silhouettes.reset();
+  const CountSilhouettes* count = results.silhouettes(clusterCount);
+  if (!count) {
+    data.noSilhouettes =
+        QStringLiteral(
+            "No silhouette widths of %1 clusters: run korveld again with silhouettes.csv in the "
+            "folder (the Run window creates it).")
+            .arg(clusterCount);
+    return;
+  }
+  auto summary = summariseSilhouettes(*count);
+  if (!summary) {
+    data.noSilhouettes =
+        QStringLiteral(
+            "The best solution of %1 clusters has no second cluster with cases: no "
+            "silhouette widths.")
+            .arg(clusterCount);
+    return;
+  }
+  const auto& counts = results.homogeneities();
+  const auto at = std::find_if(counts.begin(), counts.end(),
+                               [&](const auto& c) { return c.clusterCount == clusterCount; });
+  data.silhouettes = SilhouetteView{
+      clusterCount, at == counts.end() ? std::nullopt : at->bestRepetition, std::move(*summary)};
 }
 
 QString knownSolutionTitle(const KnownSolution& solution) {

@@ -18,6 +18,7 @@
 #include "params/clustering_results.h"
 #include "params/homogeneity_summary.h"
 #include "params/item_order.h"
+#include "params/silhouette_summary.h"
 
 namespace ludrak {
 
@@ -26,6 +27,13 @@ struct AnsweredCell {
   int cases = 0;
   int casesAnswered = 0;
   std::optional<double> percentCode1;
+};
+
+// The silhouette widths of the best solution of a cluster count.
+struct SilhouetteView {
+  int clusterCount = 0;
+  std::optional<int> repetition;  // the best of its count
+  SilhouetteSummary summary;
 };
 
 // Two solutions side by side: the clusters of the first are the rows.
@@ -39,6 +47,9 @@ struct Comparison {
 
 struct ResultsData {
   std::vector<CountHomogeneities> homogeneities;
+  // The mean silhouette width of each count's best solution, one per entry
+  // of homogeneities (cluster_counts.csv); all empty without the table.
+  std::vector<std::optional<double>> meanSilhouettes;
   std::optional<int> repetitions;  // NMAX
   std::optional<int> distance;     // IDIST
 
@@ -56,6 +67,9 @@ struct ResultsData {
 
   std::optional<Comparison> comparison;
   QString noComparison;  // why there is none: what to run
+
+  std::optional<SilhouetteView> silhouettes;
+  QString noSilhouettes;  // why there are none
 };
 
 // A short title of a reported solution: "3 clusters, NR 8, homogeneity 28.815".
@@ -75,6 +89,10 @@ ResultsData resultsDataOf(const ClusteringResults& results, QStringList labels);
 // Shows a reported solution (or none) in the profiles and cases.
 void showSolution(ResultsData& data, const ClusteringResults& results,
                   std::optional<std::size_t> reported);
+
+// Shows the silhouette widths of the best solution of a cluster count, or
+// says why there are none.
+void showSilhouettes(ResultsData& data, const ClusteringResults& results, int clusterCount);
 
 // A known solution as the Compare tab lists it: "best of 3 clusters (NR 8)",
 // "3 clusters, NR 2".

@@ -90,11 +90,12 @@ ResultsWindow::ResultsWindow(ParameterFolder folder, QWidget* parent)
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("Pictures"));
-  const std::array<std::pair<ReportPicture::Kind, QString>, 4> kinds = {{
+  const std::array<std::pair<ReportPicture::Kind, QString>, kPictureKinds> kinds = {{
       {ReportPicture::Kind::Homogeneity, QStringLiteral("Homogeneity")},
       {ReportPicture::Kind::Profiles, QStringLiteral("Profiles")},
       {ReportPicture::Kind::Cases, QStringLiteral("Cases")},
       {ReportPicture::Kind::Compare, QStringLiteral("Compare")},
+      {ReportPicture::Kind::Silhouette, QStringLiteral("Silhouette")},
   }};
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     pictures_[i] = new ReportPicture(kinds[i].first, data_);
@@ -274,6 +275,12 @@ void ResultsWindow::chooseSolution(int index) {
   showSolution(
       data_, *results_,
       index >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(index)) : std::nullopt);
+  // The Silhouette tab shows the best solution of the shown cluster count.
+  if (data_.solution) {
+    showSilhouettes(data_, *results_, data_.solution->clusterCount());
+  } else {
+    data_.silhouettes.reset();
+  }
   // The Compare tab starts at the shown cluster count and the next one.
   if (data_.solution) {
     const auto [rows, columns] = defaultComparison(*results_, data_.solution->clusterCount());
@@ -326,6 +333,11 @@ QString ResultsWindow::exportBaseName() const {
       if (!data_.solution) return stem;
       return stem + QLatin1Char('-') +
              solutionName(data_.solution->clusterCount(), data_.solution->repetition);
+    }
+    case ReportPicture::Kind::Silhouette: {
+      if (!data_.silhouettes) return QStringLiteral("silhouette");
+      return QStringLiteral("silhouette-") +
+             solutionName(data_.silhouettes->clusterCount, data_.silhouettes->repetition);
     }
     case ReportPicture::Kind::Compare: {
       const int rows = compareRows_->currentIndex();

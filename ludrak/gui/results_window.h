@@ -1,13 +1,14 @@
 // The Results window: reads the results of the working folder (korveld.out
 // with the labels of tessam.in, and memberships.csv, solutions.csv,
-// profiles.csv and patnums.txt where present) and shows four pictures: the
-// homogeneity of every repetition per number of clusters, the profiles of a
-// chosen reported solution as a heat map, its cases per cluster, and the
-// cross-table of two solutions, and the cases of each cluster by id
-// (Members). Save writes the memberships of the shown solution, Export the
-// shown picture as PNG and SVG (the members as CSV), into the working folder
-// under names the status line shows; no dialog opens. A missing or damaged
-// report shows its reason on the status line and empty pictures.
+// profiles.csv, silhouettes.csv, cluster_counts.csv and patnums.txt where
+// present) and shows five pictures: the homogeneity of every repetition per
+// number of clusters, the profiles of a chosen reported solution as a heat
+// map, its cases per cluster, the cross-table of two solutions, and the
+// silhouette widths of the best solution of the chosen cluster count, and
+// the cases of each cluster by id (Members). Save writes the memberships of
+// the shown solution, Export the shown picture as PNG and SVG (the members
+// as CSV), into the working folder under names the status line shows; no
+// dialog opens. A missing or damaged report shows its reason on the status line and empty pictures.
 #pragma once
 
 #include <QList>
@@ -95,7 +96,8 @@ class ResultsWindow : public QWidget {
   QPushButton* saveButton_;
   QPushButton* exportButton_;
   QTabWidget* tabs_;
-  std::array<ReportPicture*, 4> pictures_{};
+  static constexpr std::size_t kPictureKinds = 5;
+  std::array<ReportPicture*, kPictureKinds> pictures_{};
   MembersView* members_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "params/clustering_results.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "params/best_solution.h"
 
@@ -12,6 +13,7 @@ ClusteringResults::ClusteringResults(ResultsTables tables) : tables_(std::move(t
   checkTables();
   homogeneities_ =
       summariseHomogeneities(tables_.report, tables_.solutions ? &*tables_.solutions : nullptr);
+  checkSilhouetteTables();
   const BestSolutionEvidence evidence{tables_.report,
                                       tables_.solutions ? &*tables_.solutions : nullptr,
                                       tables_.memberships ? &*tables_.memberships : nullptr,
@@ -70,6 +72,75 @@ void ClusteringResults::checkTables() {
     tables_.notes.push_back(
         "solutions.csv does not belong to this korveld.out (other best repetitions); not used");
   }
+}
+
+// cluster_counts.csv belongs to the run when its counts, repetitions and
+// lowest values are those of the report; silhouettes.csv when its counts
+// and cases are, and its clusters those of memberships.csv where that has
+// the count.
+void ClusteringResults::checkSilhouetteTables() {
+  const std::vector<int> counts = clusterCounts();
+  const auto isCount = [&](int count) {
+    return std::binary_search(counts.begin(), counts.end(), count);
+  };
+  if (tables_.clusterCounts) {
+    const bool sameRun = std::all_of(
+        tables_.clusterCounts->rows.begin(), tables_.clusterCounts->rows.end(),
+        [&](const ClusterCountRow& row) {
+          const auto count =
+              std::find_if(homogeneities_.begin(), homogeneities_.end(),
+                           [&](const auto& c) { return c.clusterCount == row.clusterCount; });
+          if (count == homogeneities_.end()) return false;
+          if (tables_.report.repetitions && row.repetitions != *tables_.report.repetitions) {
+            return false;
+          }
+          // The report prints three decimals.
+          return !count->lowest || !row.lowestHomogeneity ||
+                 std::abs(*count->lowest - *row.lowestHomogeneity) < 0.0005;
+        });
+    if (!sameRun) {
+      tables_.clusterCounts.reset();
+      tables_.notes.push_back(
+          "cluster_counts.csv does not belong to this korveld.out (other cluster counts or "
+          "values); not used");
+    }
+  }
+  if (tables_.silhouettes) {
+    const bool sameRun = std::all_of(
+        tables_.silhouettes->counts.begin(), tables_.silhouettes->counts.end(),
+        [&](const CountSilhouettes& count) {
+          if (!isCount(count.clusterCount)) return false;
+          if (!count.cases.empty() && tables_.report.cases &&
+              count.cases.back().caseNumber > *tables_.report.cases) {
+            return false;
+          }
+          const CaseMemberships* members =
+              tables_.memberships ? tables_.memberships->ofClusterCount(count.clusterCount)
+                                  : nullptr;
+          return !members ||
+                 std::all_of(count.cases.begin(), count.cases.end(), [&](const auto& c) {
+                   const auto index = static_cast<std::size_t>(c.caseNumber - 1);
+                   return index < members->caseCount() &&
+                          members->clusterOfCase[index] == c.cluster;
+                 });
+        });
+    if (!sameRun) {
+      tables_.silhouettes.reset();
+      tables_.notes.push_back(
+          "silhouettes.csv does not belong to this korveld.out (other cluster counts, cases or "
+          "clusters); not used");
+    }
+  }
+}
+
+const CountSilhouettes* ClusteringResults::silhouettes(int clusterCount) const {
+  return tables_.silhouettes ? tables_.silhouettes->ofClusterCount(clusterCount) : nullptr;
+}
+
+std::optional<double> ClusteringResults::meanSilhouette(int clusterCount) const {
+  const ClusterCountRow* row =
+      tables_.clusterCounts ? tables_.clusterCounts->find(clusterCount) : nullptr;
+  return row ? row->meanSilhouette : std::nullopt;
 }
 
 std::optional<std::size_t> ClusteringResults::bestReported(int clusterCount) const {

@@ -14,10 +14,12 @@
 
 #include "params/case_members.h"
 #include "params/case_memberships.h"
+#include "params/cluster_counts_file.h"
 #include "params/clustering_report.h"
 #include "params/homogeneity_summary.h"
 #include "params/memberships_file.h"
 #include "params/profiles_file.h"
+#include "params/silhouettes_file.h"
 #include "params/solutions_file.h"
 
 namespace ludrak {
@@ -29,6 +31,8 @@ struct ResultsTables {
   std::optional<MembershipsTable> memberships;
   std::optional<SolutionsTable> solutions;
   std::optional<ProfilesTable> profiles;
+  std::optional<SilhouettesTable> silhouettes;
+  std::optional<ClusterCountsTable> clusterCounts;
   std::optional<std::vector<int>> patternOfCase;  // patnums.txt
   std::vector<std::string> notes;
 };
@@ -75,11 +79,19 @@ class ClusteringResults {
   // table's cases agree with the report's.
   const ProfileRow* profileCell(std::size_t reported, int cluster, int item) const;
 
+  // The silhouette widths of the best solution of a cluster count
+  // (silhouettes.csv); null where the table has none.
+  const CountSilhouettes* silhouettes(int clusterCount) const;
+  // The mean silhouette width of the best solution of a cluster count
+  // (cluster_counts.csv); empty where the table has none.
+  std::optional<double> meanSilhouette(int clusterCount) const;
+
   // The cluster counts of the homogeneity tables, ascending.
   std::vector<int> clusterCounts() const;
 
  private:
   void checkTables();
+  void checkSilhouetteTables();
   void findBestReported();
   void listKnownSolutions();
 

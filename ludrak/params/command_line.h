@@ -10,8 +10,9 @@ namespace ludrak {
 struct CommandLine {
   enum class Action { Window, Help, Version, ExportPictures, Mistake };
   Action action = Action::Window;
-  std::string folder;   // for ExportPictures; empty: the current folder
-  std::string mistake;  // for Mistake: the argument that does not fit
+  std::string folder;              // for ExportPictures; empty: the current folder
+  std::string mistake;             // for Mistake: the argument that does not fit
+  bool itemsBySeparation = false;  // for ExportPictures: the profiles' order
 };
 
 CommandLine readCommandLine(int argc, const char* const* argv);

@@ -15,6 +15,17 @@ std::string quoted(const std::string& field) {
   return "\"" + field.substr(0, kShownLength) + "...\"";
 }
 
+// A limit as the error line gives it: "-1", "0.5".
+std::string csvNumberText(double value) {
+  std::string text = std::to_string(value);
+  while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
+    const bool point = text.back() == '.';
+    text.pop_back();
+    if (point) break;
+  }
+  return text;
+}
+
 }  // namespace
 
 void CsvRows::fail(std::string reason) const { throw TableLayoutError{line_, std::move(reason)}; }
@@ -73,6 +84,20 @@ std::optional<int> wholeNumberField(const CsvRows& rows, const std::string& fiel
   if (!value || *value < lowest || *value > highest) {
     rows.fail(std::string(column) + " must be a whole number from " + std::to_string(lowest) +
               " to " + std::to_string(highest) + ", not " + quoted(field));
+  }
+  return value;
+}
+
+std::optional<double> decimalNumberField(const CsvRows& rows, const std::string& field,
+                                         std::string_view column, double lowest, double highest,
+                                         bool mayBeEmpty) {
+  if (field.empty() && mayBeEmpty) return std::nullopt;
+  const auto value = csvDecimalNumber(field);
+  if (!value || *value < lowest || *value > highest) {
+    std::string range = highest < 1e300
+                            ? "from " + csvNumberText(lowest) + " to " + csvNumberText(highest)
+                            : "of at least " + csvNumberText(lowest);
+    rows.fail(std::string(column) + " must be a number " + range + ", not " + quoted(field));
   }
   return value;
 }

@@ -83,4 +83,10 @@ std::optional<int> wholeNumberField(const CsvRows& rows, const std::string& fiel
                                     std::string_view column, int lowest, int highest,
                                     bool mayBeEmpty = false);
 
+// A decimal number of a field within [lowest, highest], or the failure
+// naming the column; an empty field is accepted only when mayBeEmpty.
+std::optional<double> decimalNumberField(const CsvRows& rows, const std::string& field,
+                                         std::string_view column, double lowest, double highest,
+                                         bool mayBeEmpty = false);
+
 }  // namespace ludrak

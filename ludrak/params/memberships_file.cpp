@@ -20,7 +20,7 @@ namespace {
 
 namespace layout = file_layouts::memberships_csv;
 // The newer layout's column of the cases' ids, right after "case".
-constexpr std::string_view kIdColumn = "id";
+constexpr std::string_view kIdColumn = layout::kIdColumn;
 // The ids come from a CSV file csvprep converted, itself at most 64 MiB; a
 // table holding more is damage, and is not kept in memory.
 constexpr std::size_t kMaxIdBytes = 64 * 1024 * 1024;

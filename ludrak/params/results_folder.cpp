@@ -58,6 +58,10 @@ ResultsReading readResultsFolder(const ParameterFolder& folder) {
       readTable<SolutionsTable>(folder, kSolutionsFileName, readSolutionsFile, tables.notes);
   tables.profiles =
       readTable<ProfilesTable>(folder, kProfilesFileName, readProfilesFile, tables.notes);
+  tables.silhouettes =
+      readTable<SilhouettesTable>(folder, kSilhouettesFileName, readSilhouettesFile, tables.notes);
+  tables.clusterCounts = readTable<ClusterCountsTable>(folder, kClusterCountsFileName,
+                                                       readClusterCountsFile, tables.notes);
 
   // patnums.txt turns member lists into the cluster of every case.
   const auto& solutions = tables.report.solutions;

@@ -12,10 +12,10 @@
 namespace ludrak {
 namespace {
 
+// The layout with the best column; the older one lacks that column.
 constexpr const auto& kColumns = file_layouts::solutions_csv::kColumns;
-// The newer layout: kColumns with this column after same_as_best.
-constexpr std::string_view kBestColumn = "best";
 constexpr std::size_t kBestAt = 5;
+constexpr std::string_view kBestColumn = kColumns[kBestAt];
 // NMAX has two digits.
 constexpr int kMaxRepetitions = 99;
 
@@ -47,12 +47,14 @@ std::vector<int> casesField(const CsvRows& rows, const std::string& field, int c
 
 // The header of either layout: true for the one with the best column.
 bool readHeader(const CsvRows& rows, const std::vector<std::string>& header) {
-  std::vector<std::string_view> withBest(kColumns.begin(), kColumns.end());
-  withBest.insert(withBest.begin() + kBestAt, kBestColumn);
-  if (std::equal(header.begin(), header.end(), kColumns.begin(), kColumns.end())) return false;
-  if (std::equal(header.begin(), header.end(), withBest.begin(), withBest.end())) return true;
-  rows.fail("the header must be " + file_layouts::result_csv::headerLine(kColumns) + " or " +
-            file_layouts::result_csv::headerLine(withBest));
+  std::vector<std::string_view> withoutBest(kColumns.begin(), kColumns.end());
+  withoutBest.erase(withoutBest.begin() + kBestAt);
+  if (std::equal(header.begin(), header.end(), withoutBest.begin(), withoutBest.end())) {
+    return false;
+  }
+  if (std::equal(header.begin(), header.end(), kColumns.begin(), kColumns.end())) return true;
+  rows.fail("the header must be " + file_layouts::result_csv::headerLine(withoutBest) + " or " +
+            file_layouts::result_csv::headerLine(kColumns));
 }
 
 // Each cluster count of the rows has one best row, and it reached the best.

@@ -1,6 +1,7 @@
 # cluster_answers(): the answers of a data frame or matrix checked and handed
 # to the suite's clustering in memory, and its results laid out as the
-# programs' CSV tables (memberships.csv, solutions.csv, profiles.csv).
+# programs' CSV tables (memberships.csv, solutions.csv, profiles.csv,
+# silhouettes.csv, cluster_counts.csv).
 
 # The coefficients by name, in the order of korveld.in's IDIST 0 to 4.
 distances <- c("matching", "tanimoto", "dice", "euclidean", "squared")
@@ -28,9 +29,15 @@ cluster_answers <- function(x, k = 2:5,
   # The homogeneity with the digits korveld.out prints, read as R reads
   # solutions.csv.
   solutions$homogeneity <- as.numeric(solutions$homogeneity)
+  silhouettes <- as.data.frame(raw$silhouettes)
+  silhouettes$case <- answers$ids[silhouettes$case]
+  cluster_counts <- as.data.frame(raw$cluster_counts, stringsAsFactors = FALSE)
+  cluster_counts$lowest_homogeneity <- as.numeric(cluster_counts$lowest_homogeneity)
   structure(list(memberships = memberships,
                  solutions = solutions,
                  profiles = as.data.frame(raw$profiles),
+                 silhouettes = silhouettes,
+                 cluster_counts = cluster_counts,
                  best_repetition = stats::setNames(raw$best_repetition, paste0("k", k)),
                  pattern = raw$pattern,
                  pattern_count = raw$pattern_count,

@@ -64,13 +64,39 @@ cluster_answers(x, k = 2:5,
     report prints it, three decimals), \code{exact_homogeneity} (the
     criterion computed afresh in double precision; \code{NA} where it was
     not computed), \code{same_as_best} (1 when the repetition ended in the
-    best partition of its cluster count) and \code{cases_per_cluster}
+    best partition of its cluster count), \code{best} (1 on the one
+    repetition of each cluster count whose partition, with its numbering
+    of the clusters, \code{memberships} and \code{profiles} hold: the
+    first of the lowest homogeneity as the relocation kept it, the one
+    \code{best_repetition} names) and \code{cases_per_cluster}
     (the cases of clusters 1, 2, ... as \code{"205;229"}).}
   \item{profiles}{a data frame laid out as profiles.csv, for the best
     solution of every cluster count one row per cluster and item:
     \code{k}, \code{cluster}, \code{item}, \code{cases},
     \code{cases_answered} and \code{percent_code1}, the percentage of code
     1 among the cases that answered the item (\code{NA} when none did).}
+  \item{silhouettes}{a data frame laid out as silhouettes.csv, for the
+    best solution of every cluster count one row per clustered case:
+    \code{case} (its id, as in \code{memberships}), \code{k},
+    \code{cluster}, \code{neighbour} (the other cluster of the smallest
+    mean dissimilarity to the case, the lowest number of equal means) and
+    \code{silhouette}, the case's silhouette width (b - a) / max(a, b), with
+    a its mean dissimilarity to the other cases of its cluster and b that to
+    the cases of the neighbour; 0 for a case alone in its cluster. Near 1 a
+    case is well placed, below 0 it is nearer to the neighbour's cases.
+    With one cluster \code{neighbour} and \code{silhouette} are \code{NA}.
+    The widths are those \code{cluster::silhouette} gives on the matrix of
+    the cases' dissimilarities (the coefficient of their patterns, over the
+    items both answered).}
+  \item{cluster_counts}{a data frame laid out as cluster_counts.csv, one row
+    per cluster count, the figures to choose the number of clusters by:
+    \code{k}, \code{lowest_homogeneity} (as \code{homogeneity} of
+    \code{solutions}), \code{exact_homogeneity} of the best partition,
+    \code{reached_best} (how many repetitions ended in it),
+    \code{repetitions}, \code{mean_silhouette} (the mean width over the
+    cases, each pattern counted by its cases; \code{NA} with one cluster;
+    prefer the count with the highest) and \code{smallest_cluster} (the
+    cases of its smallest cluster).}
   \item{best_repetition}{the repetition of the best solution of each
     cluster count.}
   \item{pattern}{the response pattern of every case (\code{NA} for none);
@@ -92,6 +118,9 @@ table(party = housevotes84_party, cluster = fit$memberships$k2, useNA = "ifany")
 complete <- cluster_answers(housevotes84, k = 3, distance = "tanimoto",
                             nrep = 20, nmiss = 0)
 complete$solutions
+
+# Which number of clusters to keep: the highest mean silhouette width.
+fit$cluster_counts
 }
 \keyword{cluster}
 \keyword{multivariate}

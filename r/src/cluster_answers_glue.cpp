@@ -65,7 +65,7 @@ SEXP countColumn(const std::vector<std::int64_t>& counts) {
 }
 
 Rcpp::List solutionsOf(const analysis::ClusteringResult& result) {
-  std::vector<int> k, repetition, sameAsBest;
+  std::vector<int> k, repetition, sameAsBest, best;
   std::vector<std::string> homogeneity, casesPerCluster;
   std::vector<std::optional<double>> exact;
   for (const analysis::RepetitionSolution& s : result.repetitions) {
@@ -74,15 +74,17 @@ Rcpp::List solutionsOf(const analysis::ClusteringResult& result) {
     homogeneity.push_back(s.homogeneityText);
     exact.push_back(s.exactHomogeneity);
     sameAsBest.push_back(s.sameAsBest ? 1 : 0);
+    best.push_back(s.best ? 1 : 0);
     std::string cases;
     for (const std::int64_t n : s.casesPerCluster)
       cases += (cases.empty() ? "" : ";") + std::to_string(n);
     casesPerCluster.push_back(cases);
   }
-  return Rcpp::List::create(
-      Rcpp::Named("k") = k, Rcpp::Named("repetition") = repetition,
-      Rcpp::Named("homogeneity") = homogeneity, Rcpp::Named("exact_homogeneity") = withNA(exact),
-      Rcpp::Named("same_as_best") = sameAsBest, Rcpp::Named("cases_per_cluster") = casesPerCluster);
+  return Rcpp::List::create(Rcpp::Named("k") = k, Rcpp::Named("repetition") = repetition,
+                            Rcpp::Named("homogeneity") = homogeneity,
+                            Rcpp::Named("exact_homogeneity") = withNA(exact),
+                            Rcpp::Named("same_as_best") = sameAsBest, Rcpp::Named("best") = best,
+                            Rcpp::Named("cases_per_cluster") = casesPerCluster);
 }
 
 Rcpp::List profilesOf(const analysis::ClusteringResult& result) {
@@ -101,6 +103,55 @@ Rcpp::List profilesOf(const analysis::ClusteringResult& result) {
                             Rcpp::Named("item") = item, Rcpp::Named("cases") = countColumn(cases),
                             Rcpp::Named("cases_answered") = countColumn(answered),
                             Rcpp::Named("percent_code1") = withNA(percent));
+}
+
+// Case numbers from 1; the R side turns them into the cases' ids.
+Rcpp::List silhouettesOf(const analysis::ClusteringResult& result) {
+  std::vector<int> caseNumber, k, cluster, neighbour;
+  std::vector<std::optional<double>> width;
+  for (const analysis::CaseSilhouette& row : result.silhouettes) {
+    caseNumber.push_back(row.caseNumber);
+    k.push_back(row.clusterCount);
+    cluster.push_back(row.cluster);
+    neighbour.push_back(row.neighbour);
+    width.push_back(row.width);
+  }
+  return Rcpp::List::create(
+      Rcpp::Named("case") = caseNumber, Rcpp::Named("k") = k, Rcpp::Named("cluster") = cluster,
+      Rcpp::Named("neighbour") = withNA(neighbour, 0), Rcpp::Named("silhouette") = withNA(width));
+}
+
+Rcpp::List clusterCountsOf(const analysis::ClusteringResult& result) {
+  std::vector<int> k, reachedBest, repetitions;
+  std::vector<std::string> lowest;
+  std::vector<std::optional<double>> exact, meanWidth;
+  std::vector<std::int64_t> smallest;
+  bool smallestEverywhere = true;
+  for (const analysis::ClusterCountSummary& row : result.clusterCounts) {
+    k.push_back(row.clusterCount);
+    lowest.push_back(row.lowestHomogeneityText);
+    exact.push_back(row.exactHomogeneity);
+    reachedBest.push_back(row.reachedBest);
+    repetitions.push_back(row.repetitions);
+    meanWidth.push_back(row.meanSilhouette);
+    smallest.push_back(row.smallestCluster.value_or(0));
+    smallestEverywhere = smallestEverywhere && row.smallestCluster.has_value();
+  }
+  SEXP smallestColumn = countColumn(smallest);
+  // A count with no cluster listed, which the tables leave empty.
+  if (!smallestEverywhere) {
+    std::vector<std::optional<double>> withGaps;
+    for (const analysis::ClusterCountSummary& row : result.clusterCounts) {
+      withGaps.push_back(row.smallestCluster ? std::optional<double>(*row.smallestCluster)
+                                             : std::nullopt);
+    }
+    smallestColumn = withNA(withGaps);
+  }
+  return Rcpp::List::create(
+      Rcpp::Named("k") = k, Rcpp::Named("lowest_homogeneity") = lowest,
+      Rcpp::Named("exact_homogeneity") = withNA(exact), Rcpp::Named("reached_best") = reachedBest,
+      Rcpp::Named("repetitions") = repetitions, Rcpp::Named("mean_silhouette") = withNA(meanWidth),
+      Rcpp::Named("smallest_cluster") = smallestColumn);
 }
 
 }  // namespace
@@ -148,7 +199,9 @@ Rcpp::List clusterAnswersGlue(Rcpp::NumericVector values, int cases, int items,
         Rcpp::Named("pattern_count") = result.patternCount, Rcpp::Named("best") = best,
         Rcpp::Named("best_repetition") = bestRepetition,
         Rcpp::Named("solutions") = solutionsOf(result),
-        Rcpp::Named("profiles") = profilesOf(result));
+        Rcpp::Named("profiles") = profilesOf(result),
+        Rcpp::Named("silhouettes") = silhouettesOf(result),
+        Rcpp::Named("cluster_counts") = clusterCountsOf(result));
   } catch (const analysis::AnalysisError& error) {
     throw Rcpp::exception(messageOf(error).c_str(), false);
   }

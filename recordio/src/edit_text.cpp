@@ -29,6 +29,7 @@ std::string itemName(ItemKind kind) {
   switch (kind) {
     case ItemKind::Integer: return "an integer";
     case ItemKind::Real: return "a real";
+    case ItemKind::Real64: return "a double-precision real";
     case ItemKind::Characters: return "a character item";
   }
   return "an item";

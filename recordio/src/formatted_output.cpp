@@ -94,6 +94,11 @@ void OutputTransfer::apply(const DataEdit& edit, const OutputItem& item) {
       return;
     case EditKind::Fixed:
       checkFits(edit, edit.width);
+      if (item.kind() == ItemKind::Real64) {
+        place(edit,
+              formatFixedField(item.real64(), edit.width, edit.digits, modes.scale, modes.plusOn));
+        return;
+      }
       if (item.kind() != ItemKind::Real) unsuited(edit, item);
       place(edit,
             formatFixedField(item.real(), edit.width, edit.digits, modes.scale, modes.plusOn));

@@ -9,6 +9,7 @@ std::string_view OutputItem::chars() const {
   switch (kind_) {
     case ItemKind::Integer: return {reinterpret_cast<const char*>(&integer_), sizeof integer_};
     case ItemKind::Real: return {reinterpret_cast<const char*>(&real_), sizeof real_};
+    case ItemKind::Real64: return {reinterpret_cast<const char*>(&real64_), sizeof real64_};
     case ItemKind::Characters: return chars_;
   }
   return chars_;

@@ -1,7 +1,7 @@
 // Number fields of formatted output. Digits come from std::to_chars with
 // enough precision to be exact (a binary32 value has a finite decimal
-// expansion of at most 149 fraction digits); the rounding and the layout of
-// sign, point and asterisks are done here.
+// expansion of at most 149 fraction digits, a binary64 one of at most 1074);
+// the rounding and the layout of sign, point and asterisks are done here.
 #include "numeric_output.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 namespace recordio {
 
@@ -41,12 +42,19 @@ struct Expansion {
   std::string fraction;
 };
 
-Expansion exactExpansion(float value, int scale) {
+// Fraction digits enough for the exact expansion of a value of each type.
+template <class Real>
+constexpr int kExactFractionDigits = std::is_same_v<Real, float> ? 150 : 1100;
+
+// 309 integer digits of the largest binary64, a point and 1100 fraction
+// digits fit.
+template <class Real>
+Expansion exactExpansion(Real value, int scale) {
   std::string text(1600, '\0');
   std::to_chars_result result{};
   if (scale == 0) {
     result = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
-                           std::chars_format::fixed, 150);
+                           std::chars_format::fixed, kExactFractionDigits<Real>);
   } else {
     const double scaled = std::fabs(static_cast<double>(value)) * std::pow(10.0, scale);
     result = std::to_chars(text.data(), text.data() + text.size(), scaled, std::chars_format::fixed,
@@ -89,7 +97,10 @@ std::string formatIntegerField(std::int32_t value, int width, int minimumDigits,
   return rightJustified(digits, width);
 }
 
-std::string formatFixedField(float value, int width, int fractionDigits, int scale, bool plusOn) {
+namespace {
+
+template <class Real>
+std::string fixedField(Real value, int width, int fractionDigits, int scale, bool plusOn) {
   if (!std::isfinite(value)) return stars(width);
   if (scale != 0 && !std::isfinite(static_cast<double>(value) * std::pow(10.0, scale)))
     return stars(width);
@@ -108,6 +119,16 @@ std::string formatFixedField(float value, int width, int fractionDigits, int sca
   if (static_cast<int>(text.size()) > width && integer.empty())
     text = sign + "." + rounded.fraction;
   return rightJustified(text, width);
+}
+
+}  // namespace
+
+std::string formatFixedField(float value, int width, int fractionDigits, int scale, bool plusOn) {
+  return fixedField(value, width, fractionDigits, scale, plusOn);
+}
+
+std::string formatFixedField(double value, int width, int fractionDigits, int scale, bool plusOn) {
+  return fixedField(value, width, fractionDigits, scale, plusOn);
 }
 
 std::string formatExponentField(float value, int width, int fractionDigits, int exponentWidth,

@@ -14,6 +14,9 @@ std::string formatIntegerField(std::int32_t value, int width, int minimumDigits,
 // Rounds half away from zero on the exact decimal expansion of the value
 // (times 10^scale); library conversions round halves to even instead.
 std::string formatFixedField(float value, int width, int fractionDigits, int scale, bool plusOn);
+// The same on the exact expansion of a binary64 value: rounded once, never
+// through binary32.
+std::string formatFixedField(double value, int width, int fractionDigits, int scale, bool plusOn);
 
 // 0.ddddE+xx; exponentWidth 0 means two exponent digits (three past 99).
 std::string formatExponentField(float value, int width, int fractionDigits, int exponentWidth,

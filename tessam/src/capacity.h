@@ -4,9 +4,11 @@
 // a run never grows a table while it reads or counts.
 #pragma once
 
+#include "file_layouts/limits.h"
+
 namespace tessam {
 
-inline constexpr int kCaseCapacity = 12000;
-inline constexpr int kVariableCapacity = 100;
+inline constexpr int kCaseCapacity = file_layouts::limits::kTessamCases;
+inline constexpr int kVariableCapacity = file_layouts::limits::kVariableTables;
 
 }  // namespace tessam

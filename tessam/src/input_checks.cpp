@@ -121,16 +121,41 @@ std::vector<recordio::Warning> DataRecordCheck::findings() const {
   return warnings;
 }
 
+namespace {
+
+// What korveld makes of a code tessam writes into the one column of its
+// pattern field: one digit other than 1 reads as a code and counts as 0;
+// anything wider is written as *, which korveld reads as a missing answer.
+bool fitsPatternColumn(std::int32_t code) { return code >= 0 && code <= 9; }
+
+std::string whatKorveldDoes(bool digits, bool wider) {
+  const std::string countsAsZero =
+      "counts a code of one digit other than 1 (2 to 9) as 0, so a coding such as 1 = no, "
+      "2 = yes inverts the analysis";
+  const std::string takesAsMissing =
+      "clusters a code that does not fit the one column of its pattern field (10 and more, -2 "
+      "and less), written as * in patterns.txt, as a missing answer";
+  if (digits && wider) return "korveld " + countsAsZero + ", and " + takesAsMissing;
+  if (digits) return "korveld " + countsAsZero;
+  return "korveld " + takesAsMissing + ", so those answers are lost";
+}
+
+}  // namespace
+
 std::optional<recordio::Warning> checkCaseCodes(const CaseTable& cases) {
   recordio::RepeatedFinding odd("case");
   std::set<std::int32_t> values;
+  bool digits = false;
+  bool wider = false;
   for (int i = 0; i < cases.caseCount(); ++i) {
     const auto codes = cases.codes(i);
     const auto found = std::find_if(codes.begin(), codes.end(),
                                     [](std::int32_t c) { return c != 1 && c != 0 && c != -1; });
     if (found == codes.end()) continue;
     for (std::int32_t c : codes) {
-      if (c != 1 && c != 0 && c != -1 && values.size() < 8) values.insert(c);
+      if (c == 1 || c == 0 || c == -1) continue;
+      if (values.size() < 8) values.insert(c);
+      (fitsPatternColumn(c) ? digits : wider) = true;
     }
     odd.add(i + 1, "code " + std::to_string(*found) + " for variable " +
                        std::to_string(found - codes.begin() + 1) + " of case " +
@@ -142,9 +167,8 @@ std::optional<recordio::Warning> checkCaseCodes(const CaseTable& cases) {
   return recordio::Warning{
       file_layouts::kTessamDataFile, odd.where(),
       "codes other than 1, 0 and -1 (" + list + "), the first " + odd.firstSeen(),
-      "the suite expects 1 = yes, 0 = no and -1 = missing, and korveld counts every "
-      "code but 1 as 0, so a coding such as 1 = no, 2 = yes inverts the analysis: "
-      "recode the data to 1, 0 and -1"};
+      "the suite expects 1 = yes, 0 = no and -1 = missing; " + whatKorveldDoes(digits, wider) +
+          ": recode the data to 1, 0 and -1"};
 }
 
 std::optional<recordio::Warning> checkMissingLimit(const CountingParameters& parameters,

@@ -1,11 +1,12 @@
 // The in-memory analysis beside the programs: csvprep, tessam and korveld run
 // in a scratch folder on a CSV file of answers, the analysis on the same
 // answers and settings, and every field of patnums.txt, memberships.csv,
-// solutions.csv and profiles.csv held against the result, the exact
-// homogeneity and the percentages bit for bit.
+// solutions.csv, profiles.csv, silhouettes.csv and cluster_counts.csv held
+// against the result, every number in double precision bit for bit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,14 @@ void expectPatternNumbersAgree(const std::string& patnums, const ClusteringResul
 
 void expectMembershipsAgree(const std::string& table, const ClusteringResult& result) {
   const std::vector<Row> rows = rowsOf(table);
-  Row header = {"case"};
+  Row header = {"case", "id"};
   for (const BestSolution& best : result.best)
     header.push_back("k" + std::to_string(best.clusterCount));
   ASSERT_EQ(rows.front(), header);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(result.caseCount) + 1);
   for (int c = 0; c < result.caseCount; ++c) {
-    Row expected = {std::to_string(c + 1)};
+    // No case_ids.csv in the folder: the case numbers are the ids.
+    Row expected = {std::to_string(c + 1), std::to_string(c + 1)};
     for (const BestSolution& best : result.best) {
       const int cluster = best.clusterOfCase[static_cast<std::size_t>(c)];
       expected.push_back(cluster == kNoCluster ? "" : std::to_string(cluster));
@@ -75,16 +77,17 @@ void expectSolutionsAgree(const std::string& table, const ClusteringResult& resu
   for (std::size_t r = 0; r < result.repetitions.size(); ++r) {
     const Row& row = rows[r + 1];
     const RepetitionSolution& s = result.repetitions[r];
-    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(row.size(), 7u);
     EXPECT_EQ(row[0], std::to_string(s.clusterCount));
     EXPECT_EQ(row[1], std::to_string(s.repetition));
     EXPECT_EQ(row[2], s.homogeneityText) << "row " << r + 1;
     EXPECT_EQ(bitsOf(numberOf(row[3])), bitsOf(s.exactHomogeneity)) << "row " << r + 1;
     EXPECT_EQ(row[4], s.sameAsBest ? "1" : "0") << "row " << r + 1;
+    EXPECT_EQ(row[5], s.best ? "1" : "0") << "row " << r + 1;
     std::string cases;
     for (const std::int64_t n : s.casesPerCluster)
       cases += (cases.empty() ? "" : ";") + std::to_string(n);
-    EXPECT_EQ(row[5], cases) << "row " << r + 1;
+    EXPECT_EQ(row[6], cases) << "row " << r + 1;
   }
 }
 
@@ -100,6 +103,44 @@ void expectProfilesAgree(const std::string& table, const ClusteringResult& resul
     ASSERT_EQ(row.size(), 6u);
     EXPECT_EQ(Row(row.begin(), row.begin() + 5), expected) << "row " << i + 1;
     EXPECT_EQ(bitsOf(numberOf(row[5])), bitsOf(cell.percentCode1)) << "row " << i + 1;
+  }
+}
+
+// An optional number or count as the tables write it: empty where none.
+template <typename Number>
+std::string fieldOf(const std::optional<Number>& value) {
+  return value ? std::to_string(*value) : std::string();
+}
+
+void expectSilhouettesAgree(const std::string& table, const ClusteringResult& result) {
+  const std::vector<Row> rows = rowsOf(table);
+  ASSERT_EQ(rows.size(), result.silhouettes.size() + 1);
+  for (std::size_t i = 0; i < result.silhouettes.size(); ++i) {
+    const CaseSilhouette& s = result.silhouettes[i];
+    const Row& row = rows[i + 1];
+    ASSERT_EQ(row.size(), 5u);
+    const Row expected = {std::to_string(s.caseNumber), std::to_string(s.clusterCount),
+                          std::to_string(s.cluster),
+                          s.neighbour > 0 ? std::to_string(s.neighbour) : ""};
+    EXPECT_EQ(Row(row.begin(), row.begin() + 4), expected) << "row " << i + 1;
+    EXPECT_EQ(bitsOf(numberOf(row[4])), bitsOf(s.width)) << "row " << i + 1;
+  }
+}
+
+void expectClusterCountsAgree(const std::string& table, const ClusteringResult& result) {
+  const std::vector<Row> rows = rowsOf(table);
+  ASSERT_EQ(rows.size(), result.clusterCounts.size() + 1);
+  for (std::size_t i = 0; i < result.clusterCounts.size(); ++i) {
+    const ClusterCountSummary& s = result.clusterCounts[i];
+    const Row& row = rows[i + 1];
+    ASSERT_EQ(row.size(), 7u);
+    EXPECT_EQ(row[0], std::to_string(s.clusterCount));
+    EXPECT_EQ(row[1], s.lowestHomogeneityText) << "row " << i + 1;
+    EXPECT_EQ(bitsOf(numberOf(row[2])), bitsOf(s.exactHomogeneity)) << "row " << i + 1;
+    EXPECT_EQ(row[3], std::to_string(s.reachedBest)) << "row " << i + 1;
+    EXPECT_EQ(row[4], std::to_string(s.repetitions)) << "row " << i + 1;
+    EXPECT_EQ(bitsOf(numberOf(row[5])), bitsOf(s.meanSilhouette)) << "row " << i + 1;
+    EXPECT_EQ(row[6], fieldOf(s.smallestCluster)) << "row " << i + 1;
   }
 }
 
@@ -165,7 +206,7 @@ TEST_P(ProgramAgreement, SameResultsAsTheProgramsField) {
   }
   folder.createEmptyFiles({"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
                            "korveld.out", "clunum.txt", "memberships.csv", "solutions.csv",
-                           "profiles.csv"});
+                           "profiles.csv", "silhouettes.csv", "cluster_counts.csv"});
   const auto counted = test_support::runProgram(TESSAM_PROGRAM, folder);
   ASSERT_EQ(counted.exitStatus, 0) << counted.standardOutput;
   const auto clustered =
@@ -178,6 +219,8 @@ TEST_P(ProgramAgreement, SameResultsAsTheProgramsField) {
   expectMembershipsAgree(folder.read("memberships.csv"), result);
   expectSolutionsAgree(folder.read("solutions.csv"), result);
   expectProfilesAgree(folder.read("profiles.csv"), result);
+  expectSilhouettesAgree(folder.read("silhouettes.csv"), result);
+  expectClusterCountsAgree(folder.read("cluster_counts.csv"), result);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -77,6 +77,75 @@ TEST(WorkedRun, PatternsClustersRepetitionAndProfiles) {
   }
 }
 
+TEST(WorkedRun, SilhouettesAndClusterCountSummary) {
+  // The answers of the run above without the dropped case: cases 1-5 of
+  // the patterns 1, 2, 3, 3, 4 in the clusters 1, 2, 1, 1, 1; case 6 left out.
+  const int rows[6][4] = {{1, 1, 0, M}, {0, M, 1, 1}, {1, 1, M, 0},
+                          {1, 1, M, 0}, {M, 1, 1, 0}, {M, M, M, M}};
+  AnswerTable answers(6, 4);
+  for (int c = 0; c < 6; ++c)
+    for (int j = 0; j < 4; ++j) answers.setAnswer(c, j, rows[c][j]);
+  Settings settings;
+  settings.clusterCounts = {2};
+  settings.repetitions = 1;
+
+  const ClusteringResult result = clusterAnswers(answers, settings);
+
+  // Case to case (x / n, not times the case counts): patterns 1-3 and 3-4
+  // at 0, 1-4 and 2-4 at 0.5, 1-2 and 2-3 at 1. Case 1: a = (0 + 0 + 0.5)
+  // / 3, b = 1; cases 3 and 4: a = 0, b = 1; case 5: a = (0.5 + 0 + 0) /
+  // 3, b = 0.5; case 2 is alone: 0.
+  struct Row {
+    int caseNumber, cluster, neighbour;
+    double width;
+  };
+  const Row expected[] = {
+      {1, 1, 2, 5.0 / 6.0}, {2, 2, 1, 0.0}, {3, 1, 2, 1.0}, {4, 1, 2, 1.0}, {5, 1, 2, 2.0 / 3.0}};
+  ASSERT_EQ(result.silhouettes.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const CaseSilhouette& s = result.silhouettes[i];
+    EXPECT_EQ(s.clusterCount, 2);
+    EXPECT_EQ(s.caseNumber, expected[i].caseNumber);
+    EXPECT_EQ(s.cluster, expected[i].cluster) << i;
+    EXPECT_EQ(s.neighbour, expected[i].neighbour) << i;
+    ASSERT_TRUE(s.width) << i;
+    EXPECT_DOUBLE_EQ(*s.width, expected[i].width) << i;
+  }
+
+  ASSERT_EQ(result.clusterCounts.size(), 1u);
+  const ClusterCountSummary& summary = result.clusterCounts[0];
+  EXPECT_EQ(summary.clusterCount, 2);
+  EXPECT_EQ(summary.lowestHomogeneity, 0.125f);
+  EXPECT_EQ(summary.lowestHomogeneityText, "0.125");
+  EXPECT_EQ(summary.exactHomogeneity, 0.125);
+  EXPECT_EQ(summary.reachedBest, 1);
+  EXPECT_EQ(summary.repetitions, 1);
+  ASSERT_TRUE(summary.meanSilhouette);
+  EXPECT_DOUBLE_EQ(*summary.meanSilhouette, (5.0 / 6.0 + 0.0 + 1.0 + 1.0 + 2.0 / 3.0) / 5.0);
+  EXPECT_EQ(summary.smallestCluster, 1);
+}
+
+TEST(WorkedRun, OneClusterHasNoNeighbourAndNoWidth) {
+  AnswerTable answers(3, 2);
+  const int rows[3][2] = {{1, 0}, {0, 1}, {1, 1}};
+  for (int c = 0; c < 3; ++c)
+    for (int j = 0; j < 2; ++j) answers.setAnswer(c, j, rows[c][j]);
+  Settings settings;
+  settings.clusterCounts = {1};
+  settings.repetitions = 2;
+  const ClusteringResult result = clusterAnswers(answers, settings);
+  ASSERT_EQ(result.silhouettes.size(), 3u);
+  for (const CaseSilhouette& s : result.silhouettes) {
+    EXPECT_EQ(s.cluster, 1);
+    EXPECT_EQ(s.neighbour, 0);
+    EXPECT_FALSE(s.width);
+  }
+  ASSERT_EQ(result.clusterCounts.size(), 1u);
+  EXPECT_FALSE(result.clusterCounts[0].meanSilhouette);
+  EXPECT_EQ(result.clusterCounts[0].reachedBest, 2);
+  EXPECT_EQ(result.clusterCounts[0].smallestCluster, 3);
+}
+
 TEST(WorkedRun, NoPatternKeptLeavesEveryCaseWithoutACluster) {
   // NMISS 0 leaves out both cases, as tessam would; korveld then clusters
   // no pattern, and the cluster counts still have their repetitions.
@@ -95,6 +164,10 @@ TEST(WorkedRun, NoPatternKeptLeavesEveryCaseWithoutACluster) {
   EXPECT_EQ(result.repetitions[3].casesPerCluster, (std::vector<std::int64_t>{0, 0, 0}));
   EXPECT_EQ(result.profiles.size(), (2u + 3u) * 3u);
   EXPECT_FALSE(result.profiles[0].percentCode1);
+  EXPECT_TRUE(result.silhouettes.empty());
+  ASSERT_EQ(result.clusterCounts.size(), 2u);
+  EXPECT_FALSE(result.clusterCounts[1].meanSilhouette);
+  EXPECT_EQ(result.clusterCounts[1].smallestCluster, 0);
 }
 
 }  // namespace

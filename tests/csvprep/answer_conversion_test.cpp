@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conversion.h"
+#include "file_layouts/case_ids.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ RunSettings skipIdAndGroup() {
 RunSettings recoded(std::vector<csvprep::AnswerRecode> answers) {
   RunSettings s;
   s.recodedAnswers = std::move(answers);
+  return s;
+}
+
+RunSettings idColumn(const char* name) {
+  RunSettings s;
+  s.idColumn = name;
   return s;
 }
 
@@ -312,6 +319,34 @@ INSTANTIATE_TEST_SUITE_P(
             "a;x,b,c\n1,2,0\n",
             {},
             "error: answers.csv, line 2, column 2: \"2\" is not an answer to item \"b\"" + answers},
+        // R's write.csv2: every name quoted and followed by a semicolon.
+        BadInput{"quoted_names_and_semicolons",
+                 "\"\";\"a\";\"b\"\n\"1\";1;0\n",
+                 {},
+                 "error: answers.csv, line 1, column 1: text after the closing quote of this "
+                 "field; a quote inside a quoted field is written twice; a quoted field is "
+                 "followed by \";\" rather than \",\": try --separator ';'"},
+        BadInput{"quoted_names_and_tabs",
+                 "\"a\"\t\"b\"\n1\t0\n",
+                 {},
+                 "error: answers.csv, line 1, column 1: text after the closing quote of this "
+                 "field; a quote inside a quoted field is written twice; a quoted field is "
+                 "followed by a tab rather than \",\": try --separator tab"},
+        BadInput{"answer_recoded_but_for_case", "a,b\nyea,nay\nYea,nay\n",
+                 recoded({{"yea", 1}, {"nay", 0}}),
+                 "error: answers.csv, line 3, column 1: \"Yea\" is not an answer to item \"a\"; "
+                 "it differs from --code yea=1 only in case, and --code takes the text exactly "
+                 "as written: add --code Yea=1"},
+        BadInput{"named_id_column_missing", "a,b\n1,0\n", idColumn("name"),
+                 "error: answers.csv, line 1: no column named \"name\" for the ids"},
+        BadInput{"two_id_columns", "name,a,name\nx,1,y\n", idColumn("name"),
+                 "error: answers.csv, line 1, column 3: a second column named \"name\" for the "
+                 "ids"},
+        BadInput{"id_not_utf8",
+                 "\"\",a\n\"M\xFCller\",1\n",
+                 {},
+                 "error: answers.csv, line 2, column 1: the id \"M\xFCller\" is not UTF-8 text; "
+                 "save the CSV file as UTF-8"},
         BadInput{"label_not_ascii",
                  "a,Gr\xC3\xB6\xC3\x9F"
                  "e\n1,0\n",
@@ -319,6 +354,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "error: answers.csv, line 1, column 2: the item name holds a character other than "
                  "printable ASCII in its first 8 characters, which tessam.out prints as its label; "
                  "rename the item or take the labels 1..L with --numbered-labels"}));
+
+// The ids of case_ids.csv: R's row names (a first column with an empty
+// header), a column named by --id, or the case numbers; the id column is no
+// item, and an id is written as CSV needs it.
+TEST(ConversionCaseIds, ComeFromTheIdColumnOrAreTheCaseNumbers) {
+  namespace case_ids_csv = file_layouts::case_ids_csv;
+  const struct {
+    const char* csv;
+    RunSettings settings;
+    std::vector<std::string> ids;
+  } cases[] = {
+      {"\"\",\"a\",\"b\"\n\"1\",1,0\n\" x,\"\"y\"\" \",NA,1\n", {}, {"1", "x,\"y\""}},
+      {"a,name,b\n1,Ann,0\n0,\xC3\x85sa,1\n", idColumn("name"), {"Ann", "\xC3\x85sa"}},
+      {"a,b\n1,0\n0,1\n", {}, {"1", "2"}},
+  };
+  for (const auto& c : cases) {
+    const csvprep::Conversion conversion = convertCsv(c.csv, c.settings);
+    EXPECT_EQ(conversion.itemCount, 2) << c.csv;
+    EXPECT_EQ(case_ids_csv::readTable(conversion.files.caseIds).ids, c.ids) << c.csv;
+  }
+  const std::string text = convertCsv(cases[0].csv, {}).files.caseIds;
+  EXPECT_TRUE(text.starts_with("case,id,row_digest\n1,1,")) << text;
+  EXPECT_NE(text.find("\n2,\"x,\"\"y\"\"\","), std::string::npos) << text;
+}
+
+// The digest is of the whole row: a field changed, moved or split
+// differently gives another, the same row the same.
+TEST(ConversionCaseIds, DigestEveryRowByAllItsFields) {
+  const auto digests = [](const std::string& csv) {
+    return file_layouts::case_ids_csv::readTable(convertCsv(csv, {}).files.caseIds).rowDigests;
+  };
+  const auto first = digests("\"\",a,b\nx,1,0\nx,1,0\nxy,1,0\nx,0,1\n\"x,1\",0,1\n");
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_EQ(first[0], first[1]);
+  for (std::size_t i = 1; i < first.size(); ++i) {
+    for (std::size_t j = i + 1; j < first.size(); ++j) EXPECT_NE(first[i], first[j]) << i << j;
+  }
+  // Quoting is no part of the row: the fields are.
+  EXPECT_EQ(digests("\"\",a,b\n\"x\",\"1\",0\n")[0], first[0]);
+}
 
 // The limits of tessam's tables: 99 items (two columns for L) and 12000 cases.
 TEST(ConversionLimits, RefusesTheHundredthItemAndTheCaseBeyondTwelveThousand) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion.h"
 #include "conversion_error.h"
 
 namespace {
@@ -115,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "case,k2,kx\n1,1,1\n",
                  {1, 3},
                  "\"kx\" is no cluster count column (k2, k3, ...)"},
+        BadTable{"cluster_count_twice",
+                 "case,id,k2,k2\n",
+                 {1, 4},
+                 "a second column of the cluster count 2"},
         BadTable{"count_beyond_99",
                  "case,k100\n",
                  {1, 2},
@@ -149,6 +154,126 @@ INSTANTIATE_TEST_SUITE_P(
                  "case,k2\n1,\"1\n",
                  {2, 2},
                  "the quote that opens this field is never closed"}));
+
+// korveld's id column is read, quoted ids too, and is no cluster count.
+TEST(MembershipTableReading, TakesTheIdsOrTheCaseNumbers) {
+  const MembershipTable withIds = readMembershipTable("case,id,k2\n1,\"a,b\",1\n2,c,\n");
+  EXPECT_TRUE(withIds.hasIdColumn);
+  EXPECT_EQ(withIds.ids, (std::vector<std::string>{"a,b", "c"}));
+  EXPECT_EQ(withIds.clusters, (std::vector<std::uint8_t>{1, 0}));
+  EXPECT_EQ(readMembershipTable(kMemberships).ids, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+// A run writes at most 99999 cases (MAPN has five columns); the table is
+// refused at the first case beyond, not read on.
+TEST(MembershipTableReading, RefusesMoreCasesThanKorveldWrites) {
+  std::string text = "case,k2\n";
+  for (int c = 1; c <= 100001; ++c) text += std::to_string(c) + ",1\n";
+  try {
+    readMembershipTable(text);
+    FAIL() << "accepted";
+  } catch (const ConversionError& error) {
+    EXPECT_EQ(error.place(), (Place{100001, 1}));
+    EXPECT_EQ(std::string(error.what()), "more than 99999 cases, more than korveld writes");
+  }
+}
+
+// The rows of the CSV file csvprep converted, with their digests.
+const std::string kConverted = "\"\",a,b\nx,1,0\ny,0,0\nz,1,1\n";
+
+csvprep::CaseIds caseIdsOf(const std::string& csv) {
+  return csvprep::readCaseIds(csvprep::convertCsv(csv, {}).files.caseIds);
+}
+
+// The join takes the converted rows only: sorted otherwise, one of them
+// edited, or another file of as many rows is refused at its first row that
+// is not the converted row of its case.
+TEST(MembershipJoinRefused, RowsOtherThanTheConvertedOnes) {
+  const MembershipTable table = readMembershipTable(kMemberships);
+  const csvprep::CaseIds ids = caseIdsOf(kConverted);
+  EXPECT_EQ(joinMemberships(kConverted, ',', table, &ids),
+            "\"\",a,b,cluster_k2,cluster_k3\nx,1,0,2,3\ny,0,0,,\nz,1,1,1,1\n");
+  // Quoting is no change of a row.
+  EXPECT_NO_THROW(joinMemberships("\"\",a,b\n\"x\",1,0\ny,0,0\nz,1,\"1\"\n", ',', table, &ids));
+  const struct {
+    const char* name;
+    std::string user;
+    int line;
+  } cases[] = {
+      {"sorted by another column", "\"\",a,b\ny,0,0\nx,1,0\nz,1,1\n", 2},
+      {"an edited row", "\"\",a,b\nx,1,0\ny,0,1\nz,1,1\n", 3},
+      {"another file of as many rows", "q\n1\n0\n1\n", 2},
+      {"a row over two lines", "\"\",a,b\nx,1,0\n\"y\n\",0,0\nz,1,1\n", 3},
+  };
+  for (const auto& c : cases) {
+    try {
+      joinMemberships(c.user, ',', table, &ids);
+      ADD_FAILURE() << "accepted: " << c.name;
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(error.place(), (Place{c.line, 0})) << c.name;
+      EXPECT_EQ(std::string(error.what()),
+                "this row is not the row csvprep converted as case " +
+                    std::to_string(c.line == 2 ? 1 : 2) +
+                    " (case_ids.csv holds its digest): join the CSV file that was converted for "
+                    "that analysis, unsorted and unedited")
+          << c.name;
+    }
+  }
+}
+
+// memberships.csv must be the table of the run korveld.out reports, and
+// give the cases and ids of case_ids.csv.
+TEST(MembershipJoinRefused, TablesOfAnotherRun) {
+  namespace korveld_out = file_layouts::korveld_out;
+  const std::string otherRun =
+      "memberships.csv does not belong to this korveld.out (other cluster counts or cases): run "
+      "korveld again in its folder, then join";
+  const std::string twoCases = "case,id,k2\n1,x,1\n2,y,2\n";
+  const csvprep::CaseIds ids = caseIdsOf(kConverted);
+  const struct {
+    const char* name;
+    std::string memberships;
+    korveld_out::RunSummary run;
+    std::string error;  // empty: accepted
+  } cases[] = {
+      {"the run's", "case,id,k2,k3\n1,x,2,3\n2,y,1,1\n3,z,,\n", {3, {2, 3, 4}}, ""},
+      {"another cluster count", "case,k2,k5\n1,1,1\n2,1,1\n3,1,1\n", {3, {2, 3}}, otherRun},
+      {"other cases", twoCases, {3, {2}}, otherRun},
+      {"no run reported", twoCases, {std::nullopt, {}}, otherRun},
+      {"other cases than case_ids.csv",
+       twoCases,
+       {2, {2}},
+       "has 2 cases, but case_ids.csv 3: convert the CSV file again and run tessam and korveld"},
+      {"other ids",
+       "case,id,k2\n1,x,1\n2,q,1\n3,z,1\n",
+       {3, {2}},
+       "the id of case 2 is not the one case_ids.csv gives: convert the CSV file again and run "
+       "tessam and korveld"},
+  };
+  for (const auto& c : cases) {
+    try {
+      csvprep::checkMembershipsOfRun(readMembershipTable(c.memberships), c.run, &ids);
+      EXPECT_EQ(c.error, "") << c.name;
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error) << c.name;
+    }
+  }
+}
+
+// The cases and cluster counts of a report, as korveld writes its echo and
+// homogeneity tables; the heading that breaks a pattern listing adds none.
+TEST(KorveldRunSummary, ReadsTheEchoAndTheHomogeneityRows) {
+  const std::string report =
+      " L =  16 MAPN =   435 M =  342\r\n NC1 =  2 NC2 =  3 NCS =  1 NMAX =  2\r\n"
+      " IDIST = 0 KURZ = 1 IFIX = 1 START =  1\r\n\r\n HOMOGENEITY ACHIEVED OVER ITERATIONS:\r\n"
+      " RESPONSE PATTERN NR   1 (NR OF CASES =   2 ) :  1 1\r\n\r\n"
+      " HOMOGENEITY ACHIEVED OVER ITERATIONS:\r\n"
+      "        3       1    7.250\r\n        3       2*********\r\n\r\n"
+      " HOMOGENEITY ACHIEVED OVER ITERATIONS:\r\n        2       1   10.500\r\n";
+  const file_layouts::korveld_out::RunSummary run = file_layouts::korveld_out::runSummary(report);
+  EXPECT_EQ(run.cases, 435);
+  EXPECT_EQ(run.clusterCounts, (std::vector<int>{2, 3}));
+}
 
 TEST(MembershipJoinRefused, OtherRowCountsNoHeaderAndNoCsv) {
   const MembershipTable table = readMembershipTable(kMemberships);

@@ -3,6 +3,7 @@
 // input files; on a weighted file through tessam; and refused runs, which
 // must leave every file of the folder as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 const fs::path kCsvprep = CSVPREP_PROGRAM;
 const fs::path kExample = CSVPREP_EXAMPLE_DIR;
+const fs::path kFromR = CSVPREP_FIXTURES_FROM_R;
 
 using test_support::ProgramOutcome;
 using test_support::readFile;
@@ -64,6 +66,16 @@ std::vector<std::string> records(const std::string& text) {
     lines.push_back(text.substr(start, end - start));
   }
   return lines;
+}
+
+// The lines of an LF text.
+std::vector<std::string> lfLines(const std::string& text) {
+  std::vector<std::string> result;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    result.push_back(text.substr(start, end - start));
+  }
+  return result;
 }
 
 std::vector<std::string> fileNames(const fs::path& folder) {
@@ -248,12 +260,16 @@ TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
   ASSERT_EQ(runCsvprep(folder, "--folder=new/deeper answers.csv").exitStatus, 0);
 
   const std::vector<std::string> expected = {
-      "clunum.txt",    "cluster_counts.csv", "korveld.in",   "korveld.out",  "memberships.csv",
-      "numpats.txt",   "patnums.txt",        "patterns.txt", "profiles.csv", "silhouettes.csv",
-      "solutions.csv", "tessam.dat",         "tessam.in",    "tessam.out"};
+      "case_ids.csv",    "clunum.txt",    "cluster_counts.csv", "korveld.in",   "korveld.out",
+      "memberships.csv", "numpats.txt",   "patnums.txt",        "patterns.txt", "profiles.csv",
+      "silhouettes.csv", "solutions.csv", "tessam.dat",         "tessam.in",    "tessam.out"};
   for (const fs::path& written : {folder / "analysis", folder / "new" / "deeper"}) {
     EXPECT_EQ(fileNames(written), expected);
     EXPECT_EQ(readFile(written / "tessam.dat"), " 1 1.00\r\n");
+    // Without an id column the case number is the id; then the row's digest.
+    const std::string caseIds = readFile(written / "case_ids.csv");
+    EXPECT_TRUE(caseIds.starts_with("case,id,row_digest\n1,1,")) << caseIds;
+    EXPECT_EQ(caseIds.size(), std::string("case,id,row_digest\n1,1,\n").size() + 16);
     for (const char* output : {"tessam.out", "patterns.txt", "patnums.txt", "numpats.txt",
                                "clunum.txt", "memberships.csv", "solutions.csv", "profiles.csv",
                                "silhouettes.csv", "cluster_counts.csv"}) {
@@ -262,6 +278,73 @@ TEST(CsvprepFolder, GetsTheInputFilesAndTheMissingOutputFilesOnly) {
   }
   EXPECT_EQ(readFile(folder / "analysis" / "korveld.out"), "earlier report\r\n");
   EXPECT_EQ(fs::file_size(folder / "new" / "deeper" / "korveld.out"), 0u);
+}
+
+// R's write.csv (row names under an empty header, texts quoted) and
+// write.csv2 (the same parted by ";"), as fixtures_from_r/make_fixtures.R
+// wrote them: the row names are the ids, through case_ids.csv and korveld
+// into memberships.csv, and the join puts the clusters beside the rows.
+TEST(CsvprepFromR, TheRowNamesAreTheIdsUpToTheJoin) {
+  const ScratchFolder folder("csvprep-from-r");
+  fs::copy_file(kFromR / "write_csv.csv", folder / "answers.csv");
+  fs::copy_file(kFromR / "write_csv2.csv", folder / "answers2.csv");
+  const std::vector<std::string> idFields = {"Ann", "\"Bo, Jr.\"", "C\xC3\xA9line", "Dev", "Eli"};
+  const auto idsOf = [](const std::string& table) {
+    std::vector<std::string> ids;
+    for (const std::string& line : lfLines(table)) {
+      const std::size_t first = line.find(',');
+      const std::size_t last = line.rfind(',');
+      ids.push_back(line.substr(first + 1, last - first - 1));
+    }
+    ids.erase(ids.begin());
+    return ids;
+  };
+
+  const CsvprepRun semicolons = runCsvprep(folder, "--folder analysis2 answers2.csv");
+  EXPECT_EQ(semicolons.exitStatus, 1);
+  EXPECT_EQ(semicolons.standardError,
+            "error: answers2.csv, line 1, column 1: text after the closing quote of this field; a "
+            "quote inside a quoted field is written twice; a quoted field is followed by \";\" "
+            "rather than \",\": try --separator ';'\n");
+  ASSERT_EQ(runCsvprep(folder, "--folder analysis2 --separator ';' answers2.csv").exitStatus, 0);
+
+  const CsvprepRun run = runCsvprep(folder, "--folder analysis --nc2 2 answers.csv");
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(
+      run.standardOutput,
+      "wrote tessam.in, tessam.dat and korveld.in: 5 cases, 3 items, every case weighing 1\n");
+  // The id column is no item: q1, q2, q3 with NA as the missing answer.
+  EXPECT_EQ(readFile(folder / "analysis" / "tessam.dat"),
+            " 1 0 1 1.00\r\n 0 0 1 1.00\r\n 1 1 0 1.00\r\n-1 1 0 1.00\r\n 0-1 1 1.00\r\n");
+  EXPECT_EQ(readFile(folder / "analysis2" / "tessam.dat"),
+            readFile(folder / "analysis" / "tessam.dat"));
+  EXPECT_EQ(idsOf(readFile(folder / "analysis" / "case_ids.csv")), idFields);
+  EXPECT_EQ(idsOf(readFile(folder / "analysis2" / "case_ids.csv")), idFields);
+
+  for (const char* program : {TESSAM_PROGRAM, KORVELD_PROGRAM}) {
+    const ProgramOutcome clustering = runProgram(program, folder / "analysis");
+    ASSERT_EQ(clustering.exitStatus, 0) << clustering.standardOutput;
+    EXPECT_EQ(clustering.standardError, "");
+  }
+  const std::vector<std::string> memberships =
+      lfLines(readFile(folder / "analysis" / "memberships.csv"));
+  ASSERT_EQ(memberships.size(), 6u);
+  EXPECT_EQ(memberships[0], "case,id,k2");
+  for (std::size_t c = 1; c <= 5; ++c) {
+    EXPECT_TRUE(memberships[c].starts_with(std::to_string(c) + "," + idFields[c - 1] + ","))
+        << memberships[c];
+  }
+  const CsvprepRun join = runCsvprep(folder, "--join analysis answers.csv");
+  ASSERT_EQ(join.exitStatus, 0) << join.standardError;
+  EXPECT_EQ(join.standardError, "");
+  const std::vector<std::string> answers = lfLines(readFile(folder / "answers.csv"));
+  const std::vector<std::string> joined = lfLines(readFile(folder / "analysis" / "clusters.csv"));
+  ASSERT_EQ(joined.size(), 6u);
+  EXPECT_EQ(joined[0], answers[0] + ",cluster_k2");
+  for (std::size_t c = 1; c <= 5; ++c) {
+    EXPECT_EQ(joined[c], answers[c] + memberships[c].substr(memberships[c].rfind(',')));
+  }
 }
 
 // The walk-through of the README on the example's CSV file: csvprep, tessam,
@@ -284,14 +367,7 @@ class CsvprepJoin : public testing::Test {
     folder_ = nullptr;
   }
 
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      result.push_back(text.substr(start, end - start));
-    }
-    return result;
-  }
+  static std::vector<std::string> lines(const std::string& text) { return lfLines(text); }
 
   static ScratchFolder* folder_;
 };
@@ -312,14 +388,30 @@ TEST_F(CsvprepJoin, AppendsTheClustersOfEveryClusterCountRowByRow) {
   ASSERT_EQ(answers.size(), 436u);
   ASSERT_EQ(memberships.size(), 436u);
   ASSERT_EQ(joined.size(), 436u);
-  EXPECT_EQ(memberships[0], "case,k2,k3,k4,k5");
+  EXPECT_EQ(memberships[0], "case,id,k2,k3,k4,k5");
   EXPECT_EQ(joined[0], answers[0] + ",cluster_k2,cluster_k3,cluster_k4,cluster_k5");
   for (std::size_t r = 1; r < joined.size(); ++r) {
-    const std::string caseNumber = std::to_string(r) + ",";
-    ASSERT_EQ(memberships[r].substr(0, caseNumber.size()), caseNumber);
-    EXPECT_EQ(joined[r], answers[r] + "," + memberships[r].substr(caseNumber.size()))
-        << "row " << r;
+    // The file has no id column: the case number is the id.
+    const std::string caseAndId = std::to_string(r) + "," + std::to_string(r) + ",";
+    ASSERT_EQ(memberships[r].substr(0, caseAndId.size()), caseAndId);
+    EXPECT_EQ(joined[r], answers[r] + "," + memberships[r].substr(caseAndId.size())) << "row " << r;
   }
+}
+
+// A folder converted before csvprep wrote case_ids.csv is joined by the
+// number of rows alone, as before, and a warning says so.
+TEST_F(CsvprepJoin, WithoutCaseIdsMatchesTheRowsByNumberAndWarns) {
+  const fs::path caseIds = *folder_ / "analysis" / "case_ids.csv";
+  const std::string kept = readFile(caseIds);
+  fs::remove(caseIds);
+  const CsvprepRun run = runCsvprep(*folder_, "--join analysis answers.csv");
+  writeFile(caseIds, kept);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput,
+            "wrote analysis/clusters.csv: 435 cases, with the clusters of 4 cluster counts\n");
+  EXPECT_EQ(run.standardError,
+            "warning: analysis/case_ids.csv: missing, so the rows are matched by their number "
+            "alone; csvprep writes it when it converts the CSV file\n");
 }
 
 // A join that cannot be made prints one error line and leaves the folder as
@@ -329,6 +421,33 @@ TEST_F(CsvprepJoin, RefusesAndWritesNothing) {
   const std::string memberships = readFile(analysis / "memberships.csv");
   writeFile(analysis / "clusters.csv", "an earlier join\n");
   writeFile(*folder_ / "short.csv", "a\n1\n");
+  // The example's rows with cases 1 and 2 swapped; case 100 edited; another
+  // file of as many rows; a FIFO, which would hang a join that opened it.
+  const std::vector<std::string> rows = lines(readFile(*folder_ / "answers.csv"));
+  std::vector<std::string> swapped = rows;
+  std::swap(swapped[1], swapped[2]);
+  std::vector<std::string> edited = rows;
+  edited[100][0] = edited[100][0] == '1' ? '0' : '1';
+  std::string other = "q\n";
+  for (std::size_t r = 1; r < rows.size(); ++r) other += "1\n";
+  const auto text = [](const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\n";
+    return joined;
+  };
+  writeFile(*folder_ / "swapped.csv", text(swapped));
+  writeFile(*folder_ / "edited.csv", text(edited));
+  writeFile(*folder_ / "other.csv", other);
+  ASSERT_EQ(::mkfifo((*folder_ / "fifo.csv").c_str(), 0600), 0);
+  const std::string notConverted =
+      "this row is not the row csvprep converted as case %: join the CSV file that was "
+      "converted for that analysis, unsorted and unedited";
+  const auto rowRefused = [&](const std::string& file, int line, int caseNumber) {
+    std::string message = notConverted;
+    message.replace(message.find('%'), 1,
+                    std::to_string(caseNumber) + " (case_ids.csv holds its digest)");
+    return "error: " + file + ", line " + std::to_string(line) + ": " + message + "\n";
+  };
   const std::vector<std::string> before = fileNames(analysis);
 
   const struct {
@@ -349,6 +468,23 @@ TEST_F(CsvprepJoin, RefusesAndWritesNothing) {
       {"no table", "--join analysis answers.csv", "",
        "error: analysis/memberships.csv: missing; korveld fills it only where it exists: create "
        "it empty, run korveld again, then join\n"},
+      {"rows sorted otherwise", "--join analysis swapped.csv", memberships,
+       rowRefused("swapped.csv", 2, 1)},
+      {"a row edited", "--join analysis edited.csv", memberships,
+       rowRefused("edited.csv", 101, 100)},
+      {"another file of as many rows", "--join analysis other.csv", memberships,
+       rowRefused("other.csv", 2, 1)},
+      {"a FIFO", "--join analysis fifo.csv", memberships,
+       "error: fifo.csv: is not a regular file; the join reads only regular files\n"},
+      {"a cluster count twice", "--join analysis answers.csv", "case,id,k2,k2\n",
+       "error: analysis/memberships.csv, line 1, column 4: a second column of the cluster count "
+       "2\n"},
+      {"the table of another run", "--join analysis answers.csv", "case,id,k2\n1,1,1\n",
+       "error: analysis/memberships.csv: memberships.csv does not belong to this korveld.out "
+       "(other cluster counts or cases): run korveld again in its folder, then join\n"},
+      {"control bytes in the table", "--join analysis answers.csv", "case,id,k\x1b[2J\n",
+       "error: analysis/memberships.csv, line 1, column 3: \"k?[2J\" is no cluster count column "
+       "(k2, k3, ...)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -154,9 +154,9 @@ const SlipRun kCodesOneAndTwo{
     "",
     lines(
         {"warning: tessam.dat, cases 1 to 3 (3 cases): codes other than 1, 0 and -1 (2), the first code 2 "
-         "for variable 1 of case 1; the suite expects 1 = yes, 0 = no and -1 = missing, and korveld counts "
-         "every code but 1 as 0, so a coding such as 1 = no, 2 = yes inverts the analysis: recode the data "
-         "to 1, 0 and -1"})};
+         "for variable 1 of case 1; the suite expects 1 = yes, 0 = no and -1 = missing; korveld counts a "
+         "code of one digit other than 1 (2 to 9) as 0, so a coding such as 1 = no, 2 = yes inverts the "
+         "analysis: recode the data to 1, 0 and -1"})};
 
 // The errors below stop the run after the opening record; the pattern
 // files keep what they held.

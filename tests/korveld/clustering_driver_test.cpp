@@ -25,9 +25,9 @@ class RecordingOutput : public DriverOutput {
     log << "\n";
   }
   void membershipFile(const Partition& p) override { log << "file" << clusters(p) << "\n"; }
-  void homogeneityTable(std::int32_t nc, std::span<const float> h) override {
+  void homogeneityTable(std::int32_t nc, std::span<const double> h) override {
     log << "table NC=" << nc;
-    for (float value : h) log << " " << value;
+    for (double value : h) log << " " << value;
     log << "\n";
   }
   void closingMessage() override { log << "closing\n"; }

@@ -149,13 +149,13 @@ Partition startPartition(std::vector<std::int32_t> clusters, int nc) {
   return p;
 }
 
-void expectSamePartition(const Partition& p, const testing::PlainPrecisePartition& reference,
+void expectSamePartition(const Partition& p, const testing::PlainRunningPartition& reference,
                          int nc) {
   EXPECT_EQ(p.cluster, reference.cluster);
-  EXPECT_EQ(bits(p.preciseHomogeneity), bits(reference.homogeneity));
+  EXPECT_EQ(bits(p.runningHomogeneity), bits(reference.homogeneity));
   EXPECT_EQ(p.homogeneity, static_cast<float>(reference.homogeneity));
   for (int k = 1; k <= nc; ++k) {
-    EXPECT_EQ(bits(p.preciseDiameter[k]), bits(reference.diameter[k])) << "cluster " << k;
+    EXPECT_EQ(bits(p.runningDiameter[k]), bits(reference.diameter[k])) << "cluster " << k;
     EXPECT_EQ(p.diameter[k], static_cast<float>(reference.diameter[k])) << "cluster " << k;
     EXPECT_EQ(p.clusterCases[k], reference.clusterCases[k]) << "cluster " << k;
   }
@@ -173,12 +173,12 @@ TEST(PairwiseRelocation, TheManualsExampleMovesPatternOneOnce) {
   RelocationWorkspace workspace(t.table);
   relocate(p, t.table, CoefficientTable(4, 0), workspace);
   EXPECT_EQ(p.cluster, (std::vector<std::int32_t>{0, 1, 2, 1, 1}));
-  EXPECT_EQ(p.preciseDiameter[1], 0.125);
-  EXPECT_EQ(p.preciseDiameter[2], 0.0);
-  EXPECT_EQ(p.preciseHomogeneity, 0.125);
+  EXPECT_EQ(p.runningDiameter[1], 0.125);
+  EXPECT_EQ(p.runningDiameter[2], 0.0);
+  EXPECT_EQ(p.runningHomogeneity, 0.125);
   EXPECT_EQ(p.clusterCases[1], 4);
   EXPECT_EQ(p.clusterCases[2], 1);
-  const PreciseCriterion fresh = preciseCriterion(t.table, p, 0);
+  const ExactCriterionValues fresh = exactCriterionOverPairs(t.table, p, 0);
   EXPECT_EQ(fresh.diameter[1], 0.125);
   EXPECT_EQ(fresh.diameter[2], 0.0);
   EXPECT_EQ(fresh.homogeneity, 0.125);
@@ -206,7 +206,7 @@ TEST(PairwiseRelocation, MatchesThePlainReferenceOnRandomPartitions) {
     for (int repetition = 0; repetition < 2; ++repetition) {
       Partition start(c.m);
       randomStart(start, c.m, c.nc, seed);
-      testing::PlainPrecisePartition reference;
+      testing::PlainRunningPartition reference;
       reference.cluster = start.cluster;
       plainPairwiseRelocate(reference, t.plain, c.idist, c.nc);
       for (LoopVariant variant :
@@ -234,10 +234,10 @@ TEST(PairwiseRelocation, AFreshCriterionIsTheReferencesStartCriterion) {
       std::int32_t seed = kInitialSeed;
       Partition p(150);
       randomStart(p, 150, 6, seed);
-      testing::PlainPrecisePartition reference;
+      testing::PlainRunningPartition reference;
       reference.cluster = p.cluster;
       ASSERT_TRUE(plainPairwiseCriterion(reference, t.plain, idist, 6));
-      const PreciseCriterion fresh = preciseCriterion(t.table, p, idist);
+      const ExactCriterionValues fresh = exactCriterionOverPairs(t.table, p, idist);
       SCOPED_TRACE(::testing::Message() << "missing " << missing << " IDIST " << idist);
       for (int k = 1; k <= 6; ++k) EXPECT_EQ(bits(fresh.diameter[k]), bits(reference.diameter[k]));
       EXPECT_EQ(bits(fresh.homogeneity), bits(reference.homogeneity));
@@ -251,8 +251,8 @@ class RepetitionLog : public DriverOutput {
   void solutionReport(std::int32_t, std::int32_t, const Partition& p) override {
     partitions.push_back(p);
   }
-  void membershipFile(const Partition& p) override { saved.push_back(p.preciseHomogeneity); }
-  void homogeneityTable(std::int32_t, std::span<const float>) override {}
+  void membershipFile(const Partition& p) override { saved.push_back(p.runningHomogeneity); }
+  void homogeneityTable(std::int32_t, std::span<const double>) override {}
   void closingMessage() override {}
   std::vector<Partition> partitions;
   std::vector<double> saved;
@@ -282,14 +282,14 @@ TEST(PairwiseRelocation, DriverRunsMatchThePlainReferenceOnOneAndTwoThreads) {
     parameters.IDIST = idist;
     parameters.IFIX = 1;
     parameters.START = 3;
-    std::vector<testing::PlainPrecisePartition> expected;
+    std::vector<testing::PlainRunningPartition> expected;
     std::int32_t seed = kInitialSeed;
     for (int step = 1; step < parameters.START; ++step) nextUniform(seed);
     for (int nc = 2; nc <= 62; nc += 30) {
       for (int r = 1; r <= parameters.NMAX; ++r) {
         Partition start(60);
         randomStart(start, 60, nc, seed);
-        testing::PlainPrecisePartition reference;
+        testing::PlainRunningPartition reference;
         reference.cluster = start.cluster;
         plainPairwiseRelocate(reference, t.plain, idist, nc);
         expected.push_back(reference);

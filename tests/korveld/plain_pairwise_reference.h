@@ -36,7 +36,7 @@ inline double plainPairwiseDissimilarity(const PlainPatterns& p, int idist, int 
   return coefficient * (static_cast<double>(p.caseCounts[i]) * p.caseCounts[j]);
 }
 
-struct PlainPrecisePartition {
+struct PlainRunningPartition {
   std::vector<std::int32_t> cluster;  // 1..M
   std::vector<std::int32_t> clusterCases;
   std::vector<double> diameter;
@@ -45,7 +45,7 @@ struct PlainPrecisePartition {
 
 // Phase 1: the diameters and homogeneity of the partition s.cluster, each
 // pair sum in ascending pattern number. False when a cluster is empty.
-inline bool plainPairwiseCriterion(PlainPrecisePartition& s, const PlainPatterns& p, int idist,
+inline bool plainPairwiseCriterion(PlainRunningPartition& s, const PlainPatterns& p, int idist,
                                    int nc) {
   const int m = p.m();
   s.clusterCases.assign(nc + 1, 0);
@@ -77,7 +77,7 @@ inline bool plainPairwiseCriterion(PlainPrecisePartition& s, const PlainPatterns
 }
 
 // The relocation, one formula per line, everything in binary64.
-inline void plainPairwiseRelocate(PlainPrecisePartition& s, const PlainPatterns& p, int idist,
+inline void plainPairwiseRelocate(PlainRunningPartition& s, const PlainPatterns& p, int idist,
                                   int nc) {
   const int m = p.m();
   auto dissimilarity = [&](int i, int j) { return plainPairwiseDissimilarity(p, idist, i, j); };

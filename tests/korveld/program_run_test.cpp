@@ -145,6 +145,32 @@ TEST(ProgramRun, TheManualsExampleWithMissingAnswers) {
   }
 }
 
+TEST(ProgramRun, MissingAnswersPrintTheirBinary64ValuesRoundedOnce) {
+  // Pattern 1 (one case) leaves item 9 unanswered; pattern 2 (nine cases)
+  // differs from it in item 1 of the 8 both answered. One cluster: pair
+  // sum 1/8 x 9 = 1.125 over 10 cases, a diameter and homogeneity of
+  // 0.1125, in binary64 0.11250000000000000277... and so 0.113 with three
+  // decimals; the binary32 nearest it, 0.11249999701..., would print 0.112.
+  RunFolder folder;
+  folder.write("korveld.in", records({"009 00010 01 01 01 01 0 1 1 01", "(I4,9I1)"}));
+  folder.write("numpats.txt", records({"    2"}));
+  folder.write("patterns.txt", records({"   111111111*", "   9011111110"}));
+  folder.write("patnums.txt", records({"   1", "   2", "   2", "   2", "   2", "   2", "   2",
+                                       "   2", "   2", "   2"}));
+  folder.write("clunum.txt", "");
+  folder.write("korveld.out", "");
+  folder.write("solutions.csv", "");
+  ASSERT_EQ(folder.run(), 0) << folder.output();
+  const std::string report = folder.read("korveld.out");
+  EXPECT_NE(report.find(records({"CLUSTER  1: DIAMETER=    0.1125"})), std::string::npos) << report;
+  EXPECT_NE(report.find(records({kHomogeneityHeading, "        1       1    0.113"})),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(folder.read("solutions.csv"),
+            "k,repetition,homogeneity,exact_homogeneity,same_as_best,best,cases_per_cluster\n"
+            "1,1,0.113,0.1125,1,1,10\n");
+}
+
 TEST(ProgramRun, ACodeReadAsMinusOneIsAMissingAnswer) {
   // L = 51: code 51 stands in the 4-column field of a second record, where
   // tessam writes -1 as it is. Pattern 2 did not answer item 51, so the pair

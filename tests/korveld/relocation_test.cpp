@@ -346,7 +346,7 @@ class RepetitionLog : public DriverOutput {
     partitions.push_back(p);
   }
   void membershipFile(const Partition&) override {}
-  void homogeneityTable(std::int32_t, std::span<const float>) override {}
+  void homogeneityTable(std::int32_t, std::span<const double>) override {}
   void closingMessage() override {}
   std::vector<Partition> partitions;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -27,19 +28,19 @@ using testing::TestPatterns;
 std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 Partition partitionOf(const std::vector<std::int32_t>& clusterOfPattern, int clusterCount,
-                      double preciseHomogeneity = 0.0) {
+                      double runningHomogeneity = 0.0) {
   Partition p(static_cast<int>(clusterOfPattern.size()));
   p.clusterCount = clusterCount;
   for (std::size_t i = 0; i < clusterOfPattern.size(); ++i) p.cluster[i + 1] = clusterOfPattern[i];
-  p.preciseHomogeneity = preciseHomogeneity;
-  p.homogeneity = static_cast<float>(preciseHomogeneity);
+  p.runningHomogeneity = runningHomogeneity;
+  p.homogeneity = static_cast<float>(runningHomogeneity);
   return p;
 }
 
 // The plain reference's criterion with the diameters added in the order of
 // the clusters' first patterns.
 double plainExactHomogeneity(const TestPatterns& t, const Partition& p, int idist) {
-  testing::PlainPrecisePartition reference;
+  testing::PlainRunningPartition reference;
   reference.cluster = p.cluster;
   plainPairwiseCriterion(reference, t.plain, idist, p.clusterCount);
   std::vector<bool> added(static_cast<std::size_t>(p.clusterCount) + 1, false);
@@ -77,7 +78,7 @@ TEST(ExactCriterion, IsTheFreshCriterionBitForBit) {
       randomStart(p, c.m, c.nc, seed);
       SCOPED_TRACE(::testing::Message() << "M " << c.m << " NC " << c.nc << " IDIST " << idist);
       const std::vector<double> diameter = criterion.diameters(p);
-      const PreciseCriterion fresh = preciseCriterion(t.table, p, idist);
+      const ExactCriterionValues fresh = exactCriterionOverPairs(t.table, p, idist);
       ASSERT_EQ(diameter.size(), fresh.diameter.size());
       for (std::size_t k = 1; k < diameter.size(); ++k) {
         EXPECT_EQ(bits(diameter[k]), bits(fresh.diameter[k])) << "cluster " << k;
@@ -97,7 +98,7 @@ TEST(ExactCriterion, IsTheFreshCriterionBitForBit) {
     ExactCriterion criterion(huge, 4);
     const Partition together = partitionOf({1, 1}, 1);
     EXPECT_EQ(bits(criterion.diameters(together)[1]),
-              bits(preciseCriterion(huge, together, 4).diameter[1]))
+              bits(exactCriterionOverPairs(huge, together, 4).diameter[1]))
         << cases << " cases";
   }
 }
@@ -134,6 +135,7 @@ TEST(ResultCollector, TheBestIsTheFirstLowestAndItsRepeatsAreFoundUnderAnyNumber
       EXPECT_EQ(row.clusterCount, 2);
       EXPECT_EQ(row.repetition, r + 1);
       EXPECT_EQ(row.sameAsBest, expectedSame[r]) << "repetition " << r + 1;
+      EXPECT_EQ(row.best, r == 0) << "repetition " << r + 1;
       EXPECT_EQ(row.casesPerCluster, expectedCases[r]) << "repetition " << r + 1;
     }
     // The best partition: {1, 2} (3 cases, pair sum 2) and {3, 4} (2 cases,
@@ -157,6 +159,34 @@ TEST(ResultCollector, TheBestIsTheFirstLowestAndItsRepeatsAreFoundUnderAnyNumber
   }
 }
 
+TEST(ResultCollector, ARepeatWhoseRunningValueIsAHairLowerIsTheBestWithItsNumbering) {
+  // Repetitions 1 and 3 end in one partition under two numberings with one
+  // exact criterion, but the running sums of repetition 3 ended a last bit
+  // lower: it is the improvement the report shows, so the best solution,
+  // numbering and all, is its own, and only its row is the best.
+  const TestPatterns t = fourPatterns();
+  const double exact = 2.0 / 3.0 + 0.5;
+  ResultCollector collector(t.table, 4, ExactCoverage::bestPartition);
+  collector.repetitionFinished(2, 1, partitionOf({2, 2, 1, 1}, 2, exact));
+  collector.repetitionFinished(2, 2, partitionOf({1, 1, 1, 2}, 2, 2.5));
+  collector.repetitionFinished(2, 3, partitionOf({1, 1, 2, 2}, 2, std::nextafter(exact, 0.0)));
+  collector.repetitionFinished(2, 4, partitionOf({2, 2, 1, 1}, 2, exact));
+  collector.clusterCountFinished();
+  const RunResults& results = collector.results();
+  ASSERT_EQ(results.best.size(), 1u);
+  EXPECT_EQ(results.best[0], (BestSolution{2, 3, {0, 1, 1, 2, 2}}));
+  ASSERT_EQ(results.repetitions.size(), 4u);
+  const bool expectedSame[] = {true, false, true, true};
+  for (int r = 0; r < 4; ++r) {
+    const RepetitionResult& row = results.repetitions[r];
+    EXPECT_EQ(row.sameAsBest, expectedSame[r]) << "repetition " << r + 1;
+    EXPECT_EQ(row.best, r == 2) << "repetition " << r + 1;
+    if (expectedSame[r]) {
+      EXPECT_EQ(row.exactHomogeneity, exact) << "repetition " << r + 1;
+    }
+  }
+}
+
 TEST(ResultCollector, EachClusterCountHasItsOwnBestAndACountWithoutRepetitionsNone) {
   const TestPatterns t = fourPatterns();
   ResultCollector collector(t.table, 4, ExactCoverage::everyRepetition);
@@ -174,6 +204,9 @@ TEST(ResultCollector, EachClusterCountHasItsOwnBestAndACountWithoutRepetitionsNo
   ASSERT_EQ(results.repetitions.size(), 3u);
   EXPECT_FALSE(results.repetitions[0].sameAsBest);
   EXPECT_TRUE(results.repetitions[1].sameAsBest);
+  EXPECT_FALSE(results.repetitions[0].best);
+  EXPECT_TRUE(results.repetitions[1].best);
+  EXPECT_TRUE(results.repetitions[2].best);
   EXPECT_EQ(results.repetitions[2].casesPerCluster, (std::vector<std::int64_t>{1, 1, 2, 1, 0}));
   EXPECT_EQ(results.repetitions[2].exactHomogeneity, 0.0);
   EXPECT_TRUE(results.repetitions[2].sameAsBest);
@@ -185,7 +218,7 @@ class CollectingOutput : public DriverOutput {
   explicit CollectingOutput(ResultCollector& collector) : collector_(collector) {}
   void solutionReport(std::int32_t, std::int32_t, const Partition&) override {}
   void membershipFile(const Partition&) override {}
-  void homogeneityTable(std::int32_t, std::span<const float>) override {
+  void homogeneityTable(std::int32_t, std::span<const double>) override {
     collector_.clusterCountFinished();
   }
   void closingMessage() override {}
@@ -240,8 +273,8 @@ TEST(ResultCollector, ADriverRunGivesTheSameResultsOnAnyNumberOfThreads) {
                   bits(plainExactHomogeneity(t, partition, idist)))
             << "row " << r;
         const BestSolution& best = results.best[r / 12];
-        EXPECT_GE(partition.preciseHomogeneity,
-                  singleOutput.partitions[r / 12 * 12 + best.repetition - 1].preciseHomogeneity);
+        EXPECT_GE(partition.runningHomogeneity,
+                  singleOutput.partitions[r / 12 * 12 + best.repetition - 1].runningHomogeneity);
         repeats += results.repetitions[r].sameAsBest ? 1 : 0;
       }
       EXPECT_GT(repeats, 3);

@@ -28,7 +28,7 @@ std::string lines(const std::vector<std::string>& rows) {
 }
 
 const std::string kSolutionsHeader =
-    "k,repetition,homogeneity,exact_homogeneity,same_as_best,cases_per_cluster";
+    "k,repetition,homogeneity,exact_homogeneity,same_as_best,best,cases_per_cluster";
 const std::string kProfilesHeader = "k,cluster,item,cases,cases_answered,percent_code1";
 const std::string kSilhouettesHeader = "case,k,cluster,neighbour,silhouette";
 const std::string kClusterCountsHeader =
@@ -56,11 +56,13 @@ TEST(ResultTables, TheWorkedPatternsGiveTheirTablesOnAnyNumberOfThreads) {
   // the same homogeneity, another partition, so repetition 1 stays the
   // best. Exact: the diameters in the order of the clusters' first
   // patterns, 2/3 + 1/2 = 1.1666666666666665 in binary64 for both.
-  const std::string solutions = lines({kSolutionsHeader, "2,1,1.167,1.1666666666666665,1,2;3",
-                                       "2,2,1.167,1.1666666666666665,0,3;2"});
+  const std::string solutions = lines({kSolutionsHeader, "2,1,1.167,1.1666666666666665,1,1,2;3",
+                                       "2,2,1.167,1.1666666666666665,0,0,3;2"});
   // Cases 1 and 2 have pattern 1, case 3 pattern 2 (cluster 2); case 4
   // (-1) and case 5 (pattern 5 of 4) have no kept pattern.
-  const std::string memberships = lines({"case,k2", "1,2", "2,2", "3,2", "4,", "5,", "6,1", "7,1"});
+  // Without case_ids.csv the case numbers are the ids.
+  const std::string memberships =
+      lines({"case,id,k2", "1,1,2", "2,2,2", "3,3,2", "4,4,", "5,5,", "6,6,1", "7,7,1"});
   // Cluster 1: 0,0 and 0,1, one case each; cluster 2: 1,1 twice and 1,0.
   const std::string profiles = lines({kProfilesHeader, "2,1,1,2,2,0", "2,1,2,2,2,50",
                                       "2,2,1,3,3,100", "2,2,2,3,3,66.66666666666666"});
@@ -100,6 +102,88 @@ TEST(ResultTables, TheWorkedPatternsGiveTheirTablesOnAnyNumberOfThreads) {
   }
 }
 
+TEST(ResultTables, TheBestColumnMarksTheRepetitionWhoseNumberingTheTablesHold) {
+  // Tanimoto over the items both patterns answered: patterns 1 (1 0 0 1,
+  // three cases), 2 (0 1 0 0), 3 (1 - 1 1) and 4 (1 1 1 -), two cases
+  // each. Both repetitions end in {1, 3, 4} and {2}: 1 and 3 are 1 - 2/3
+  // apart, 1 and 4 1 - 1/3, 3 and 4 0, so the pair sum is 6 x 1/3 + 6 x 2/3
+  // = 6 and the diameter 6/7 over 7 cases. Repetition 1 numbers {2} first,
+  // repetition 2 last; the running binary64 sums of repetition 2 end a last
+  // bit lower, so the abridged report shows it as an improvement, and the
+  // tables hold its numbering.
+  RunFolder folder;
+  folder.write("korveld.in", records({"004 00009 02 02 01 02 1 1 1 12", "(I4,4I1)"}));
+  folder.write("numpats.txt", records({"    4"}));
+  folder.write("patterns.txt", records({"   31001", "   20100", "   21*11", "   2111*"}));
+  folder.write("patnums.txt",
+               records({"   1", "   1", "   1", "   2", "   2", "   3", "   3", "   4", "   4"}));
+  folder.write("clunum.txt", "");
+  folder.write("korveld.out", "");
+  createTables(folder);
+  ASSERT_EQ(folder.run(2), 0) << folder.output();
+  EXPECT_EQ(folder.errors(), "");
+  const std::string report = folder.read("korveld.out");
+  EXPECT_NE(report.find("\r\nNR= 1\r\n"), std::string::npos);
+  EXPECT_NE(report.find("\r\nNR= 2\r\n"), std::string::npos);
+  EXPECT_EQ(folder.read("solutions.csv"),
+            lines({kSolutionsHeader, "2,1,0.857,0.8571428571428571,1,0,2;7",
+                   "2,2,0.857,0.8571428571428571,1,1,7;2"}));
+  EXPECT_EQ(folder.read("memberships.csv"), lines({"case,id,k2", "1,1,1", "2,2,1", "3,3,1", "4,4,2",
+                                                   "5,5,2", "6,6,1", "7,7,1", "8,8,1", "9,9,1"}));
+  // Cluster 1: item 2 answered by patterns 1 (0) and 4 (1), 2 of 5; item
+  // 3 by all, 4 of 7 (4/7 x 100 in binary64); item 4 by 1 and 3, all 1.
+  EXPECT_EQ(folder.read("profiles.csv"),
+            lines({kProfilesHeader, "2,1,1,7,7,100", "2,1,2,7,5,40", "2,1,3,7,7,57.14285714285714",
+                   "2,1,4,7,5,100", "2,2,1,2,2,0", "2,2,2,2,2,100", "2,2,3,2,2,0", "2,2,4,2,2,0"}));
+}
+
+// The ids of case_ids.csv, as csvprep wrote them, go into memberships.csv,
+// quoted as CSV needs; a file of another number of cases, or a damaged one,
+// is named in one warning and the case numbers stand in for the ids. The
+// report, clunum.txt and standard output stay as without the file.
+TEST(ResultTables, TheIdsComeFromCaseIdsWhereTheyFitTheRun) {
+  const std::string digest = ",0123456789abcdef";
+  std::vector<std::string> idRows = {"case,id,row_digest"};
+  const char* const ids[] = {"Ann", "\"B, b\"", "C", "D", "E", "F", "\"say \"\"G\"\"\""};
+  for (int c = 1; c <= 7; ++c) idRows.push_back(std::to_string(c) + "," + ids[c - 1] + digest);
+  const struct {
+    const char* name;
+    std::string caseIds;
+    std::string firstRows;  // of memberships.csv, after its header
+    std::string warning;
+  } cases[] = {
+      {"the run's ids", lines(idRows),
+       lines(
+           {"1,Ann,2", "2,\"B, b\",2", "3,C,2", "4,D,", "5,E,", "6,F,1", "7,\"say \"\"G\"\"\",1"}),
+       ""},
+      {"other cases", lines({idRows[0], idRows[1]}), "1,1,2\n2,2,2\n",
+       "warning: case_ids.csv, the whole file: holds 1 cases, but this run MAPN = 7; "
+       "memberships.csv gives the case numbers as ids instead; convert the CSV file again with "
+       "csvprep in this folder, or remove case_ids.csv\n"},
+      {"damaged", lines({idRows[0], "2,A" + digest}), "1,1,2\n2,2,2\n",
+       "warning: case_ids.csv, line 2, column 1: case 1 expected here; memberships.csv gives the "
+       "case numbers as ids instead; convert the CSV file again with csvprep in this folder, or "
+       "remove case_ids.csv\n"},
+  };
+  RunFolder without;
+  writeWorkedRun(without, "002 00007 02 02 01 02 4 0 1 01");
+  ASSERT_EQ(without.run(), 0) << without.output();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunFolder folder;
+    writeWorkedRun(folder, "002 00007 02 02 01 02 4 0 1 01");
+    createTables(folder);
+    folder.write("case_ids.csv", c.caseIds);
+    ASSERT_EQ(folder.run(), 0) << folder.output();
+    EXPECT_EQ(folder.output(), without.output());
+    EXPECT_EQ(folder.errors(), c.warning);
+    const std::string memberships = folder.read("memberships.csv");
+    EXPECT_TRUE(memberships.starts_with("case,id,k2\n" + c.firstRows)) << memberships;
+    EXPECT_EQ(folder.read("korveld.out"), without.read("korveld.out"));
+    EXPECT_EQ(folder.read("clunum.txt"), without.read("clunum.txt"));
+  }
+}
+
 TEST(ResultTables, MissingAnswersGiveTheCasesThatAnsweredEachItem) {
   // The manual's example: patterns 1 (1 1 0 -), 2 (0 - 1 1), 3 (1 1 - 0,
   // two cases) and 4 (- 1 1 0); pattern 1 moves to cluster 1, which then
@@ -114,9 +198,9 @@ TEST(ResultTables, MissingAnswersGiveTheCasesThatAnsweredEachItem) {
   createTables(folder);
   ASSERT_EQ(folder.run(2), 0) << folder.output();
   EXPECT_EQ(folder.errors(), "");
-  EXPECT_EQ(folder.read("solutions.csv"), lines({kSolutionsHeader, "2,1,0.125,0.125,1,4;1"}));
+  EXPECT_EQ(folder.read("solutions.csv"), lines({kSolutionsHeader, "2,1,0.125,0.125,1,1,4;1"}));
   EXPECT_EQ(folder.read("memberships.csv"),
-            lines({"case,k2", "1,1", "2,1", "3,2", "4,", "5,1", "6,1"}));
+            lines({"case,id,k2", "1,1,1", "2,2,1", "3,3,2", "4,4,", "5,5,1", "6,6,1"}));
   // Item 1: answered by patterns 1 and 3 (3 cases, all 1); item 3 by 1 and
   // 4 (one of two is 1); item 4 by 3 and 4 (3 cases, all 0). Nobody of
   // cluster 2 answered item 2: no percentage.
@@ -164,8 +248,8 @@ TEST(ResultTables, AnEmptyClusterHasRowsWithoutCasesAndNoRepetitionNoRows) {
   createTables(folder);
   ASSERT_EQ(folder.run(), 0) << folder.output();
   EXPECT_EQ(folder.errors(), "");
-  EXPECT_EQ(folder.read("solutions.csv"), lines({kSolutionsHeader, "4,1,0.000,0,1,2;3;1;0"}));
-  EXPECT_EQ(folder.read("memberships.csv"), lines({"case,k4", "1,2", "2,3", "3,1"}));
+  EXPECT_EQ(folder.read("solutions.csv"), lines({kSolutionsHeader, "4,1,0.000,0,1,1,2;3;1;0"}));
+  EXPECT_EQ(folder.read("memberships.csv"), lines({"case,id,k4", "1,1,2", "2,2,3", "3,3,1"}));
   // A cluster of one pattern is 100 or 0 percent per item: its codes.
   const std::string codesOfCluster[] = {"111111111101", "101100101011", "000000000000"};
   const char* casesOfCluster[] = {"2", "3", "1"};
@@ -198,7 +282,7 @@ TEST(ResultTables, AnEmptyClusterHasRowsWithoutCasesAndNoRepetitionNoRows) {
   createTables(none);
   ASSERT_EQ(none.run(), 0) << none.output();
   EXPECT_EQ(none.read("solutions.csv"), lines({kSolutionsHeader}));
-  EXPECT_EQ(none.read("memberships.csv"), lines({"case", "1", "2", "3"}));
+  EXPECT_EQ(none.read("memberships.csv"), lines({"case,id", "1,1", "2,2", "3,3"}));
   EXPECT_EQ(none.read("profiles.csv"), lines({kProfilesHeader}));
   EXPECT_EQ(none.read("silhouettes.csv"), lines({kSilhouettesHeader}));
   EXPECT_EQ(none.read("cluster_counts.csv"), lines({kClusterCountsHeader}));
@@ -257,11 +341,12 @@ TEST(ResultTables, ATableThatCannotBeWrittenLeavesEveryTableAsItWas) {
                          "file patnums.txt (unit 8) has no record 4; patnums.txt must give the "
                          "pattern number of each of the MAPN = 7 cases: set MAPN to NCASES of "
                          "tessam.in; ";
-    EXPECT_EQ(folder.errors(),
-              warning +
-                  "none of the tables memberships.csv, solutions.csv, profiles.csv, "
-                  "silhouettes.csv and cluster_counts.csv is replaced, so that they never hold tables of two runs: all are as they were; "
-                  "the report and clunum.txt are written as always\n");
+    EXPECT_EQ(
+        folder.errors(),
+        warning +
+            "none of the tables memberships.csv, solutions.csv, profiles.csv, "
+            "silhouettes.csv and cluster_counts.csv is replaced, so that they never hold tables of two runs: all are as they were; "
+            "the report and clunum.txt are written as always\n");
     for (const char* table :
          {"memberships.csv", "profiles.csv", "silhouettes.csv", "cluster_counts.csv"}) {
       EXPECT_EQ(folder.read(table), "an older table\n") << table;

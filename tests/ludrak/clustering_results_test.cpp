@@ -298,5 +298,59 @@ TEST(ClusteringResults, ABestColumnTheReportDisagreesWithIsLeftOut) {
   EXPECT_EQ(results.homogeneities()[0].bestRepetition, 2);
 }
 
+using ludrak_test::kThreePatternClusterCounts;
+using ludrak_test::kThreePatternMemberships;
+using ludrak_test::kThreePatternSilhouettes;
+
+TEST(ClusteringResults, SilhouettesAndMeanWidthsOfTheRun) {
+  ResultsTables tables = threePatternTables(false);
+  tables.memberships = tableOf(readMembershipsFile, kThreePatternMemberships);
+  tables.silhouettes = tableOf(readSilhouettesFile, kThreePatternSilhouettes);
+  tables.clusterCounts = tableOf(readClusterCountsFile, kThreePatternClusterCounts);
+  const ClusteringResults results(std::move(tables));
+  EXPECT_TRUE(results.notes().empty());
+  EXPECT_EQ(results.meanSilhouette(2), 0.7666666666666667);
+  EXPECT_EQ(results.meanSilhouette(4), std::nullopt);
+  ASSERT_NE(results.silhouettes(3), nullptr);
+  EXPECT_EQ(results.silhouettes(3)->cases.size(), 5u);
+}
+
+TEST(ClusteringResults, SilhouetteTablesOfAnotherRunAreLeftOutWithANote) {
+  const std::string countsHeader =
+      "k,lowest_homogeneity,exact_homogeneity,reached_best,repetitions,mean_silhouette,"
+      "smallest_cluster\n";
+  const std::string widthsHeader = "case,k,cluster,neighbour,silhouette\n";
+  const std::string otherCounts =
+      "cluster_counts.csv does not belong to this korveld.out (other cluster counts or values); "
+      "not used";
+  const std::string otherWidths =
+      "silhouettes.csv does not belong to this korveld.out (other cluster counts, cases or "
+      "clusters); not used";
+  const struct {
+    std::string clusterCounts;
+    std::string silhouettes;
+    std::string note;
+  } cases[] = {
+      {countsHeader + "2,1.700,1.7,2,3,0.6,2\n", "", otherCounts},   // another lowest value
+      {countsHeader + "2,1.500,1.5,2,10,0.6,2\n", "", otherCounts},  // another NMAX
+      {countsHeader + "4,1.500,1.5,2,3,0.6,2\n", "", otherCounts},   // another count
+      {"", widthsHeader + "1,4,1,2,0.5\n", otherWidths},
+      {"", widthsHeader + "7,2,1,2,0.5\n", otherWidths},  // beyond MAPN
+      {"", widthsHeader + "1,2,2,1,0.5\n", otherWidths},  // case 1 is in cluster 1
+  };
+  for (const auto& c : cases) {
+    ResultsTables tables = threePatternTables(false);
+    tables.memberships = tableOf(readMembershipsFile, kThreePatternMemberships);
+    if (!c.clusterCounts.empty()) {
+      tables.clusterCounts = tableOf(readClusterCountsFile, c.clusterCounts);
+    }
+    if (!c.silhouettes.empty()) tables.silhouettes = tableOf(readSilhouettesFile, c.silhouettes);
+    const ClusteringResults results(std::move(tables));
+    EXPECT_EQ(results.notes(), std::vector<std::string>{c.note});
+    EXPECT_EQ(results.meanSilhouette(2), std::nullopt);
+    EXPECT_EQ(results.silhouettes(2), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace ludrak

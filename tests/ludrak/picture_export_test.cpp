@@ -60,6 +60,7 @@ class PictureExportTest : public QObject {
  private slots:
   void writesEveryPictureWithoutADisplay_data();
   void writesEveryPictureWithoutADisplay();
+  void writesTheSilhouettesWhereTheTableHasThem();
   void aFolderWithoutResultsGivesOneLineAndNoFile_data();
   void aFolderWithoutResultsGivesOneLineAndNoFile();
   void helpAndVersionAnswerWithoutADisplay();
@@ -124,6 +125,36 @@ void PictureExportTest::writesEveryPictureWithoutADisplay() {
   }
 }
 
+void PictureExportTest::writesTheSilhouettesWhereTheTableHasThem() {
+  QTemporaryDir dir;
+  put(dir, "korveld.out",
+      QByteArray::fromStdString(ludrak_test::korveldReport(ludrak_test::threePatternRun())));
+  put(dir, "memberships.csv", ludrak_test::kThreePatternMemberships);
+  put(dir, "silhouettes.csv", ludrak_test::kThreePatternSilhouettes);
+  put(dir, "cluster_counts.csv", ludrak_test::kThreePatternClusterCounts);
+  const Outcome outcome = runLudrak({"--export-pictures", dir.path()});
+  QCOMPARE(outcome.status, 0);
+  // Each count's silhouettes follow its cases.
+  QStringList expected;
+  // The members of each best solution by id come after its cases.
+  for (const char* base :
+       {"homogeneity", "profiles-nc2-nr1", "cases-nc2-nr1", "members-nc2-nr1.csv",
+        "silhouette-nc2-nr1", "compare-nc2-nr1-nc3-nr2", "profiles-nc3-nr2", "cases-nc3-nr2",
+        "members-nc3-nr2.csv", "silhouette-nc3-nr2"}) {
+    const QString name = QString::fromLatin1(base);
+    if (name.endsWith(".csv")) {
+      expected.append(dir.filePath(name));
+      continue;
+    }
+    for (const char* ending : {".png", ".svg"}) {
+      expected.append(dir.filePath(name + QString::fromLatin1(ending)));
+    }
+  }
+  QCOMPARE(outcome.out.split('\n', Qt::SkipEmptyParts), expected);
+  const QString png = dir.filePath("silhouette-nc2-nr1.png");
+  QCOMPARE(QImage(png).size(), viewBoxOf(QString(png).replace(".png", ".svg")) * 2);
+}
+
 void PictureExportTest::aFolderWithoutResultsGivesOneLineAndNoFile_data() {
   QTest::addColumn<QByteArray>("report");  // null: no korveld.out
   QTest::addColumn<QString>("error");
@@ -153,7 +184,8 @@ void PictureExportTest::aFolderWithoutResultsGivesOneLineAndNoFile() {
 void PictureExportTest::helpAndVersionAnswerWithoutADisplay() {
   const Outcome help = runLudrak({"--help"});
   QCOMPARE(help.status, 0);
-  QVERIFY(help.out.startsWith("Usage: ludrak [--export-pictures [FOLDER]]\n"));
+  QVERIFY(
+      help.out.startsWith("Usage: ludrak [--export-pictures [--items-by-separation] [FOLDER]]\n"));
   QVERIFY(help.out.contains("without a window or a display"));
   QCOMPARE(help.err, QString());
   const Outcome version = runLudrak({"--version"});

@@ -132,6 +132,27 @@ inline FixtureRun threePatternRun() {
 // patnums.txt of that run, as I4 records.
 inline const char* const kThreePatternNumbers = "   1\r\n   3\r\n  -1\r\n   2\r\n   1\r\n   3\r\n";
 
+// memberships.csv of that run: the best of 2 clusters (NR 1) and of 3 (NR 2).
+inline const char* const kThreePatternMemberships =
+    "case,k2,k3\n1,1,1\n2,2,3\n3,,\n4,1,2\n5,1,1\n6,2,3\n";
+
+// silhouettes.csv of the same solutions. Tanimoto puts patterns 1 and 2 at
+// 1/3, 1 and 3 at 2/3, 2 and 3 at 1/2. With 2 clusters case 1 has a = (0 +
+// 1/3) / 2 and b = 2/3, so (b - a) / b = 0.75; case 4 has a = 1/3, b = 1/2,
+// so 1/3; cases 2 and 6 have a = 0. With 3 clusters case 4 is alone (0) and
+// every other case has a = 0 (1).
+inline const char* const kThreePatternSilhouettes =
+    "case,k,cluster,neighbour,silhouette\n"
+    "1,2,1,2,0.75\n2,2,2,1,1\n4,2,1,2,0.3333333333333333\n5,2,1,2,0.75\n6,2,2,1,1\n"
+    "1,3,1,2,1\n2,3,3,2,1\n4,3,2,1,0\n5,3,1,2,1\n6,3,3,2,1\n";
+
+// cluster_counts.csv of that run: the means of those widths, 3.8333 / 5 and
+// 4 / 5.
+inline const char* const kThreePatternClusterCounts =
+    "k,lowest_homogeneity,exact_homogeneity,reached_best,repetitions,mean_silhouette,"
+    "smallest_cluster\n"
+    "2,1.500,1.5,2,3,0.7666666666666667,2\n3,0.000,0,2,3,0.8,1\n";
+
 // The same patterns where the later of two repetitions that end in one
 // partition, numbered otherwise, is the one korveld keeps: its running sum
 // came out lower in the last bits, so an abridged report (kurz 1) reports it

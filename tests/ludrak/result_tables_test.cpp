@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "params/cluster_counts_file.h"
 #include "params/csv_fields.h"
 #include "params/memberships_file.h"
 #include "params/pattern_numbers.h"
 #include "params/profiles_file.h"
+#include "params/silhouette_summary.h"
+#include "params/silhouettes_file.h"
 #include "params/solutions_file.h"
 
 namespace ludrak {
@@ -234,6 +237,109 @@ TEST(ProfilesFile, ADamagedFileNamesItsFirstBadLine) {
     const auto reading = readText(readProfilesFile, c.text);
     EXPECT_FALSE(reading.table) << c.text;
     EXPECT_EQ(reading.error, c.error);
+  }
+}
+
+const char* const kSilhouettesHeader = "case,k,cluster,neighbour,silhouette\n";
+
+TEST(SilhouettesFile, GivesTheWidthsOfEachClusterCountInCaseOrder) {
+  // Case 3 has no pattern; one cluster leaves neighbour and width empty.
+  const auto reading = readText(readSilhouettesFile, std::string(kSilhouettesHeader) +
+                                                         "1,1,1,,\n2,1,1,,\n"
+                                                         "1,2,2,1,0.753862859700644\n"
+                                                         "2,2,1,2,-1\n"
+                                                         "4,2,1,2,0\n");
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.table);
+  ASSERT_EQ(reading.table->counts.size(), 2u);
+  EXPECT_EQ(reading.table->ofClusterCount(1)->cases[1],
+            (CaseSilhouette{2, 1, std::nullopt, std::nullopt}));
+  EXPECT_EQ(*reading.table->ofClusterCount(2),
+            (CountSilhouettes{2, {{1, 2, 1, 0.753862859700644}, {2, 1, 2, -1.0}, {4, 1, 2, 0.0}}}));
+  EXPECT_EQ(reading.table->ofClusterCount(3), nullptr);
+}
+
+TEST(SilhouettesFile, ADamagedFileNamesItsFirstBadLine) {
+  const std::string header = kSilhouettesHeader;
+  const struct {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"case,k,cluster,silhouette\n",
+       "line 1: the header must be case,k,cluster,neighbour,silhouette"},
+      {header + "1,2,3,1,0.5\n", "line 2: cluster must be a whole number from 1 to 2, not \"3\""},
+      {header + "1,2,1,1,0.5\n", "line 2: the neighbour must be another cluster"},
+      {header + "1,2,1,2,\n", "line 2: neighbour and silhouette must be both given or both empty"},
+      {header + "1,2,1,2,1.5\n", "line 2: silhouette must be a number from -1 to 1, not \"1.5\""},
+      {header + "1,2,1,2,0,5\n", "line 2: 5 fields expected, 6 found"},
+      {header + "1,2,1,2,0.5\n1,2,2,1,0.5\n", "line 3: case 1 must come after case 1 of k 2"},
+      {header + "1,2,1,2,0.5\n1,3,1,2,0.5\n2,2,2,1,0.5\n",
+       "line 4: the rows of k 2 must stand together"},
+  };
+  for (const auto& c : cases) {
+    const auto reading = readText(readSilhouettesFile, c.text);
+    EXPECT_FALSE(reading.table) << c.text;
+    EXPECT_EQ(reading.error, c.error);
+  }
+}
+
+TEST(SilhouetteSummary, SortsEachClusterWidestFirstAndCountsThoseBelowZero) {
+  // Cluster 2 has no cases and is left out; case 7 has no width.
+  const CountSilhouettes count{3,
+                               {{1, 1, 3, 0.25},
+                                {2, 3, 1, -0.5},
+                                {3, 1, 3, 0.75},
+                                {4, 3, 1, 0.5},
+                                {5, 1, 3, -0.25},
+                                {6, 3, 1, 0.5},
+                                {7, 1, std::nullopt, std::nullopt}}};
+  const auto summary = summariseSilhouettes(count);
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->clusters,
+            (std::vector<ClusterSilhouettes>{{1, {0.75, 0.25, -0.25}, 0.25, 1},
+                                             {3, {0.5, 0.5, -0.5}, 0.5 / 3, 1}}));
+  EXPECT_EQ(summary->cases, 6u);
+  EXPECT_EQ(summary->mean, 1.25 / 6);
+  EXPECT_EQ(summary->belowZero, 2);
+  EXPECT_FALSE(summariseSilhouettes({1, {{1, 1, std::nullopt, std::nullopt}}}));
+}
+
+const char* const kClusterCountsHeader =
+    "k,lowest_homogeneity,exact_homogeneity,reached_best,repetitions,mean_silhouette,"
+    "smallest_cluster\n";
+
+TEST(ClusterCountsFile, GivesTheFiguresOfEveryCount) {
+  const auto reading = readText(readClusterCountsFile,
+                                std::string(kClusterCountsHeader) +
+                                    "1,80.000,80,10,10,,434\n"
+                                    "2,59.649,59.64876455017044,10,10,0.5730116721570336,205\n");
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.table);
+  EXPECT_EQ(reading.table->find(1)->meanSilhouette, std::nullopt);
+  EXPECT_EQ(*reading.table->find(2),
+            (ClusterCountRow{2, 59.649, 59.64876455017044, 10, 10, 0.5730116721570336, 205}));
+  EXPECT_EQ(reading.table->find(3), nullptr);
+
+  const std::string header = kClusterCountsHeader;
+  const struct {
+    std::string text;
+    const char* error;
+  } bad[] = {
+      {"k,lowest_homogeneity\n",
+       "line 1: the header must be k,lowest_homogeneity,exact_homogeneity,reached_best,"
+       "repetitions,mean_silhouette,smallest_cluster"},
+      {header + "2,1.5,1.5,11,10,0.5,3\n",
+       "line 2: reached_best must be a whole number from 0 to 10, not \"11\""},
+      {header + "2,1.5,1.5,1,10,-1.5,3\n",
+       "line 2: mean_silhouette must be a number from -1 to 1, not \"-1.5\""},
+      {header + "2,-1,1.5,1,10,0.5,3\n",
+       "line 2: lowest_homogeneity must be a number of at least 0, not \"-1\""},
+      {header + "2,1.5,1.5,1,10,0.5,3\n2,1.5,1.5,1,10,0.5,3\n", "line 3: a second row for k 2"},
+  };
+  for (const auto& c : bad) {
+    const auto table = readText(readClusterCountsFile, c.text);
+    EXPECT_FALSE(table.table) << c.text;
+    EXPECT_EQ(table.error, c.error);
   }
 }
 

@@ -81,6 +81,9 @@ class ResultsWindowTest : public QObject {
   void everyViewShowsTheRepetitionKorveldKept();
   void membersAndTooltipsNameTheCasesById_data();
   void membersAndTooltipsNameTheCasesById();
+  void silhouettesOfTheBestOfTheShownCount();
+  void silhouettesLeftOutSayWhy();
+  void manyItemsAreSetInPanels();
 };
 
 void ResultsWindowTest::homogeneityShowsEveryRepetition_data() {
@@ -217,7 +220,7 @@ void ResultsWindowTest::compareSaysWhatToRunWithoutMemberships() {
   folder.window->tabs()->setCurrentIndex(3);
   QVERIFY(!folder.window->findChild<QPushButton*>("ExportButton")->isEnabled());
   // The Members tab says the same and has nothing to export.
-  folder.window->tabs()->setCurrentIndex(4);
+  folder.window->tabs()->setCurrentIndex(5);
   QCOMPARE(folder.window->membersTree()->topLevelItemCount(), 0);
   QVERIFY(folder.window->findChild<QLabel*>("MembersHeading")
               ->text()
@@ -299,10 +302,15 @@ void ResultsWindowTest::cellTooltipGivesTheCasesThatAnswered() {
   QVERIFY(picture.toolTipAt(widget->font(), area, QPointF(1, 1)).isEmpty());
 }
 
+const QList<std::pair<QString, QByteArray>> kSilhouetteTables = {
+    {QStringLiteral("memberships.csv"), ludrak_test::kThreePatternMemberships},
+    {QStringLiteral("silhouettes.csv"), ludrak_test::kThreePatternSilhouettes},
+    {QStringLiteral("cluster_counts.csv"), ludrak_test::kThreePatternClusterCounts}};
+
 void ResultsWindowTest::exportIsTwiceTheShownSize() {
-  ResultsFolder folder({kPatternNumbers});
+  ResultsFolder folder(QList{kPatternNumbers} + kSilhouetteTables);
   QVERIFY(folder.window->refresh());
-  for (int tab = 0; tab <= static_cast<int>(ludrak::ReportPicture::Kind::Compare); ++tab) {
+  for (int tab = 0; tab <= static_cast<int>(ludrak::ReportPicture::Kind::Silhouette); ++tab) {
     folder.window->tabs()->setCurrentIndex(tab);
     const ludrak::ReportPicture* widget =
         folder.window->picture(static_cast<ludrak::ReportPicture::Kind>(tab));
@@ -322,7 +330,126 @@ void ResultsWindowTest::exportIsTwiceTheShownSize() {
   folder.window->pngScaleChoice()->setCurrentIndex(0);
   QVERIFY(folder.window->exportPicture());
   const QImage plain(folder.dir.filePath(folder.window->exportBaseName() + ".png"));
-  QCOMPARE(plain.size(), folder.window->picture(ludrak::ReportPicture::Kind::Compare)->size());
+  QCOMPARE(plain.size(), folder.window->picture(ludrak::ReportPicture::Kind::Silhouette)->size());
+}
+
+// The widths of the fixture's run (report_fixture.h): each cluster from its
+// widest case down, its mean and cases below 0; the tab follows the cluster
+// count of the shown solution and shows the best of that count.
+void ResultsWindowTest::silhouettesOfTheBestOfTheShownCount() {
+  ResultsFolder folder(kSilhouetteTables);
+  QVERIFY(folder.window->refresh());
+  QCOMPARE(folder.statuses.last(), kRead);
+  const ludrak::ResultsData& data = folder.window->data();
+  QCOMPARE(data.meanSilhouettes, (std::vector<std::optional<double>>{0.7666666666666667, 0.8}));
+  // 3 clusters, NR 2 is shown first.
+  QVERIFY(data.silhouettes);
+  QCOMPARE(data.silhouettes->clusterCount, 3);
+  QCOMPARE(data.silhouettes->summary.clusters,
+           (std::vector<ludrak::ClusterSilhouettes>{
+               {1, {1.0, 1.0}, 1.0, 0}, {2, {0.0}, 0.0, 0}, {3, {1.0, 1.0}, 1.0, 0}}));
+  folder.window->tabs()->setCurrentIndex(static_cast<int>(ludrak::ReportPicture::Kind::Silhouette));
+  QCOMPARE(folder.window->exportBaseName(), QStringLiteral("silhouette-nc3-nr2"));
+  QCOMPARE(folder.window->picture(ludrak::ReportPicture::Kind::Silhouette)->picture().title(),
+           QStringLiteral("Silhouette widths: best of 3 clusters (NR 2)"));
+  // 2 clusters, NR 3 is not the best of its count: the tab shows NR 1.
+  folder.window->solutionChoice()->setCurrentIndex(2);
+  QCOMPARE(data.silhouettes->clusterCount, 2);
+  QCOMPARE(data.silhouettes->repetition, 1);
+  QCOMPARE(data.silhouettes->summary.clusters,
+           (std::vector<ludrak::ClusterSilhouettes>{
+               {1, {0.75, 0.75, 0.3333333333333333}, (0.75 + 0.75 + 0.3333333333333333) / 3, 0},
+               {2, {1.0, 1.0}, 1.0, 0}}));
+  QCOMPARE(folder.window->exportBaseName(), QStringLiteral("silhouette-nc2-nr1"));
+  QVERIFY(folder.window->exportPicture());
+  QVERIFY(!QImage(folder.dir.filePath("silhouette-nc2-nr1.png")).isNull());
+}
+
+void ResultsWindowTest::silhouettesLeftOutSayWhy() {
+  // Without silhouettes.csv, and with one of another run.
+  for (const QByteArray& widths :
+       {QByteArray(), QByteArray("case,k,cluster,neighbour,silhouette\n1,4,1,2,0.5\n")}) {
+    QList<std::pair<QString, QByteArray>> files = {
+        {QStringLiteral("memberships.csv"), ludrak_test::kThreePatternMemberships}};
+    if (!widths.isNull()) files.append({QStringLiteral("silhouettes.csv"), widths});
+    ResultsFolder folder(files);
+    QVERIFY(folder.window->refresh());
+    QCOMPARE(folder.statuses.last(),
+             widths.isNull()
+                 ? kRead
+                 : kRead + QStringLiteral(" silhouettes.csv does not belong to this korveld.out "
+                                          "(other cluster counts, cases or clusters); not used."));
+    QVERIFY(!folder.window->data().silhouettes);
+    QCOMPARE(folder.window->data().noSilhouettes,
+             QStringLiteral("No silhouette widths of 3 clusters: run korveld again with "
+                            "silhouettes.csv in the folder (the Run window creates it)."));
+    QVERIFY(folder.window->picture(ludrak::ReportPicture::Kind::Silhouette)->isEmpty());
+    // Without cluster_counts.csv the homogeneity picture has no silhouettes.
+    QCOMPARE(folder.window->data().meanSilhouettes,
+             (std::vector<std::optional<double>>{std::nullopt, std::nullopt}));
+  }
+}
+
+// 99 items, item j (from 1) at j - 1 percent in cluster 1 and 0 in the
+// others, so that it separates them by j - 1: the tooltip tells which item
+// stands where.
+ludrak::ResultsData manyItems(int clusters) {
+  ludrak::ResultsData data;
+  ludrak::ReportedSolution solution;
+  for (int k = 1; k <= clusters; ++k) {
+    ludrak::ReportedCluster cluster;
+    cluster.number = k;
+    cluster.cases = 10;
+    for (int j = 1; j <= 99; ++j) cluster.percentages.push_back(k == 1 ? j - 1 : 0);
+    solution.clusters.push_back(cluster);
+  }
+  data.solution = solution;
+  for (int j = 1; j <= 99; ++j) data.variableLabels.append(QStringLiteral("v%1").arg(j));
+  return data;
+}
+
+// Where the tooltip of an item's cell in cluster 1 first shows, scanning
+// by rows, or down the one column x; empty when the item is not drawn.
+std::optional<QPointF> cellOf(const ludrak::Picture& picture, const QSize& size, int item,
+                              std::optional<double> column = std::nullopt) {
+  const QFont font = QGuiApplication::font();
+  const QString start = QStringLiteral("v%1, cluster 1:").arg(item);
+  // Steps below half a row's 18 and a cell's 46.
+  for (int y = 0; y < size.height(); y += 8) {
+    for (int x = 0; x < size.width(); x += 12) {
+      const QPointF point(column.value_or(x), y);
+      if (picture.toolTipAt(font, QRectF(QPointF(0, 0), size), point).startsWith(start)) {
+        return point;
+      }
+      if (column) break;
+    }
+  }
+  return std::nullopt;
+}
+
+void ResultsWindowTest::manyItemsAreSetInPanels() {
+  // Four clusters: three panels of 33 items side by side, wider than high.
+  const ludrak::ResultsData four = manyItems(4);
+  const ludrak::ProfilesPicture fourPicture(four);
+  const QSize size = fourPicture.naturalSize(QGuiApplication::font());
+  QVERIFY2(size.width() > size.height(),
+           qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+  // Item 67 heads the third panel, in the row of item 1.
+  const auto first = cellOf(fourPicture, size, 1);
+  const auto third = cellOf(fourPicture, size, 67);
+  QVERIFY(first && third);
+  QVERIFY(third->x() > size.width() / 2);
+  QCOMPARE(third->y(), first->y());
+
+  // 24 clusters: one panel of the 40 most separating items, 99 down to 60;
+  // 59 and those below are left out.
+  const ludrak::ResultsData many = manyItems(24);
+  const ludrak::ProfilesPicture manyPicture(many);
+  const QSize manySize = manyPicture.naturalSize(QGuiApplication::font());
+  const auto top = cellOf(manyPicture, manySize, 99);
+  QVERIFY(top);
+  QVERIFY(cellOf(manyPicture, manySize, 60, top->x()));
+  QVERIFY(!cellOf(manyPicture, manySize, 59, top->x()));
 }
 
 void ResultsWindowTest::everyViewShowsTheRepetitionKorveldKept() {
@@ -385,7 +512,7 @@ void ResultsWindowTest::membersAndTooltipsNameTheCasesById() {
   QCOMPARE(folder.window->data().solution->repetition, 2);  // 3 clusters {1} {2} {3}
 
   // Members: cluster 1 holds cases 1 and 5 (pattern 1), 2 case 4, 3 cases 2 and 6.
-  folder.window->tabs()->setCurrentIndex(4);
+  folder.window->tabs()->setCurrentIndex(5);
   const QTreeWidget* tree = folder.window->membersTree();
   QCOMPARE(tree->topLevelItemCount(), 3);
   QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("cluster 1 (2 cases)"));

@@ -1,7 +1,8 @@
 // Output fields: one value written with a one-field format and the exact
 // characters of the record. F values are chosen where rounding the exact
-// binary32 expansion half away from zero differs from rounding halves to
-// even or from rounding the decimal literal.
+// binary32 (or binary64) expansion half away from zero differs from
+// rounding halves to even, from rounding the decimal literal, or from
+// rounding through binary32.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -71,6 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"(2P,F6.2)", 1.5f, "150.00"}, FieldCase{"(-1P,F5.2)", 1.5f, " 0.15"},
         FieldCase{"(F9.0)", std::numeric_limits<float>::infinity(), "*********"}));
 
+// Binary64 values are rounded once from their own exact expansion: each row
+// differs from the same value rounded to binary32 first (30797.9423 is
+// 30797.94140625 as a float, 6543.2116 is 6543.2114..., the double below
+// 6.5625 is 6.5625), and from rounding halves to even.
+INSTANTIATE_TEST_SUITE_P(
+    Fixed64, WritesField,
+    ::testing::Values(FieldCase{"(F10.4)", 30797.9423, "30797.9423"},
+                      FieldCase{"(F9.3)", 6543.2116, " 6543.212"},
+                      FieldCase{"(F9.3)", 6.5624999999999991, "    6.562"},
+                      FieldCase{"(F9.3)", 6.5625, "    6.563"}, FieldCase{"(F3.0)", -2.5, "-3."},
+                      FieldCase{"(F20.18)", 0.1, "0.100000000000000006"},
+                      FieldCase{"(F10.4)", -0.00004, "    0.0000"},
+                      FieldCase{"(F5.2)", 4.9406564584124654e-324, " 0.00"},
+                      FieldCase{"(2P,F8.2)", 1.5, "  150.00"}, FieldCase{"(F5.0)", 1e300, "*****"},
+                      FieldCase{"(F5.0)", std::numeric_limits<double>::quiet_NaN(), "*****"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Characters, WritesField,
     ::testing::Values(FieldCase{"(A3)", std::string_view("AB"), " AB"},
@@ -119,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, RejectsValue,
                                            UnsuitedCase{"(F5.2)", std::int32_t{1}},
                                            UnsuitedCase{"(F5.2)", std::string_view("1.0")},
                                            UnsuitedCase{"(E10.3)", std::int32_t{1}},
+                                           UnsuitedCase{"(E10.3)", 1.0},
+                                           UnsuitedCase{"(G10.3)", 1.0}, UnsuitedCase{"(I2)", 1.0},
                                            UnsuitedCase{"(L2)", std::int32_t{1}}));
 
 TEST(FixedDecimalText, GivesTheDigitsOfTheFieldWithoutItsBlanks) {
@@ -145,6 +164,14 @@ TEST(FixedDecimalText, GivesTheDigitsOfTheFieldWithoutItsBlanks) {
   }
   EXPECT_EQ(fixedDecimalText(std::numeric_limits<float>::infinity(), 3), std::nullopt);
   EXPECT_EQ(fixedDecimalText(std::numeric_limits<float>::quiet_NaN(), 3), std::nullopt);
+}
+
+TEST(FixedDecimalText, RoundsABinary64ValueOnceFromItsOwnDigits) {
+  EXPECT_EQ(fixedDecimalText(6543.2116, 3), "6543.212");
+  EXPECT_EQ(fixedDecimalText(6.5624999999999991, 3), "6.562");
+  EXPECT_EQ(fixedDecimalText(-0.0004, 3), "0.000");
+  EXPECT_EQ(fixedDecimalText(1.0e15, 3), "1000000000000000.000");
+  EXPECT_EQ(fixedDecimalText(std::numeric_limits<double>::infinity(), 3), std::nullopt);
 }
 
 }  // namespace

@@ -140,6 +140,33 @@ TEST(CaseCodes, CodesOtherThanOneZeroAndMissing) {
             "codes other than 1, 0 and -1 (-2, 2, 9), the first code 2 for variable 2 of case 2");
 }
 
+TEST(CaseCodes, SayWhatKorveldMakesOfEachKindOfCodeSeen) {
+  // A code of one digit is written into its pattern column and read back
+  // as a code (0 unless it is 1); a wider one is written as *, korveld's
+  // missing answer. Only the kinds seen are named.
+  const std::string expects = "the suite expects 1 = yes, 0 = no and -1 = missing; korveld ";
+  const std::string asZero =
+      "counts a code of one digit other than 1 (2 to 9) as 0, so a coding such as 1 = no, 2 = "
+      "yes inverts the analysis";
+  const std::string asMissing =
+      "clusters a code that does not fit the one column of its pattern field (10 and more, -2 "
+      "and less), written as * in patterns.txt, as a missing answer";
+  const std::string recode = ": recode the data to 1, 0 and -1";
+  const struct {
+    std::vector<std::int32_t> codes;
+    std::string meaning;
+  } cases[] = {
+      {{2, 9}, expects + asZero + recode},
+      {{10, -2}, expects + asMissing + ", so those answers are lost" + recode},
+      {{2, -7}, expects + asZero + ", and " + asMissing + recode},
+  };
+  for (const auto& c : cases) {
+    const auto warning = checkCaseCodes(makeCases({c.codes}, {1.0f}, 2));
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->meaning, c.meaning) << c.codes[0] << ", " << c.codes[1];
+  }
+}
+
 TEST(KeptPatterns, WarnsWhenCasesWereReadButNoPatternKept) {
   CountingParameters parameters;
   parameters.caseCount = 4;

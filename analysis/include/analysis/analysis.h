@@ -9,14 +9,18 @@
 // best solution of every cluster count as the cluster of every case
 // (memberships.csv), every repetition with its homogeneity, exact
 // homogeneity and whether it ended in the best partition (solutions.csv),
-// and what the cases of each cluster answered, item by item (profiles.csv).
+// what the cases of each cluster answered, item by item (profiles.csv),
+// every clustered case's silhouette width in each best solution
+// (silhouettes.csv) and the figures to choose a cluster count by
+// (cluster_counts.csv).
 //
 // It runs the code the programs run, no second version of it: tessam's
 // counting pass groups the cases into response patterns, korveld's driver
 // relocates random start partitions of them on korveld's threads, and
 // korveld's result collection settles the best partitions and the exact
-// criterion. Given the answers and settings of a run of the programs, the
-// results are theirs bit for bit. The settings and the files' parameters:
+// criterion, and korveld's silhouettes measure them. Given the answers and
+// settings of a run of the programs, the results are theirs bit for bit.
+// The settings and the files' parameters:
 //
 //   NC1, NC2, NCS of korveld.in    Settings::clusterCounts, any list of
 //                                  counts (clusterCountRange() gives the
@@ -75,7 +79,9 @@
 // every 50 ms while one is relocated. When stopRequested returns true the
 // relocations are ended and clusterAnswers() throws an AnalysisError of the
 // kind ErrorKind::stopped. An exception thrown by a callback ends the run in
-// the same way and comes out of clusterAnswers() as it was thrown.
+// the same way and comes out of clusterAnswers() as it was thrown. The
+// silhouettes of the best solutions are computed after the last repetition,
+// on the same threads; stopRequested is asked again before each of them.
 //
 // ERRORS
 //
@@ -230,9 +236,10 @@ struct BestSolution {
 struct RepetitionSolution {
   int clusterCount = 0;
   int repetition = 0;
-  // As the relocation kept it (binary32), and as korveld.out prints it,
-  // with three decimals (digits in full where the report shows asterisks).
-  float homogeneity = 0.0f;
+  // As the relocation kept it (binary32 for complete patterns, binary64
+  // with missing answers), and as korveld.out prints it, with three
+  // decimals (digits in full where the report shows asterisks).
+  double homogeneity = 0.0;
   std::string homogeneityText;
   // The criterion of the final partition computed afresh in double
   // precision; given where korveld gives it (every repetition for complete
@@ -242,6 +249,9 @@ struct RepetitionSolution {
   // Whether it ended in the best partition of its count, up to the
   // numbering of the clusters.
   bool sameAsBest = false;
+  // Whether it is the one repetition of its count whose partition, with its
+  // numbering of the clusters, the count's BestSolution and profiles hold.
+  bool best = false;
   std::vector<std::int64_t> casesPerCluster;  // cluster k at index k - 1
 };
 
@@ -257,16 +267,47 @@ struct ProfileCell {
   std::optional<double> percentCode1;  // none when no case answered
 };
 
+// One clustered case in the best solution of a cluster count: a row of
+// silhouettes.csv. The width is (b - a) / max(a, b), with a the case's mean
+// dissimilarity to the other cases of its cluster and b the smallest mean to
+// the cases of another cluster, its neighbour (of equal means the lowest
+// number); 0 for a case alone in its cluster.
+struct CaseSilhouette {
+  int clusterCount = 0;
+  int caseNumber = 0;  // 1-based, in case order
+  int cluster = 0;
+  // 0 and none where the solution has no other cluster with cases.
+  int neighbour = 0;
+  std::optional<double> width;
+};
+
+// The figures to choose the number of clusters by: a row of
+// cluster_counts.csv.
+struct ClusterCountSummary {
+  int clusterCount = 0;
+  // The best repetition's homogeneity, as RepetitionSolution gives it.
+  float lowestHomogeneity = 0.0f;
+  std::string lowestHomogeneityText;
+  std::optional<double> exactHomogeneity;
+  int reachedBest = 0;  // repetitions that ended in the best partition
+  int repetitions = 0;
+  // The mean width over the cases of the best solution (each pattern's
+  // width counted by its cases); none with one cluster.
+  std::optional<double> meanSilhouette;
+  // The cases of its smallest cluster; 0 where a cluster stayed empty.
+  std::optional<std::int64_t> smallestCluster;
+};
+
 struct ClusteringResult {
   int caseCount = 0;
   int itemCount = 0;
-  int patternCount = 0;                         // M, the kept patterns
-  std::vector<int> patternOfCase;               // 1..M, or kNoPattern; case by case
-  std::vector<BestSolution> best;               // one per cluster count, in run order
-  std::vector<RepetitionSolution> repetitions;  // in run order
-  std::vector<ProfileCell> profiles;            // per best solution, cluster, then item
-  // The silhouettes of the best solutions (silhouettes.csv and
-  // cluster_counts.csv) join the result here once korveld computes them.
+  int patternCount = 0;                            // M, the kept patterns
+  std::vector<int> patternOfCase;                  // 1..M, or kNoPattern; case by case
+  std::vector<BestSolution> best;                  // one per cluster count, in run order
+  std::vector<RepetitionSolution> repetitions;     // in run order
+  std::vector<ProfileCell> profiles;               // per best solution, cluster, then item
+  std::vector<CaseSilhouette> silhouettes;         // per best solution, then clustered case
+  std::vector<ClusterCountSummary> clusterCounts;  // one per best solution, in run order
 };
 
 // ---------------------------------------------------------------- the call

@@ -10,6 +10,11 @@ inline constexpr const char* kTessamParametersFile = "tessam.in";
 inline constexpr const char* kTessamDataFile = "tessam.dat";
 inline constexpr const char* kTessamReportFile = "tessam.out";
 
+// The id and row digest of every case csvprep converted, written beside
+// tessam.dat; korveld takes the ids for memberships.csv, the join checks the
+// rows with the digests.
+inline constexpr const char* kCaseIdsFile = "case_ids.csv";
+
 // The pattern files tessam writes and korveld reads.
 inline constexpr const char* kPatternsFile = "patterns.txt";
 inline constexpr const char* kPatternNumbersFile = "patnums.txt";

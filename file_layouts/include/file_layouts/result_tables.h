@@ -36,12 +36,14 @@ inline std::string headerLine(std::span<const std::string_view> columns) {
 }  // namespace result_csv
 
 // One row per case (the first MAPN records of patnums.txt, in order): its
-// number, then its cluster in the best solution of every cluster count of
+// number, its id (from case_ids.csv where that holds the run's cases, else
+// the number again), then its cluster in the best solution of every cluster count of
 // the run, in run order; an empty field for a case without a kept pattern.
 namespace memberships_csv {
 
 inline constexpr const char* kFileName = kMembershipsTableFile;
 inline constexpr std::string_view kCaseColumn = "case";
+inline constexpr std::string_view kIdColumn = "id";
 // A cluster count's column: the prefix and the count, "k2", "k3", ...
 inline constexpr std::string_view kClusterCountPrefix = "k";
 
@@ -55,12 +57,16 @@ inline std::string clusterCountColumn(int clusterCount) {
 // criterion of the same partition computed afresh in double precision
 // (empty where it was not computed), 1 when the repetition ended in the
 // best partition of its cluster count (up to the numbering of the clusters),
-// and the cases of every cluster joined by semicolons ("43;25;21").
+// 1 on the one repetition of each cluster count whose partition, with its
+// numbering, the best-solution tables hold (the first of the lowest running
+// homogeneity), and the cases of every cluster joined by semicolons
+// ("43;25;21").
 namespace solutions_csv {
 
 inline constexpr const char* kFileName = kSolutionsTableFile;
-inline constexpr std::array<std::string_view, 6> kColumns = {
-    "k", "repetition", "homogeneity", "exact_homogeneity", "same_as_best", "cases_per_cluster"};
+inline constexpr std::array<std::string_view, 7> kColumns = {
+    "k",    "repetition",       "homogeneity", "exact_homogeneity", "same_as_best",
+    "best", "cases_per_cluster"};
 inline constexpr char kCasesSeparator = ';';
 
 }  // namespace solutions_csv
@@ -106,7 +112,7 @@ inline constexpr std::array<std::string_view, 7> kColumns = {
 }  // namespace cluster_counts_csv
 
 // The user's CSV file, every row and column as given, followed by one
-// column per column of memberships.csv but the case number: "cluster_k2",
+// column per column of memberships.csv but the case number and id: "cluster_k2",
 // "cluster_k3", ...
 namespace clusters_csv {
 

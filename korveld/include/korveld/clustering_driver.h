@@ -32,8 +32,10 @@ class DriverOutput {
                               const Partition& partition) = 0;
   // Writes clunum.txt for the partition and rewinds it.
   virtual void membershipFile(const Partition& partition) = 0;
+  // The running homogeneity of each repetition (binary32 values for
+  // complete patterns, binary64 with missing answers).
   virtual void homogeneityTable(std::int32_t clusterCount,
-                                std::span<const float> homogeneities) = 0;
+                                std::span<const double> homogeneities) = 0;
   virtual void closingMessage() = 0;
   // After the rules of each repetition, in the run's order: for the progress
   // display and the watch over binary32 drift.

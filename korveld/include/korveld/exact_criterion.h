@@ -1,9 +1,10 @@
-// The criterion of a final partition computed afresh in double precision,
-// free of the drift of the criterion the relocation updates move by move:
-// the value to compare solutions, and korveld with other tools, on.
+// The exact criterion of a final partition, computed afresh in double
+// precision, free of the drift of the running criterion the relocation
+// updates move by move: the value to compare solutions, and korveld with
+// other tools, on.
 //
-// It is preciseCriterion (relocation.h), bit for bit. For complete patterns
-// under a whole-number coefficient (squared Euclidean) the pair sums are
+// It is exactCriterionOverPairs (relocation.h), bit for bit. For complete
+// patterns under a whole-number coefficient (squared Euclidean) the pair sums are
 // whole numbers that per-cluster totals give exactly, without the walk over
 // every pair that would take longer than the relocation itself; while a
 // pair sum stays within 2^53 the binary64 walk adds whole numbers without
@@ -47,7 +48,7 @@ class ExactCriterion {
 bool exactFromWholeNumberTotals(const PatternTable& patterns, int idist);
 
 // The sum of diameters 1..NC in ascending cluster number, as
-// preciseCriterion adds them.
+// exactCriterionOverPairs adds them.
 double homogeneityOf(const std::vector<double>& diameter);
 
 }  // namespace korveld

@@ -1,6 +1,6 @@
 // The assignment of the patterns to NC clusters, with the cluster case
 // counts, diameters and the homogeneity criterion (the sum of the diameters),
-// in the report's single precision and in the precision of the relocation.
+// in the report's single precision and as the relocation's running values.
 //
 // Tables are indexed from 1 like the pattern and cluster numbers; entry 0 is
 // unused. A Partition is sized once for a run and overwritten by every
@@ -19,7 +19,7 @@ struct Partition {
       : cluster(static_cast<std::size_t>(patternCount > 0 ? patternCount : 0) + 1, 0),
         clusterCases(kMaxClusters + 1, 0),
         diameter(kMaxClusters + 1, 0.0f),
-        preciseDiameter(kMaxClusters + 1, 0.0) {}
+        runningDiameter(kMaxClusters + 1, 0.0) {}
 
   std::int32_t clusterCount = 0;           // NC
   std::vector<std::int32_t> cluster;       // cluster(i), i = 1..M
@@ -27,12 +27,14 @@ struct Partition {
   std::vector<float> diameter;             // diameter(k), k = 1..NC
   float homogeneity = 0.0f;
 
-  // The criterion in the precision the relocation keeps it: binary64 in a
-  // run with missing answers, where diameter and homogeneity above are these
-  // values rounded once for the report; for complete patterns the binary32
-  // values above. The rules that choose the saved solution compare these.
-  std::vector<double> preciseDiameter;  // k = 1..NC
-  double preciseHomogeneity = 0.0;
+  // The running criterion: the values the relocation updated move by move,
+  // in the precision it keeps them. Binary64 in a run with missing answers,
+  // where diameter and homogeneity above are these values rounded once to
+  // binary32; for complete patterns the binary32 values above. The report
+  // prints these and the rules that choose the saved solution compare them. The exact criterion,
+  // computed afresh, is ExactCriterion's (exact_criterion.h).
+  std::vector<double> runningDiameter;  // k = 1..NC
+  double runningHomogeneity = 0.0;
 };
 
 }  // namespace korveld

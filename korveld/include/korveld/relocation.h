@@ -76,18 +76,18 @@ class RelocationWorkspace {
 void relocate(Partition& partition, const PatternTable& patterns,
               const CoefficientTable& coefficients, RelocationWorkspace& workspace);
 
-// The criterion of a partition computed afresh in binary64 with the
+// The exact criterion of a partition, computed afresh in binary64 with the
 // dissimilarity over the items both patterns answered (for complete
 // patterns, every item): each pair sum in ascending pattern number, divided
 // by the cluster's cases; diameter(k) for k = 1..NC, 0 for a cluster of
 // fewer than two patterns, and their sum. In a run with missing answers it
-// is what relocate starts from; for any run, a value free of the drift of
-// the updated criterion.
-struct PreciseCriterion {
+// is what relocate starts its running values from; for any run, a value
+// free of the drift of the running criterion.
+struct ExactCriterionValues {
   std::vector<double> diameter;
   double homogeneity = 0.0;
 };
-PreciseCriterion preciseCriterion(const PatternTable& patterns, const Partition& partition,
-                                  int idist);
+ExactCriterionValues exactCriterionOverPairs(const PatternTable& patterns,
+                                             const Partition& partition, int idist);
 
 }  // namespace korveld

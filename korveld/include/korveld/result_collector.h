@@ -25,11 +25,19 @@ namespace korveld {
 struct RepetitionResult {
   std::int32_t clusterCount = 0;
   std::int32_t repetition = 0;
-  float homogeneity = 0.0f;  // as the report prints it
+  // The running homogeneity the report prints (binary32 for complete
+  // patterns, binary64 with missing answers).
+  double homogeneity = 0.0;
   // The diameters computed afresh, added in the order of the clusters'
   // first patterns: one value for one partition, whatever its numbering.
   std::optional<double> exactHomogeneity;
   bool sameAsBest = false;
+  // The one repetition of its cluster count whose partition, numbering and
+  // all, the best-solution tables hold: the first of the lowest running
+  // homogeneity, the count's last improvement in an abridged report. Of
+  // several repetitions that reached the best partition, only it tells
+  // which numbering those tables use.
+  bool best = false;
   std::vector<std::int64_t> casesPerCluster;  // cluster k at index k - 1
 
   bool operator==(const RepetitionResult&) const = default;
@@ -81,7 +89,7 @@ class ResultCollector {
   struct PendingRepetition {
     std::size_t distinct = 0;  // index into distinct_
     std::vector<int> labelOf;  // new number of cluster k at index k
-    double preciseHomogeneity = 0.0;
+    double runningHomogeneity = 0.0;
   };
 
   std::size_t distinctIndexOf(std::vector<std::uint8_t> labels);

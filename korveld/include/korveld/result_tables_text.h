@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "korveld/pattern_table.h"
 #include "korveld/result_collector.h"
@@ -21,9 +22,11 @@ namespace korveld {
 
 // patternOfCase: the pattern number of each case as patnums.txt gives it,
 // case c at index c - 1; a case whose number is not 1..M belongs to no kept
-// pattern and gets an empty field.
+// pattern and gets an empty field. ids: the id of each case, in the same
+// order, quoted as CSV needs.
 std::string membershipsTableText(const RunResults& results,
-                                 std::span<const std::int32_t> patternOfCase, int patternCount);
+                                 std::span<const std::int32_t> patternOfCase, int patternCount,
+                                 std::span<const std::string> ids);
 
 std::string solutionsTableText(const RunResults& results);
 

@@ -12,13 +12,14 @@
 #include <string>
 
 #include "file_layouts/korveld_in.h"
+#include "file_layouts/limits.h"
 
 namespace korveld {
 
-inline constexpr int kMaxPatterns = 10000;
-inline constexpr int kMaxVariables = 100;
-inline constexpr int kMaxClusters = 100;
-inline constexpr int kMaxRepetitions = 100;
+inline constexpr int kMaxPatterns = file_layouts::limits::kKorveldPatterns;
+inline constexpr int kMaxVariables = file_layouts::limits::kVariableTables;
+inline constexpr int kMaxClusters = file_layouts::limits::kClusterTables;
+inline constexpr int kMaxRepetitions = file_layouts::limits::kRepetitionTables;
 
 struct RunParameters {
   std::int32_t L = 0;

@@ -1,7 +1,8 @@
 # cluster_answers() beside the suite's programs: csvprep, tessam and korveld
 # run in a temporary folder on the same answers and settings, and every
-# field of their memberships.csv, solutions.csv and profiles.csv held
-# against the fit, the exact homogeneity and the percentages bit for bit.
+# field of their memberships.csv, solutions.csv, profiles.csv,
+# silhouettes.csv and cluster_counts.csv held against the fit, every number
+# in double precision bit for bit.
 # The programs are those of the build folder KORVELD_SUITE_BUILD names
 # (csvprep/csvprep, tessam/tessam, korveld/korveld); without it the
 # comparisons are skipped.
@@ -25,7 +26,8 @@ run_programs <- function(answers, options, weights = NULL) {
                            env = "KORVELD_THREADS=1"), 0L)
   read <- function(name) utils::read.csv(name, colClasses = "character", check.names = FALSE)
   list(memberships = read("memberships.csv"), solutions = read("solutions.csv"),
-       profiles = read("profiles.csv"))
+       profiles = read("profiles.csv"), silhouettes = read("silhouettes.csv"),
+       cluster_counts = read("cluster_counts.csv"))
 }
 
 # Integers as the tables write them; NA as an empty field.
@@ -43,6 +45,8 @@ expect_same_tables <- function(fit, tables) {
   expect_identical(as.numeric(s$homogeneity), fit$solutions$homogeneity)
   expect_identical(korveld:::.exact_numbers(s$exact_homogeneity), fit$solutions$exact_homogeneity)
   expect_identical(s$same_as_best, as.character(fit$solutions$same_as_best))
+  expect_identical(s$best, as.character(fit$solutions$best))
+  expect_identical(names(s), names(fit$solutions))
   expect_identical(s$cases_per_cluster, fit$solutions$cases_per_cluster)
 
   p <- tables$profiles
@@ -50,6 +54,23 @@ expect_same_tables <- function(fit, tables) {
     expect_identical(p[[column]], as.character(fit$profiles[[column]]))
   }
   expect_identical(korveld:::.exact_numbers(p$percent_code1), fit$profiles$percent_code1)
+
+  w <- tables$silhouettes
+  expect_identical(names(w), names(fit$silhouettes))
+  for (column in c("case", "k", "cluster", "neighbour")) {
+    expect_identical(w[[column]], as_field(fit$silhouettes[[column]]))
+  }
+  expect_identical(korveld:::.exact_numbers(w$silhouette), fit$silhouettes$silhouette)
+
+  n <- tables$cluster_counts
+  expect_identical(names(n), names(fit$cluster_counts))
+  for (column in c("k", "reached_best", "repetitions", "smallest_cluster")) {
+    expect_identical(n[[column]], as_field(fit$cluster_counts[[column]]))
+  }
+  expect_identical(as.numeric(n$lowest_homogeneity), fit$cluster_counts$lowest_homogeneity)
+  for (column in c("exact_homogeneity", "mean_silhouette")) {
+    expect_identical(korveld:::.exact_numbers(n[[column]]), fit$cluster_counts[[column]])
+  }
 }
 
 test_that("the example with NMISS 15 gives the programs' tables", {

@@ -13,6 +13,7 @@ test_that("the worked example gives the clusters, criterion and profiles by hand
   expect_identical(fit$solutions$homogeneity, 0.125)
   expect_identical(fit$solutions$exact_homogeneity, 0.125)
   expect_identical(fit$solutions$same_as_best, 1L)
+  expect_identical(fit$solutions$best, 1L)
   expect_identical(fit$solutions$cases_per_cluster, "4;1")
 
   p <- fit$profiles

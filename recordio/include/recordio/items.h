@@ -2,7 +2,8 @@
 //
 // A READ fills variables, so an InputItem refers to one: a 32-bit integer, a
 // binary32 real, or a fixed-length character string. A WRITE sends values,
-// so an OutputItem holds one. Both convert implicitly, which lets a call site
+// so an OutputItem holds one, or a binary64 real, which F editing rounds
+// once from its own digits. Both convert implicitly, which lets a call site
 // read like the item list it stands for:
 //
 //   units.write(6, echoFormat, {L, MAPN, M});
@@ -16,7 +17,7 @@
 
 namespace recordio {
 
-enum class ItemKind { Integer, Real, Characters };
+enum class ItemKind { Integer, Real, Real64, Characters };
 
 class InputItem {
  public:
@@ -58,12 +59,14 @@ class OutputItem {
  public:
   OutputItem(std::int32_t value) : kind_(ItemKind::Integer), integer_(value) {}
   OutputItem(float value) : kind_(ItemKind::Real), real_(value) {}
+  OutputItem(double value) : kind_(ItemKind::Real64), real64_(value) {}
   // The characters must outlive the WRITE.
   OutputItem(std::string_view chars) : kind_(ItemKind::Characters), chars_(chars) {}
 
   ItemKind kind() const { return kind_; }
   std::int32_t integer() const { return integer_; }
   float real() const { return real_; }
+  double real64() const { return real64_; }
   // For an integer, its 4 bytes lowest-addressed first (A editing).
   std::string_view chars() const;
 
@@ -71,6 +74,7 @@ class OutputItem {
   ItemKind kind_;
   std::int32_t integer_ = 0;
   float real_ = 0.0f;
+  double real64_ = 0.0;
   std::string_view chars_;
 };
 
