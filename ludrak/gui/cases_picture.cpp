@@ -48,6 +48,45 @@ QSize CasesPicture::naturalSize(const QFont& font) const {
   return {std::max(480, static_cast<int>(std::ceil(width + 2 * kMargin))), 340};
 }
 
+Ticks CasesPicture::ticks() const {
+  int most = 0;
+  for (const ReportedCluster& cluster : data_.solution->clusters) {
+    most = std::max(most, cluster.cases.value_or(0));
+  }
+  return ticksFor(0, std::max(1, most));
+}
+
+QRectF CasesPicture::plotOf(const QFont& font, const QRectF& area) const {
+  const double line = lineHeight(font);
+  const Ticks ticks = this->ticks();
+  double left = 0;
+  for (const double tick : ticks.values) {
+    left = std::max(left, textWidth(font, tickText(tick, ticks.decimals)));
+  }
+  // Room above the bars for the tallest one's label.
+  return QRectF(area.left() + left + kGap, area.top() + kTitleHeight + line * 2.6,
+                area.width() - left - kGap - 4,
+                area.height() - kTitleHeight - line * 2.6 - line * 2.8);
+}
+
+QString CasesPicture::toolTipAt(const QFont& font, const QRectF& area, QPointF point) const {
+  if (!data_.solution || !data_.shownMemberships) return {};
+  const QRectF plot = plotOf(font, innerOf(area));
+  const int clusters = data_.solution->clusterCount();
+  if (clusters < 1 || point.x() < plot.left() || point.x() >= plot.right() ||
+      point.y() < plot.top() || point.y() > plot.bottom()) {
+    return {};
+  }
+  const int k = static_cast<int>((point.x() - plot.left()) / (plot.width() / clusters));
+  const auto members = casesOfClusters(*data_.shownMemberships);
+  if (k >= static_cast<int>(members.size())) return {};
+  const std::vector<int>& cases = members[static_cast<std::size_t>(k)];
+  return QStringLiteral("cluster %1, %2 cases: %3")
+      .arg(k + 1)
+      .arg(cases.size())
+      .arg(caseNameList(data_, cases));
+}
+
 void CasesPicture::drawContent(QPainter& painter, const QRectF& area) const {
   const ReportedSolution& solution = *data_.solution;
   const QFont font = painter.font();
@@ -58,19 +97,9 @@ void CasesPicture::drawContent(QPainter& painter, const QRectF& area) const {
                    Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("cases; the share of all clustered cases in brackets"));
 
-  int most = 0;
-  for (const ReportedCluster& cluster : solution.clusters) {
-    most = std::max(most, cluster.cases.value_or(0));
-  }
-  const Ticks ticks = ticksFor(0, std::max(1, most));
-  double left = 0;
-  for (const double tick : ticks.values) {
-    left = std::max(left, textWidth(font, tickText(tick, ticks.decimals)));
-  }
-  // Room above the bars for the tallest one's label.
-  const QRectF plot(area.left() + left + kGap, area.top() + kTitleHeight + line * 2.6,
-                    area.width() - left - kGap - 4,
-                    area.height() - kTitleHeight - line * 2.6 - line * 2.8);
+  const Ticks ticks = this->ticks();
+  const QRectF plot = plotOf(font, area);
+  const double left = plot.left() - area.left() - kGap;
   const auto yOf = [&](double value) {
     return plot.bottom() - value / ticks.high() * plot.height();
   };

@@ -181,14 +181,20 @@ QString ComparePicture::toolTipAt(const QFont& font, const QRectF& area, QPointF
   const CrossTable& table = data_.comparison->table;
   const int count = table.count(row, column);
   const int columnTotal = table.columnTotals[static_cast<std::size_t>(column - 1)];
-  return QStringLiteral(
-             "%1 cases in cluster %2 of the rows and cluster %3 of the columns: %4% of "
-             "the row, %5% of the column")
-      .arg(count)
-      .arg(row)
-      .arg(column)
-      .arg(std::lround(100 * shareOfRow(table, row, column)))
-      .arg(columnTotal > 0 ? std::lround(100.0 * count / columnTotal) : 0);
+  QString text = QStringLiteral(
+                     "%1 cases in cluster %2 of the rows and cluster %3 of the columns: %4% of "
+                     "the row, %5% of the column")
+                     .arg(count)
+                     .arg(row)
+                     .arg(column)
+                     .arg(std::lround(100 * shareOfRow(table, row, column)))
+                     .arg(columnTotal > 0 ? std::lround(100.0 * count / columnTotal) : 0);
+  if (count > 0) {
+    const Comparison& comparison = *data_.comparison;
+    text += QStringLiteral("\ncases: ") +
+            caseNameList(data_, casesInBoth(comparison.rows, row, comparison.columns, column));
+  }
+  return text;
 }
 
 }  // namespace ludrak

@@ -22,6 +22,10 @@ QString solutionName(int clusterCount, std::optional<int> repetition) {
   return name;
 }
 
+ParameterFolder folderOf(const QString& folder) {
+  return ParameterFolder(folder.isEmpty() ? std::string(".") : folder.toStdString());
+}
+
 class PictureWriter {
  public:
   PictureWriter(const QString& folder, QTextStream& out, QTextStream& err)
@@ -30,6 +34,18 @@ class PictureWriter {
         out_(out),
         err_(err) {
     while (shownFolder_.size() > 1 && shownFolder_.endsWith(QLatin1Char('/'))) shownFolder_.chop(1);
+  }
+
+  // False (after the error line) when the table cannot be written.
+  bool writeTable(const QString& name, const std::string& text) {
+    std::string reason;
+    if (!folderOf(folder_).replaceExactly(name.toStdString(), text, &reason)) {
+      err_ << "ludrak: " << shown(name) << ' ' << QString::fromStdString(reason) << ".\n";
+      return false;
+    }
+    out_ << shown(name) << '\n';
+    out_.flush();
+    return true;
   }
 
   // False (after the error line) when a file cannot be written.
@@ -57,10 +73,6 @@ class PictureWriter {
   QTextStream& out_;
   QTextStream& err_;
 };
-
-ParameterFolder folderOf(const QString& folder) {
-  return ParameterFolder(folder.isEmpty() ? std::string(".") : folder.toStdString());
-}
 
 }  // namespace
 
@@ -99,6 +111,12 @@ int exportPictures(const QString& folder, const ClusteringResults& results, Item
       const QString name = solutionName(counts[c], results.report().solutions[*best].repetition);
       if (!writer.write(profiles, QStringLiteral("profiles-") + name)) return 1;
       if (!writer.write(cases, QStringLiteral("cases-") + name)) return 1;
+      // The members of each cluster by id, where the cases' clusters are known.
+      if (data.shownMemberships &&
+          !writer.writeTable(QStringLiteral("members-%1.csv").arg(name),
+                             membersFileText(*data.shownMemberships, data.caseNames))) {
+        return 1;
+      }
     } else {
       err << "ludrak: the best solution of " << counts[c]
           << " clusters is not reported in korveld.out (with abridged output only a new "

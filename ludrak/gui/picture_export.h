@@ -2,7 +2,8 @@
 // --export-pictures): the homogeneity picture, and for the best solution of
 // every cluster count its profiles, its cases, its silhouette widths (where
 // silhouettes.csv has them) and its comparison with the next count, each as
-// PNG and SVG. The results are read first, so that a
+// PNG and SVG, and the table of its members by id (members-ncK-nrR.csv)
+// where the cases' clusters are known. The results are read first, so that a
 // run without them ends with its one error line before any window system
 // is started; drawing needs a QGuiApplication, on Qt's offscreen platform
 // when no display is wanted.

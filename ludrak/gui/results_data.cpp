@@ -52,17 +52,22 @@ ResultsData resultsDataOf(const ClusteringResults& results, QStringList labels) 
   data.distance = results.report().distance;
   data.variableLabels = std::move(labels);
   data.noComparison = kNoMembershipsAdvice;
+  data.caseNames = results.caseNames();
   return data;
 }
 
 void showSolution(ResultsData& data, const ClusteringResults& results,
                   std::optional<std::size_t> reported) {
   data.answered.clear();
+  data.shownMemberships.reset();
+  data.shownKnown.reset();
   if (!reported || *reported >= results.report().solutions.size()) {
     data.solution.reset();
     return;
   }
   data.solution = results.report().solutions[*reported];
+  data.shownKnown = results.knownOf(*reported);
+  if (data.shownKnown) data.shownMemberships = results.memberships(*data.shownKnown);
   for (const ReportedCluster& cluster : data.solution->clusters) {
     std::vector<std::optional<AnsweredCell>> cells;
     for (std::size_t j = 0; j < cluster.percentages.size(); ++j) {
@@ -140,7 +145,13 @@ void showComparison(ResultsData& data, const ClusteringResults& results,
     data.noComparison = QStringLiteral("The two solutions do not cover the same cases.");
     return;
   }
-  data.comparison = Comparison{knownSolutionTitle(*rows), knownSolutionTitle(*columns), *table};
+  data.comparison = Comparison{knownSolutionTitle(*rows), knownSolutionTitle(*columns), *table,
+                               results.memberships(*rows), results.memberships(*columns)};
+}
+
+QString caseNameList(const ResultsData& data, const std::vector<int>& cases) {
+  constexpr std::size_t kNamesShown = 20;
+  return QString::fromStdString(nameList(cases, data.caseNames, kNamesShown));
 }
 
 }  // namespace ludrak

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "params/case_members.h"
 #include "params/case_memberships.h"
 #include "params/clustering_report.h"
 #include "params/clustering_results.h"
@@ -40,6 +41,8 @@ struct Comparison {
   QString rowsTitle;
   QString columnsTitle;
   CrossTable table;
+  CaseMemberships rows;  // the cases behind the table, for its tooltips
+  CaseMemberships columns;
 };
 
 struct ResultsData {
@@ -56,6 +59,11 @@ struct ResultsData {
   // Per cluster of the shown solution and item (both from 0), where
   // profiles.csv has the cell.
   std::vector<std::vector<std::optional<AnsweredCell>>> answered;
+  // The cases' clusters in the shown solution, where they are known, and
+  // the names of the cases (their ids, else their numbers).
+  std::optional<CaseMemberships> shownMemberships;
+  std::optional<KnownSolution> shownKnown;
+  CaseNames caseNames;
 
   std::optional<Comparison> comparison;
   QString noComparison;  // why there is none: what to run
@@ -100,6 +108,9 @@ std::pair<std::optional<KnownSolution>, std::optional<KnownSolution>> defaultCom
 void showComparison(ResultsData& data, const ClusteringResults& results,
                     const std::optional<KnownSolution>& rows,
                     const std::optional<KnownSolution>& columns);
+
+// The names of the cases in a tooltip, the first 20 of them.
+QString caseNameList(const ResultsData& data, const std::vector<int>& cases);
 
 // What to run to get memberships, for the Compare tab and Save.
 extern const QString kNoMembershipsAdvice;

@@ -10,23 +10,32 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/members_view.h"
 #include "gui/picture_files.h"
 #include "params/results_folder.h"
 
 namespace ludrak {
 namespace {
 
-// The solution the pictures start with: the lowest homogeneity reported,
-// the first of equal ones, as the membership file keeps it.
-int bestSolution(const std::vector<ReportedSolution>& solutions) {
-  int best = static_cast<int>(solutions.size()) - 1;
+// The solution the pictures start with: of the best of each cluster count
+// (the solutions korveld keeps), the one of the lowest homogeneity; the
+// first of equal ones.
+int firstShown(const ClusteringResults& results) {
+  const auto& solutions = results.report().solutions;
+  int shown = static_cast<int>(solutions.size()) - 1;
+  bool shownIsBest = false;
   for (int i = 0; i < static_cast<int>(solutions.size()); ++i) {
+    const bool best = results.isBestOfItsCount(static_cast<std::size_t>(i));
+    if (shownIsBest && !best) continue;
     const auto& value = solutions[static_cast<std::size_t>(i)].homogeneity;
-    const auto& bestValue = solutions[static_cast<std::size_t>(best)].homogeneity;
-    if (value && (!bestValue || *value < *bestValue || (*value == *bestValue && i < best)))
-      best = i;
+    const auto& shownValue = solutions[static_cast<std::size_t>(shown)].homogeneity;
+    if ((best && !shownIsBest) ||
+        (value && (!shownValue || *value < *shownValue || (*value == *shownValue && i < shown)))) {
+      shown = i;
+      shownIsBest = best;
+    }
   }
-  return best;
+  return shown;
 }
 
 QString solutionName(int clusterCount, std::optional<int> repetition) {
@@ -119,6 +128,9 @@ ResultsWindow::ResultsWindow(ParameterFolder folder, QWidget* parent)
     pageColumn->addWidget(scrolled(pictures_[i]), 1);
     tabs_->addTab(page, kinds[i].second);
   }
+  // The cases of each cluster by id, a list rather than a picture.
+  members_ = new MembersView;
+  tabs_->addTab(members_, QStringLiteral("Members"));
   column->addWidget(tabs_, 1);
 
   auto* actions = new QHBoxLayout;
@@ -171,7 +183,11 @@ void ResultsWindow::clear() {
 
 void ResultsWindow::redraw() {
   for (ReportPicture* picture : pictures_) picture->dataChanged();
-  exportButton_->setEnabled(!currentPicture()->isEmpty());
+  members_->show(data_);
+  const ReportPicture* picture = currentPicture();
+  exportButton_->setEnabled(picture ? !picture->isEmpty() : data_.shownMemberships.has_value());
+  exportButton_->setText(picture ? QStringLiteral("&Export PNG and SVG")
+                                 : QStringLiteral("&Export CSV"));
   // Save is offered where the shown solution's memberships are known; its
   // tooltip says what to run where they are not.
   const int index = solutionChoice_->currentIndex();
@@ -186,8 +202,14 @@ void ResultsWindow::redraw() {
 }
 
 const ReportPicture* ResultsWindow::currentPicture() const {
-  return pictures_[static_cast<std::size_t>(std::max(0, tabs_->currentIndex()))];
+  const QWidget* page = tabs_->currentWidget();
+  for (const ReportPicture* picture : pictures_) {
+    if (page == picture || (page && page->isAncestorOf(picture))) return picture;
+  }
+  return nullptr;
 }
+
+QTreeWidget* ResultsWindow::membersTree() const { return members_->tree(); }
 
 bool ResultsWindow::refresh() {
   const auto fail = [this](const QString& reason) {
@@ -207,17 +229,20 @@ bool ResultsWindow::refresh() {
   {
     const QSignalBlocker blocker(solutionChoice_);
     solutionChoice_->clear();
-    for (const ReportedSolution& solution : results_->report().solutions) {
-      solutionChoice_->addItem(solutionTitle(solution));
+    const auto& solutions = results_->report().solutions;
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+      solutionChoice_->addItem(solutionTitle(solutions[i]) + (results_->isBestOfItsCount(i)
+                                                                  ? QStringLiteral(" (best)")
+                                                                  : QString()));
     }
   }
   fillComparisonChoices();
-  const int best = bestSolution(results_->report().solutions);
+  const int shown = firstShown(*results_);
   {
     const QSignalBlocker blocker(solutionChoice_);
-    solutionChoice_->setCurrentIndex(best);
+    solutionChoice_->setCurrentIndex(shown);
   }
-  chooseSolution(best);
+  chooseSolution(shown);
 
   QString status = QStringLiteral("korveld.out read: %1 cluster counts, %2 reported solutions.")
                        .arg(data_.homogeneities.size())
@@ -292,6 +317,12 @@ QList<int> ResultsWindow::clusterCounts() const {
 
 QString ResultsWindow::exportBaseName() const {
   const ReportPicture* picture = currentPicture();
+  if (!picture) {
+    return data_.solution
+               ? QStringLiteral("members-") +
+                     solutionName(data_.solution->clusterCount(), data_.solution->repetition)
+               : QStringLiteral("members");
+  }
   switch (picture->kind()) {
     case ReportPicture::Kind::Homogeneity: return QStringLiteral("homogeneity");
     case ReportPicture::Kind::Profiles:
@@ -325,8 +356,30 @@ QString ResultsWindow::exportBaseName() const {
   return {};
 }
 
+bool ResultsWindow::exportMembers() {
+  if (!data_.shownMemberships) {
+    emit beepRequested();
+    emit statusChanged(data_.solution ? kNoMembershipsAdvice
+                                      : QStringLiteral("No solution to export."));
+    return false;
+  }
+  const QString name = exportBaseName() + QStringLiteral(".csv");
+  std::string failure;
+  if (!folder_.replaceExactly(name.toStdString(),
+                              membersFileText(*data_.shownMemberships, data_.caseNames),
+                              &failure)) {
+    emit beepRequested();
+    emit statusChanged(
+        QStringLiteral("Error writing %1: it %2.").arg(name, QString::fromStdString(failure)));
+    return false;
+  }
+  emit statusChanged(QStringLiteral("Written: %1").arg(name));
+  return true;
+}
+
 bool ResultsWindow::exportPicture() {
   const ReportPicture* picture = currentPicture();
+  if (!picture) return exportMembers();
   if (picture->isEmpty()) {
     emit beepRequested();
     emit statusChanged(QStringLiteral("No picture to export."));

@@ -4,11 +4,11 @@
 // present) and shows five pictures: the homogeneity of every repetition per
 // number of clusters, the profiles of a chosen reported solution as a heat
 // map, its cases per cluster, the cross-table of two solutions, and the
-// silhouette widths of the best solution of the chosen cluster count. Save
-// writes the memberships of the shown solution, Export the shown picture as
-// PNG and SVG, into the working folder under names the status line shows;
-// no dialog opens. A missing or damaged
-// report shows its reason on the status line and empty pictures.
+// silhouette widths of the best solution of the chosen cluster count, and
+// the cases of each cluster by id (Members). Save writes the memberships of
+// the shown solution, Export the shown picture as PNG and SVG (the members
+// as CSV), into the working folder under names the status line shows; no
+// dialog opens. A missing or damaged report shows its reason on the status line and empty pictures.
 #pragma once
 
 #include <QList>
@@ -22,11 +22,14 @@
 #include "params/parameter_folder.h"
 
 class QComboBox;
+class QTreeWidget;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 
 namespace ludrak {
+
+class MembersView;
 
 class ResultsWindow : public QWidget {
   Q_OBJECT
@@ -54,11 +57,14 @@ class ResultsWindow : public QWidget {
   QComboBox* compareRowsChoice() const { return compareRows_; }
   QComboBox* compareColumnsChoice() const { return compareColumns_; }
   QTabWidget* tabs() const { return tabs_; }
+  // The Members tab's list of each cluster's cases.
+  QTreeWidget* membersTree() const;
   const ResultsData& data() const { return data_; }
   const ReportPicture* picture(ReportPicture::Kind kind) const {
     return pictures_[static_cast<std::size_t>(kind)];
   }
-  // The file names (without folder) of the current picture's export.
+  // The file names (without folder) of the current picture's export; on
+  // the Members tab, that of the members table (written as .csv).
   QString exportBaseName() const;
   // The file name Save writes for the shown solution.
   QString membershipsFileName() const;
@@ -73,7 +79,9 @@ class ResultsWindow : public QWidget {
   void fillComparisonChoices();
   void clear();
   void redraw();
+  // Null on the Members tab.
   const ReportPicture* currentPicture() const;
+  bool exportMembers();
 
   ParameterFolder folder_;
   std::optional<ClusteringResults> results_;
@@ -90,6 +98,7 @@ class ResultsWindow : public QWidget {
   QTabWidget* tabs_;
   static constexpr std::size_t kPictureKinds = 5;
   std::array<ReportPicture*, kPictureKinds> pictures_{};
+  MembersView* members_ = nullptr;
 };
 
 }  // namespace ludrak

@@ -26,6 +26,12 @@ constexpr std::size_t kFieldsPerFrequencyRecord = layout::kFrequencyFieldsPerRec
 constexpr std::size_t kFrequencyFieldWidth = layout::kFrequencyFieldWidth;
 constexpr int kCodesInFirstMemberRecord = layout::kCodesInFirstMemberRecord;
 constexpr int kCodesInFurtherMemberRecords = layout::kCodesInFurtherMemberRecords;
+// KURZ follows IDIST in the echo's third record, as kEchoFormat writes it:
+// "' KURZ = ',I1" right after IDIST's column.
+constexpr std::string_view kOutputModeLabel = " KURZ = ";
+constexpr int kOutputModeColumn =
+    layout::kEchoDistance.last + static_cast<int>(kOutputModeLabel.size()) + 1;
+constexpr ColumnField kEchoOutputMode{"KURZ", kOutputModeColumn, kOutputModeColumn};
 
 // Stops the reading; caught once, where the reading starts.
 struct ReportLayoutError {
@@ -253,6 +259,7 @@ class ReportReader {
       fail(at_, "the options of the echo expected");
     }
     report_.distance = echoNumber(layout::kEchoDistance);
+    report_.outputMode = echoNumber(kEchoOutputMode);
     advance();
   }
 

@@ -71,12 +71,16 @@ struct ClusteringReport {
   std::optional<int> patterns;     // M
   std::optional<int> repetitions;  // NMAX, per cluster count
   std::optional<int> distance;     // IDIST, the dissimilarity coefficient
+  std::optional<int> outputMode;   // KURZ
   std::vector<ReportedSolution> solutions;
   std::vector<HomogeneityRow> homogeneities;
 
   // One entry per cluster count of the homogeneity tables, in ascending
   // cluster count.
   std::vector<LowestHomogeneity> lowestHomogeneities() const;
+  // KURZ 1: a solution is reported only when it lowers the run's best, so
+  // the last one reported of a cluster count is its best.
+  bool abridged() const { return outputMode == 1; }
 };
 
 // The report, or why it could not be read: "line 12: ..." naming the first

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "params/best_solution.h"
+
 namespace ludrak {
 
 ClusteringResults::ClusteringResults(ResultsTables tables) : tables_(std::move(tables)) {
@@ -12,6 +14,13 @@ ClusteringResults::ClusteringResults(ResultsTables tables) : tables_(std::move(t
   homogeneities_ =
       summariseHomogeneities(tables_.report, tables_.solutions ? &*tables_.solutions : nullptr);
   checkSilhouetteTables();
+  const BestSolutionEvidence evidence{tables_.report,
+                                      tables_.solutions ? &*tables_.solutions : nullptr,
+                                      tables_.memberships ? &*tables_.memberships : nullptr,
+                                      tables_.patternOfCase ? &*tables_.patternOfCase : nullptr};
+  for (CountHomogeneities& count : homogeneities_) {
+    count.bestRepetition = bestRepetition(count, evidence);
+  }
   findBestReported();
   listKnownSolutions();
   if (tables_.profiles) {
@@ -58,6 +67,10 @@ void ClusteringResults::checkTables() {
     tables_.notes.push_back(
         "solutions.csv does not belong to this korveld.out (other repetitions or values); not "
         "used");
+  } else if (tables_.solutions && !bestRowsMatchReport(*tables_.solutions, tables_.report)) {
+    tables_.solutions.reset();
+    tables_.notes.push_back(
+        "solutions.csv does not belong to this korveld.out (other best repetitions); not used");
   }
 }
 
@@ -205,6 +218,10 @@ CaseMemberships ClusteringResults::memberships(const KnownSolution& solution) co
                               *tables_.patternOfCase);
   }
   return {solution.clusterCount, {}};
+}
+
+CaseNames ClusteringResults::caseNames() const {
+  return tables_.memberships ? CaseNames(tables_.memberships->ids) : CaseNames();
 }
 
 const ProfileRow* ClusteringResults::profileCell(std::size_t reported, int cluster,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "params/case_members.h"
 #include "params/case_memberships.h"
 #include "params/cluster_counts_file.h"
 #include "params/clustering_report.h"
@@ -56,8 +57,8 @@ class ClusteringResults {
   const std::vector<CountHomogeneities>& homogeneities() const { return homogeneities_; }
   const std::vector<std::string>& notes() const { return tables_.notes; }
 
-  // The reported solution that is the best of its cluster count (the first
-  // repetition with the lowest value); empty when it was not reported.
+  // The reported solution that is the best of its cluster count (the one
+  // korveld keeps, see best_solution.h); empty when it was not reported.
   std::optional<std::size_t> bestReported(int clusterCount) const;
   bool isBestOfItsCount(std::size_t reported) const;
 
@@ -70,6 +71,8 @@ class ClusteringResults {
   // The first known best of a cluster count.
   std::optional<KnownSolution> knownBest(int clusterCount) const;
   CaseMemberships memberships(const KnownSolution& solution) const;
+  // The cases' ids of memberships.csv, else their numbers.
+  CaseNames caseNames() const;
 
   // The row of profiles.csv of one cell of a reported solution (cluster and
   // item from 1), where the solution is the best of its count and the

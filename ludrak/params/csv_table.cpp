@@ -1,6 +1,8 @@
 // Header and rows of a CSV table, with the line number of every failure.
 #include "params/csv_table.h"
 
+#include <algorithm>
+
 #include "params/csv_fields.h"
 
 namespace ludrak {
@@ -28,14 +30,30 @@ std::string csvNumberText(double value) {
 
 void CsvRows::fail(std::string reason) const { throw TableLayoutError{line_, std::move(reason)}; }
 
-bool CsvRows::nextFields(std::vector<std::string>& fields) {
-  switch (stream_.next(record_)) {
-    case RecordStream::Status::Record: break;
+bool CsvRows::nextRecord(std::string& record) {
+  switch (stream_.next(record)) {
+    case RecordStream::Status::Record: ++line_; return true;
     case RecordStream::Status::End: return false;
     case RecordStream::Status::TooLong: ++line_; fail("a line too long for the table");
     case RecordStream::Status::Unreadable: ++line_; fail("the file cannot be read on");
   }
-  ++line_;
+  return false;
+}
+
+bool CsvRows::nextFields(std::vector<std::string>& fields) {
+  if (!nextRecord(record_)) return false;
+  // Quotes come in pairs ("" inside a quoted field), so an odd number
+  // leaves a field open over the line end.
+  while (std::count(record_.begin(), record_.end(), '"') % 2 != 0) {
+    if (!nextRecord(continuation_)) {
+      fail("a quoted field is not closed before the end of the file");
+    }
+    if (record_.size() + 1 + continuation_.size() > kMaxTableLineLength) {
+      fail("a row too long for the table");
+    }
+    record_ += '\n';
+    record_ += continuation_;
+  }
   auto split = csvFields(record_);
   if (!split) fail("a quoted field is not closed before the end of the line");
   fields = std::move(*split);

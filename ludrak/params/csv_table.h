@@ -15,6 +15,10 @@
 
 namespace ludrak {
 
+// Longer than any row the tables can hold (memberships.csv has at most 100
+// fields of a few digits beside a case's id).
+inline constexpr std::size_t kMaxTableLineLength = 64 * 1024;
+
 // The one error of the table readers: the line (from 1) and what is wrong.
 struct TableLayoutError {
   std::size_t line = 0;
@@ -39,7 +43,8 @@ class CsvRows {
   // The fields of the header line; empty for a file without any line.
   std::optional<std::vector<std::string>> header();
   // The fields of the next row, which must have as many as the header; false
-  // after the last row.
+  // after the last row. A quoted field may hold line breaks (an id as a
+  // spreadsheet writes it), so a row can take several lines.
   bool next(std::vector<std::string>& fields);
 
   std::size_t line() const { return line_; }
@@ -47,9 +52,11 @@ class CsvRows {
 
  private:
   bool nextFields(std::vector<std::string>& fields);
+  bool nextRecord(std::string& record);
 
   RecordStream& stream_;
   std::string record_;
+  std::string continuation_;
   std::size_t line_ = 0;
   std::size_t headerFields_ = 0;
 };

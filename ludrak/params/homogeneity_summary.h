@@ -1,6 +1,6 @@
 // What the homogeneity picture shows of each cluster count: the value every
-// repetition reached, the lowest of them and the repetition that reached it
-// first (the solution clunum.txt and memberships.csv keep), and how many
+// repetition reached, the lowest of them and the best repetition (the
+// solution clunum.txt and memberships.csv keep), and how many
 // repetitions reached the best partition: from solutions.csv where korveld
 // wrote it, else those whose printed value equals the lowest.
 #pragma once
@@ -19,7 +19,8 @@ struct CountHomogeneities {
   std::optional<double> lowest;             // empty when every value was asterisks
   // The first repetition with the lowest value; with solutions.csv the
   // first of them that ended in the best partition, which tells apart
-  // values equal only in their printed decimals.
+  // values equal only in their printed decimals. ClusteringResults settles
+  // it from all the tables (best_solution.h).
   std::optional<int> bestRepetition;
   int reachingBest = 0;
   // True when reachingBest counts repetitions that ended in the best

@@ -19,13 +19,20 @@ const CaseMemberships* MembershipsTable::ofClusterCount(int clusterCount) const 
 namespace {
 
 namespace layout = file_layouts::memberships_csv;
+// The newer layout's column of the cases' ids, right after "case".
+constexpr std::string_view kIdColumn = layout::kIdColumn;
+// The ids come from a CSV file csvprep converted, itself at most 64 MiB; a
+// table holding more is damage, and is not kept in memory.
+constexpr std::size_t kMaxIdBytes = 64 * 1024 * 1024;
 
 MembershipsTable readTable(CsvRows& rows, const std::vector<std::string>& header) {
   MembershipsTable table;
   if (header.empty() || header[0] != layout::kCaseColumn) {
     rows.fail("the header must start with \"" + std::string(layout::kCaseColumn) + "\"");
   }
-  for (std::size_t f = 1; f < header.size(); ++f) {
+  const bool withIds = header.size() > 1 && header[1] == kIdColumn;
+  const std::size_t firstCount = withIds ? 2 : 1;
+  for (std::size_t f = firstCount; f < header.size(); ++f) {
     const std::string& name = header[f];
     const std::string_view prefix = layout::kClusterCountPrefix;
     const auto count = name.size() > prefix.size() && name.starts_with(prefix)
@@ -42,13 +49,18 @@ MembershipsTable readTable(CsvRows& rows, const std::vector<std::string>& header
   }
 
   std::vector<std::string> fields;
-  while (rows.next(fields)) {
-    const int expectedCase = static_cast<int>(rows.line()) - 1;
+  std::size_t idBytes = 0;
+  for (int expectedCase = 1; rows.next(fields); ++expectedCase) {
     if (expectedCase > kMaxCases) rows.fail("more cases than a run can have");
     const auto number = csvWholeNumber(fields[0]);
     if (number != expectedCase) rows.fail("case " + std::to_string(expectedCase) + " expected");
-    for (std::size_t f = 1; f < fields.size(); ++f) {
-      CaseMemberships& solution = table.solutions[f - 1];
+    if (withIds) {
+      idBytes += fields[1].size();
+      if (idBytes > kMaxIdBytes) rows.fail("more text in the ids than a converted file holds");
+      table.ids.push_back(std::move(fields[1]));
+    }
+    for (std::size_t f = firstCount; f < fields.size(); ++f) {
+      CaseMemberships& solution = table.solutions[f - firstCount];
       const auto cluster =
           wholeNumberField(rows, fields[f], header[f], 1, solution.clusterCount, true);
       solution.clusterOfCase.push_back(static_cast<std::uint8_t>(cluster.value_or(0)));

@@ -9,10 +9,6 @@
 namespace ludrak {
 namespace {
 
-// Longer than any line the tables can hold (memberships.csv has at most
-// 100 fields of a few digits).
-constexpr std::size_t kMaxTableLineLength = 64 * 1024;
-
 std::unique_ptr<FileRecordStream> openIn(const ParameterFolder& folder, std::string_view name,
                                          std::size_t maxRecordLength,
                                          FileRecordStream::Opening& opening) {

@@ -127,6 +127,23 @@ TEST(CaseMembershipsFile, OneLinePerCaseAndNoClusterForACaseWithoutPattern) {
   EXPECT_EQ(membershipsFileText(CaseMemberships{2, {}}), "case,cluster\n");
 }
 
+TEST(CaseMembers, TheCasesOfEachClusterByTheirIds) {
+  const CaseMemberships two{2, {1, 2, 0, 1, 1, 2}};
+  const CaseMemberships three{3, {1, 3, 0, 2, 1, 3}};
+  EXPECT_EQ(casesOfClusters(two), (std::vector<std::vector<int>>{{1, 4, 5}, {2, 6}}));
+  EXPECT_EQ(casesInBoth(two, 1, three, 1), (std::vector<int>{1, 5}));
+  EXPECT_EQ(casesInBoth(two, 2, three, 1), (std::vector<int>{}));
+  const CaseNames ids({"anna", "Bert, jr.", "carl", "say \"hi\"", "eve", "two\nlines"});
+  EXPECT_EQ(nameList({1, 4, 5}, ids, 2), "anna; say \"hi\" and 1 more");
+  EXPECT_EQ(nameList({1, 4, 5}, ids, 3), "anna; say \"hi\"; eve");
+  EXPECT_EQ(membersFileText(two, ids),
+            "cluster,case,id\n1,1,anna\n1,4,\"say \"\"hi\"\"\"\n1,5,eve\n"
+            "2,2,\"Bert, jr.\"\n2,6,\"two\nlines\"\n");
+  // Without ids the case numbers name the cases.
+  EXPECT_EQ(membersFileText(two, CaseNames()),
+            "cluster,case,id\n1,1,1\n1,4,4\n1,5,5\n2,2,2\n2,6,6\n");
+}
+
 TEST(ClusteringResults, MemberListsWithPatternNumbersMakeEverySolutionKnown) {
   const ClusteringResults results(threePatternTables(true));
   EXPECT_EQ(results.bestReported(2), 0u);
@@ -208,6 +225,77 @@ TEST(ClusteringResults, ProfileCellsOfTheBestSolutionWhereTheCasesAgree) {
   EXPECT_EQ(results.profileCell(0, 1, 2), nullptr);  // no row
   EXPECT_EQ(results.profileCell(1, 1, 3), nullptr);  // not the best of 2 clusters
   EXPECT_EQ(results.profileCell(4, 1, 1), nullptr);  // 9 cases against the report's 2
+}
+
+TEST(ClusteringResults, EveryViewNumbersTheBestAsTheTablesKeepIt) {
+  // Repetitions 2 of 2 clusters and 3 of 3 clusters are kept, each the later
+  // of two that end in one partition numbered otherwise (report_fixture.h).
+  namespace fixture = ludrak_test;
+  const struct {
+    const char* what;
+    int kurz;
+    const char* solutions;
+    bool withPatternNumbers;
+  } cases[] = {
+      {"abridged report", 1, fixture::kLaterKeptSolutions, false},
+      {"best column, abridged report", 1, fixture::kLaterKeptSolutionsWithBest, false},
+      {"best column, full report", 0, fixture::kLaterKeptSolutionsWithBest, true},
+      {"full report, memberships case by case", 0, fixture::kLaterKeptSolutions, true},
+      {"full report, memberships by their cases", 0, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResultsTables tables;
+    tables.report =
+        *readClusteringReport(fixture::korveldReport(fixture::laterRepetitionKeptRun(c.kurz)))
+             .report;
+    if (c.withPatternNumbers) {
+      TextRecordStream patnums(fixture::kThreePatternNumbers);
+      tables.patternOfCase = readPatternNumbers(patnums, 6).patternOfCase;
+    }
+    tables.memberships = tableOf(readMembershipsFile, fixture::kLaterKeptMemberships);
+    if (c.solutions) tables.solutions = tableOf(readSolutionsFile, c.solutions);
+    tables.profiles = tableOf(readProfilesFile, fixture::kLaterKeptProfiles);
+    const ClusteringResults results(std::move(tables));
+    EXPECT_TRUE(results.notes().empty());
+    for (const auto& [count, kept] : {std::pair{2, 2}, std::pair{3, 3}}) {
+      // The homogeneity picture, the Profiles and Cases pictures, Compare
+      // and Save: one repetition, one numbering.
+      EXPECT_EQ(results.homogeneities()[static_cast<std::size_t>(count - 2)].bestRepetition, kept);
+      const auto reported = results.bestReported(count);
+      ASSERT_TRUE(reported);
+      const ReportedSolution& shown = results.report().solutions[*reported];
+      EXPECT_EQ(shown.repetition, kept);
+      const auto known = results.knownBest(count);
+      ASSERT_TRUE(known);
+      EXPECT_EQ(known->repetition, kept);
+      EXPECT_EQ(known->reported, reported);
+      std::vector<int> shownCases;
+      for (const ReportedCluster& cluster : shown.clusters) shownCases.push_back(*cluster.cases);
+      EXPECT_EQ(results.memberships(*known).casesPerCluster(), shownCases);
+      // profiles.csv's cells agree with the shown clusters.
+      ASSERT_NE(results.profileCell(*reported, 1, 1), nullptr);
+      EXPECT_EQ(results.profileCell(*reported, 1, 1)->cases, shownCases[0]);
+    }
+  }
+}
+
+TEST(ClusteringResults, ABestColumnTheReportDisagreesWithIsLeftOut) {
+  // The abridged report reports repetition 2 of 2 clusters last; a table
+  // that keeps repetition 1 belongs to another run.
+  std::string solutions = ludrak_test::kLaterKeptSolutionsWithBest;
+  solutions.replace(solutions.find("2,1,1.500,1.5,1,0"), 17, "2,1,1.500,1.5,1,1");
+  solutions.replace(solutions.find("2,2,1.500,1.5,1,1"), 17, "2,2,1.500,1.5,1,0");
+  ResultsTables tables;
+  tables.report =
+      *readClusteringReport(ludrak_test::korveldReport(ludrak_test::laterRepetitionKeptRun(1)))
+           .report;
+  tables.solutions = tableOf(readSolutionsFile, solutions);
+  const ClusteringResults results(std::move(tables));
+  EXPECT_EQ(results.notes(),
+            std::vector<std::string>{"solutions.csv does not belong to this korveld.out (other "
+                                     "best repetitions); not used"});
+  EXPECT_EQ(results.homogeneities()[0].bestRepetition, 2);
 }
 
 using ludrak_test::kThreePatternClusterCounts;

@@ -58,6 +58,7 @@ class PictureExportTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void writesEveryPictureWithoutADisplay_data();
   void writesEveryPictureWithoutADisplay();
   void writesTheSilhouettesWhereTheTableHasThem();
   void aFolderWithoutResultsGivesOneLineAndNoFile_data();
@@ -66,23 +67,56 @@ class PictureExportTest : public QObject {
   void aLinkAnotherUserPlantedIsNeverWrittenThrough();
 };
 
+void PictureExportTest::writesEveryPictureWithoutADisplay_data() {
+  QTest::addColumn<int>("kurz");
+  QTest::addColumn<QStringList>("files");
+  const auto picture = [](const char* base) {
+    return QStringList{QString::fromLatin1(base) + ".png", QString::fromLatin1(base) + ".svg"};
+  };
+  // Each best solution's members by id come after its pictures.
+  QTest::newRow("full report, member lists")
+      << 0
+      << picture("homogeneity") + picture("profiles-nc2-nr1") + picture("cases-nc2-nr1") +
+             QStringList{"members-nc2-nr1.csv"} + picture("compare-nc2-nr1-nc3-nr2") +
+             picture("profiles-nc3-nr2") + picture("cases-nc3-nr2") +
+             QStringList{"members-nc3-nr2.csv"};
+  // The abridged report reports the kept repetitions 2 and 3 last, each
+  // equal in print to an earlier one numbered otherwise; memberships.csv
+  // and solutions.csv are theirs.
+  QTest::newRow("abridged report, the later repetition kept")
+      << 1
+      << picture("homogeneity") + picture("profiles-nc2-nr2") + picture("cases-nc2-nr2") +
+             QStringList{"members-nc2-nr2.csv"} + picture("compare-nc2-nr2-nc3-nr3") +
+             picture("profiles-nc3-nr3") + picture("cases-nc3-nr3") +
+             QStringList{"members-nc3-nr3.csv"};
+}
+
 void PictureExportTest::writesEveryPictureWithoutADisplay() {
+  QFETCH(int, kurz);
+  QFETCH(QStringList, files);
   QTemporaryDir dir;
   put(dir, "korveld.out",
-      QByteArray::fromStdString(ludrak_test::korveldReport(ludrak_test::threePatternRun())));
-  put(dir, "patnums.txt", ludrak_test::kThreePatternNumbers);
+      QByteArray::fromStdString(
+          ludrak_test::korveldReport(ludrak_test::laterRepetitionKeptRun(kurz))));
+  if (kurz == 0) put(dir, "patnums.txt", ludrak_test::kThreePatternNumbers);
+  if (kurz == 1) {
+    put(dir, "memberships.csv", ludrak_test::kLaterKeptMemberships);
+    put(dir, "solutions.csv", ludrak_test::kLaterKeptSolutions);
+  }
   const Outcome outcome = runLudrak({"--export-pictures", dir.path()});
   QCOMPARE(outcome.status, 0);
   // The homogeneity, then per cluster count the profiles and cases of its
   // best solution and its comparison with the next count.
   QStringList expected;
-  for (const char* base : {"homogeneity", "profiles-nc2-nr1", "cases-nc2-nr1",
-                           "compare-nc2-nr1-nc3-nr2", "profiles-nc3-nr2", "cases-nc3-nr2"}) {
-    for (const char* ending : {".png", ".svg"}) {
-      expected.append(dir.filePath(QString::fromLatin1(base) + QString::fromLatin1(ending)));
-    }
-  }
+  for (const QString& file : files) expected.append(dir.filePath(file));
   QCOMPARE(outcome.out.split('\n', Qt::SkipEmptyParts), expected);
+  // Cases 1..6 have the patterns 1, 3, -, 2, 1, 3; in the kept repetition 3
+  // of the abridged run pattern 3 is cluster 1.
+  QFile members(expected.last());
+  QVERIFY(members.open(QIODevice::ReadOnly));
+  QCOMPARE(members.readAll(),
+           kurz == 0 ? QByteArray("cluster,case,id\n1,1,1\n1,5,5\n2,4,4\n3,2,2\n3,6,6\n")
+                     : QByteArray("cluster,case,id\n1,2,2\n1,6,6\n2,1,1\n2,5,5\n3,4,4\n"));
   for (const QString& file : expected) {
     if (!file.endsWith(".png")) continue;
     const QSize drawn = viewBoxOf(QString(file).replace(".png", ".svg"));
@@ -102,11 +136,18 @@ void PictureExportTest::writesTheSilhouettesWhereTheTableHasThem() {
   QCOMPARE(outcome.status, 0);
   // Each count's silhouettes follow its cases.
   QStringList expected;
+  // The members of each best solution by id come after its cases.
   for (const char* base :
-       {"homogeneity", "profiles-nc2-nr1", "cases-nc2-nr1", "silhouette-nc2-nr1",
-        "compare-nc2-nr1-nc3-nr2", "profiles-nc3-nr2", "cases-nc3-nr2", "silhouette-nc3-nr2"}) {
+       {"homogeneity", "profiles-nc2-nr1", "cases-nc2-nr1", "members-nc2-nr1.csv",
+        "silhouette-nc2-nr1", "compare-nc2-nr1-nc3-nr2", "profiles-nc3-nr2", "cases-nc3-nr2",
+        "members-nc3-nr2.csv", "silhouette-nc3-nr2"}) {
+    const QString name = QString::fromLatin1(base);
+    if (name.endsWith(".csv")) {
+      expected.append(dir.filePath(name));
+      continue;
+    }
     for (const char* ending : {".png", ".svg"}) {
-      expected.append(dir.filePath(QString::fromLatin1(base) + QString::fromLatin1(ending)));
+      expected.append(dir.filePath(name + QString::fromLatin1(ending)));
     }
   }
   QCOMPARE(outcome.out.split('\n', Qt::SkipEmptyParts), expected);

@@ -153,4 +153,36 @@ inline const char* const kThreePatternClusterCounts =
     "smallest_cluster\n"
     "2,1.500,1.5,2,3,0.7666666666666667,2\n3,0.000,0,2,3,0.8,1\n";
 
+// The same patterns where the later of two repetitions that end in one
+// partition, numbered otherwise, is the one korveld keeps: its running sum
+// came out lower in the last bits, so an abridged report (kurz 1) reports it
+// as an improvement although it prints the same value.
+// 2 clusters: 1.500 1.500 2.000; repetition 1 {1,2} {3}, repetition 2 {3}
+// {1,2}, kept. 3 clusters: 0.500 0.000 0.000; repetition 2 {1} {2} {3},
+// repetition 3 {3} {1} {2}, kept. A full report (kurz 0) shows every
+// repetition.
+inline FixtureRun laterRepetitionKeptRun(int kurz) {
+  FixtureRun run = threePatternRun();
+  run.kurz = kurz;
+  if (kurz == 1) run.counts[0].reported.pop_back();
+  return run;
+}
+
+// The tables korveld writes for that run, numbered as the kept repetitions:
+// cases 1..6 have the patterns 1, 3, -, 2, 1, 3.
+inline const char* const kLaterKeptMemberships =
+    "case,k2,k3\n1,2,2\n2,1,1\n3,,\n4,2,3\n5,2,2\n6,1,1\n";
+inline const char* const kLaterKeptSolutions =
+    "k,repetition,homogeneity,exact_homogeneity,same_as_best,cases_per_cluster\n"
+    "2,1,1.500,1.5,1,3;2\n2,2,1.500,1.5,1,2;3\n2,3,2.000,2.0,0,2;3\n"
+    "3,1,0.500,0.5,0,3;2;0\n3,2,0.000,0.0,1,2;1;2\n3,3,0.000,0.0,1,2;2;1\n";
+inline const char* const kLaterKeptSolutionsWithBest =
+    "k,repetition,homogeneity,exact_homogeneity,same_as_best,best,cases_per_cluster\n"
+    "2,1,1.500,1.5,1,0,3;2\n2,2,1.500,1.5,1,1,2;3\n2,3,2.000,2.0,0,0,2;3\n"
+    "3,1,0.500,0.5,0,0,3;2;0\n3,2,0.000,0.0,1,0,2;1;2\n3,3,0.000,0.0,1,1,2;2;1\n";
+// profiles.csv's cells of item 1 (every pattern answers 1).
+inline const char* const kLaterKeptProfiles =
+    "k,cluster,item,cases,cases_answered,percent_code1\n"
+    "2,1,1,2,2,100\n2,2,1,3,3,100\n3,1,1,2,2,100\n3,2,1,2,2,100\n3,3,1,1,1,100\n";
+
 }  // namespace ludrak_test

@@ -71,6 +71,21 @@ TEST(MembershipsFile, GivesTheBestSolutionOfEachClusterCount) {
   EXPECT_EQ(reading.table->ofClusterCount(3)->casesPerCluster(), (std::vector<int>{1, 1, 1}));
 }
 
+TEST(MembershipsFile, TakesTheIdsOfTheCasesWhereThereAreAny) {
+  // Ids as a spreadsheet quotes them: a comma, a doubled quote, a line
+  // break inside the quotes.
+  const auto reading = readText(readMembershipsFile,
+                                "case,id,k2\n1,anna,1\n2,\"Bert, jr.\",\n3,\"say \"\"hi\"\"\",2\n"
+                                "4,\"two\r\nlines\",2\n5,,1\n");
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.table);
+  EXPECT_EQ(reading.table->ids,
+            (std::vector<std::string>{"anna", "Bert, jr.", "say \"hi\"", "two\nlines", ""}));
+  EXPECT_EQ(*reading.table->ofClusterCount(2), (CaseMemberships{2, {1, 0, 2, 2, 1}}));
+  // Without the column there are none.
+  EXPECT_TRUE(readText(readMembershipsFile, "case,k2\n1,1\n").table->ids.empty());
+}
+
 TEST(MembershipsFile, AnEmptyFileIsNoTableAndNoError) {
   const auto reading = readText(readMembershipsFile, "");
   EXPECT_FALSE(reading.table);
@@ -91,7 +106,11 @@ TEST(MembershipsFile, ADamagedFileNamesItsFirstBadLine) {
       {"case,k2\n1,3\n", "line 2: k2 must be a whole number from 1 to 2, not \"3\""},
       {"case,k2\n1,x\n", "line 2: k2 must be a whole number from 1 to 2, not \"x\""},
       {"case,k2\n1\n", "line 2: 2 fields expected, 1 found"},
-      {"case,k2\n\"1,1\n", "line 2: a quoted field is not closed before the end of the line"},
+      {"case,k2\n\"1,1\n", "line 2: a quoted field is not closed before the end of the file"},
+      {"case,k2\n\"1\"x,1\n", "line 2: a quoted field is not closed before the end of the line"},
+      {"case,id,k2\n1,a,1\n3,b,2\n", "line 3: case 2 expected"},
+      {"case,id,k2\n1,\"a\nb\",1\n2,c\n", "line 4: 3 fields expected, 2 found"},
+      {"case,id\n1,\"a\n2,b\n", "line 3: a quoted field is not closed before the end of the file"},
   };
   for (const auto& c : cases) {
     const auto reading = readText(readMembershipsFile, c.text);
@@ -113,22 +132,47 @@ TEST(SolutionsFile, CountsTheRepetitionsThatReachedTheBestPartition) {
   ASSERT_TRUE(reading.table);
   const SolutionsTable& table = *reading.table;
   ASSERT_EQ(table.rows.size(), 4u);
-  EXPECT_EQ(table.rows[1], (SolutionRow{2, 2, 30.1, std::nullopt, false, {40, 28}}));
+  EXPECT_EQ(table.rows[1], (SolutionRow{2, 2, 30.1, std::nullopt, false, false, {40, 28}}));
   EXPECT_EQ(table.reachingBest(2), 2);
   EXPECT_EQ(table.reachingBest(3), 1);
   EXPECT_EQ(table.reachingBest(4), 0);
   EXPECT_TRUE(table.sameAsBest(2, 3));
   EXPECT_FALSE(table.sameAsBest(2, 2));
+  EXPECT_FALSE(table.marksBest);
+  EXPECT_EQ(table.bestRepetition(2), std::nullopt);
+}
+
+const char* const kSolutionsHeaderWithBest =
+    "k,repetition,homogeneity,exact_homogeneity,same_as_best,best,cases_per_cluster\n";
+
+TEST(SolutionsFile, TheBestColumnNamesTheRepetitionKept) {
+  // Repetitions 1 and 3 of 2 clusters end in one partition; 3 is kept.
+  const auto reading = readText(readSolutionsFile, std::string(kSolutionsHeaderWithBest) +
+                                                       "2,1,28.815,28.81493,1,0,43;25\n"
+                                                       "2,2,30.100,,0,0,40;28\n"
+                                                       "2,3,28.815,28.81493,1,1,25;43\n"
+                                                       "3,1,20.5,20.4987,1,1,43;20;5\n");
+  EXPECT_EQ(reading.error, "");
+  ASSERT_TRUE(reading.table);
+  const SolutionsTable& table = *reading.table;
+  EXPECT_TRUE(table.marksBest);
+  EXPECT_EQ(table.rows[2], (SolutionRow{2, 3, 28.815, 28.81493, true, true, {25, 43}}));
+  EXPECT_EQ(table.reachingBest(2), 2);
+  EXPECT_EQ(table.bestRepetition(2), 3);
+  EXPECT_EQ(table.bestRepetition(3), 1);
+  EXPECT_EQ(table.bestRepetition(4), std::nullopt);
 }
 
 TEST(SolutionsFile, ADamagedFileNamesItsFirstBadLine) {
   const std::string header = kSolutionsHeader;
+  const std::string withBest = kSolutionsHeaderWithBest;
   const struct {
     std::string text;
     const char* error;
   } cases[] = {
       {"k,repetition,homogeneity\n",
        "line 1: the header must be k,repetition,homogeneity,exact_homogeneity,same_as_best,"
+       "cases_per_cluster or k,repetition,homogeneity,exact_homogeneity,same_as_best,best,"
        "cases_per_cluster"},
       {header + "2,1,1.5,,1,43\n", "line 2: cases_per_cluster must give 2 counts"},
       {header + "2,1,1.5,,1,43;\n", "line 2: cases_per_cluster must be counts as 43;25;21"},
@@ -139,6 +183,12 @@ TEST(SolutionsFile, ADamagedFileNamesItsFirstBadLine) {
        "line 2: repetition must be a whole number from 1 to 99, not \"0\""},
       {header + "2,1,-1.5,,1,4;3\n", "line 2: homogeneity must be a number of at least 0"},
       {header + "2,1,1,5,,1,4;3\n", "line 2: 6 fields expected, 7 found"},
+      // The best column: one row per count, one that reached the best.
+      {withBest + "2,1,1.5,,1,2,4;3\n",
+       "line 2: best must be a whole number from 0 to 1, not \"2\""},
+      {withBest + "2,1,1.5,,0,1,4;3\n", "line 2: a best row must have same_as_best 1"},
+      {withBest + "2,1,1.5,,1,1,4;3\n2,2,1.5,,1,1,3;4\n", "line 3: k 2 has a second best row"},
+      {withBest + "2,1,1.5,,1,1,4;3\n3,1,1.0,,1,0,4;2;1\n", "line 3: no row of k 3 is marked best"},
   };
   for (const auto& c : cases) {
     const auto reading = readText(readSolutionsFile, c.text);

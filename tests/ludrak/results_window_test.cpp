@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "gui/profiles_picture.h"
@@ -77,6 +78,9 @@ class ResultsWindowTest : public QObject {
   void saveWithoutMembershipsSaysWhatToRun();
   void cellTooltipGivesTheCasesThatAnswered();
   void exportIsTwiceTheShownSize();
+  void everyViewShowsTheRepetitionKorveldKept();
+  void membersAndTooltipsNameTheCasesById_data();
+  void membersAndTooltipsNameTheCasesById();
   void silhouettesOfTheBestOfTheShownCount();
   void silhouettesLeftOutSayWhy();
   void manyItemsAreSetInPanels();
@@ -215,6 +219,15 @@ void ResultsWindowTest::compareSaysWhatToRunWithoutMemberships() {
   QVERIFY(folder.window->data().noComparison.contains("run korveld again with memberships.csv"));
   folder.window->tabs()->setCurrentIndex(3);
   QVERIFY(!folder.window->findChild<QPushButton*>("ExportButton")->isEnabled());
+  // The Members tab says the same and has nothing to export.
+  folder.window->tabs()->setCurrentIndex(5);
+  QCOMPARE(folder.window->membersTree()->topLevelItemCount(), 0);
+  QVERIFY(folder.window->findChild<QLabel*>("MembersHeading")
+              ->text()
+              .contains("run korveld again with memberships.csv"));
+  QVERIFY(!folder.window->findChild<QPushButton*>("ExportButton")->isEnabled());
+  QVERIFY(!folder.window->exportPicture());
+  QVERIFY(!QFile::exists(folder.dir.filePath(folder.window->exportBaseName() + ".csv")));
 }
 
 void ResultsWindowTest::saveWritesTheShownSolution_data() {
@@ -297,7 +310,7 @@ const QList<std::pair<QString, QByteArray>> kSilhouetteTables = {
 void ResultsWindowTest::exportIsTwiceTheShownSize() {
   ResultsFolder folder(QList{kPatternNumbers} + kSilhouetteTables);
   QVERIFY(folder.window->refresh());
-  for (int tab = 0; tab < folder.window->tabs()->count(); ++tab) {
+  for (int tab = 0; tab <= static_cast<int>(ludrak::ReportPicture::Kind::Silhouette); ++tab) {
     folder.window->tabs()->setCurrentIndex(tab);
     const ludrak::ReportPicture* widget =
         folder.window->picture(static_cast<ludrak::ReportPicture::Kind>(tab));
@@ -317,8 +330,7 @@ void ResultsWindowTest::exportIsTwiceTheShownSize() {
   folder.window->pngScaleChoice()->setCurrentIndex(0);
   QVERIFY(folder.window->exportPicture());
   const QImage plain(folder.dir.filePath(folder.window->exportBaseName() + ".png"));
-  const auto lastTab = static_cast<ludrak::ReportPicture::Kind>(folder.window->tabs()->count() - 1);
-  QCOMPARE(plain.size(), folder.window->picture(lastTab)->size());
+  QCOMPARE(plain.size(), folder.window->picture(ludrak::ReportPicture::Kind::Silhouette)->size());
 }
 
 // The widths of the fixture's run (report_fixture.h): each cluster from its
@@ -438,6 +450,101 @@ void ResultsWindowTest::manyItemsAreSetInPanels() {
   QVERIFY(top);
   QVERIFY(cellOf(manyPicture, manySize, 60, top->x()));
   QVERIFY(!cellOf(manyPicture, manySize, 59, top->x()));
+}
+
+void ResultsWindowTest::everyViewShowsTheRepetitionKorveldKept() {
+  // The abridged report reports repetition 3 of 3 clusters after 2, equal
+  // in print and numbered otherwise; the tables keep 3.
+  ResultsFolder folder({{QStringLiteral("memberships.csv"), ludrak_test::kLaterKeptMemberships},
+                        {QStringLiteral("solutions.csv"), ludrak_test::kLaterKeptSolutions},
+                        {QStringLiteral("profiles.csv"), ludrak_test::kLaterKeptProfiles}},
+                       ludrak_test::laterRepetitionKeptRun(1));
+  QVERIFY(folder.window->refresh());
+  QComboBox* solutions = folder.window->solutionChoice();
+  QCOMPARE(solutions->currentIndex(), 4);
+  QCOMPARE(solutions->currentText(), QStringLiteral("3 clusters, NR 3, homogeneity 0.000 (best)"));
+  QCOMPARE(solutions->itemText(3), QStringLiteral("3 clusters, NR 2, homogeneity 0.000"));
+  QCOMPARE(solutions->itemText(1), QStringLiteral("2 clusters, NR 2, homogeneity 1.500 (best)"));
+  QCOMPARE(folder.window->data().solution->repetition, 3);
+  // Cluster 1 of the shown solution is pattern 3, cases 2 and 6, in the
+  // profiles, in profiles.csv and in what Save writes.
+  QCOMPARE(folder.window->data().solution->clusters[0].cases, 2);
+  QVERIFY(folder.window->data().answered[0][0].has_value());
+  QCOMPARE(folder.window->data().answered[0][0]->cases, 2);
+  QVERIFY(folder.window->saveMemberships());
+  QCOMPARE(folder.file("memberships-nc3-nr3.csv"),
+           QByteArray("case,cluster\n1,2\n2,1\n3,\n4,3\n5,2\n6,1\n"));
+  const auto& comparison = folder.window->data().comparison;
+  QVERIFY(comparison.has_value());
+  QCOMPARE(comparison->rowsTitle, QStringLiteral("best of 2 clusters (NR 2)"));
+  QCOMPARE(comparison->columnsTitle, QStringLiteral("best of 3 clusters (NR 3)"));
+  const QStringList names = {"homogeneity", "profiles-nc3-nr3", "cases-nc3-nr3",
+                             "compare-nc2-nr2-nc3-nr3"};
+  for (int tab = 0; tab < names.size(); ++tab) {
+    folder.window->tabs()->setCurrentIndex(tab);
+    QCOMPARE(folder.window->exportBaseName(), names[tab]);
+  }
+}
+
+void ResultsWindowTest::membersAndTooltipsNameTheCasesById_data() {
+  QTest::addColumn<QByteArray>("memberships");
+  QTest::addColumn<QStringList>("names");  // of cases 1..6
+  QTest::addColumn<QByteArray>("table");   // the members table of 3 clusters, NR 2
+  QTest::newRow("ids") << QByteArray(
+                              "case,id,k2,k3\n1,anna,1,1\n2,\"Bert, jr.\",2,3\n3,carl,,\n"
+                              "4,dora,1,2\n5,eve,1,1\n6,\"two\r\nlines\",2,3\n")
+                       << QStringList{"anna", "Bert, jr.", "carl", "dora", "eve", "two\nlines"}
+                       << QByteArray(
+                              "cluster,case,id\n1,1,anna\n1,5,eve\n2,4,dora\n3,2,\"Bert, "
+                              "jr.\"\n3,6,\"two\nlines\"\n");
+  QTest::newRow("no ids: the case numbers")
+      << QByteArray("case,k2,k3\n1,1,1\n2,2,3\n3,,\n4,1,2\n5,1,1\n6,2,3\n")
+      << QStringList{"1", "2", "3", "4", "5", "6"}
+      << QByteArray("cluster,case,id\n1,1,1\n1,5,5\n2,4,4\n3,2,2\n3,6,6\n");
+}
+
+void ResultsWindowTest::membersAndTooltipsNameTheCasesById() {
+  QFETCH(QByteArray, memberships);
+  QFETCH(QStringList, names);
+  QFETCH(QByteArray, table);
+  ResultsFolder folder({{QStringLiteral("memberships.csv"), memberships}});
+  QVERIFY(folder.window->refresh());
+  QCOMPARE(folder.window->data().solution->repetition, 2);  // 3 clusters {1} {2} {3}
+
+  // Members: cluster 1 holds cases 1 and 5 (pattern 1), 2 case 4, 3 cases 2 and 6.
+  folder.window->tabs()->setCurrentIndex(5);
+  const QTreeWidget* tree = folder.window->membersTree();
+  QCOMPARE(tree->topLevelItemCount(), 3);
+  QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("cluster 1 (2 cases)"));
+  QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), names[4]);
+  QCOMPARE(tree->topLevelItem(0)->child(1)->text(1), QStringLiteral("5"));
+  QCOMPARE(tree->topLevelItem(2)->child(1)->text(0), QString(names[5]).replace('\n', ' '));
+  QCOMPARE(folder.window->exportBaseName(), QStringLiteral("members-nc3-nr2"));
+  QVERIFY(folder.window->exportPicture());
+  QCOMPARE(folder.statuses.last(), QStringLiteral("Written: members-nc3-nr2.csv"));
+  QCOMPARE(folder.file("members-nc3-nr2.csv"), table);
+
+  // The tooltips of the Cases bars and the Compare cells name the cases.
+  const auto tooltips = [&](ludrak::ReportPicture::Kind kind) {
+    folder.window->tabs()->setCurrentIndex(static_cast<int>(kind));
+    const ludrak::ReportPicture* widget = folder.window->picture(kind);
+    QSet<QString> found;
+    for (int y = 0; y < widget->height(); y += 3) {
+      for (int x = 0; x < widget->width(); x += 3) {
+        const QString text =
+            widget->picture().toolTipAt(widget->font(), QRectF(widget->rect()), QPointF(x, y));
+        if (!text.isEmpty()) found.insert(text);
+      }
+    }
+    return found;
+  };
+  QVERIFY(tooltips(ludrak::ReportPicture::Kind::Cases)
+              .contains(QStringLiteral("cluster 3, 2 cases: %1; %2").arg(names[1], names[5])));
+  // Cluster 1 of 2 clusters and cluster 1 of 3: cases 1 and 5.
+  QVERIFY(tooltips(ludrak::ReportPicture::Kind::Compare)
+              .contains(QStringLiteral("2 cases in cluster 1 of the rows and cluster 1 of the "
+                                       "columns: 67% of the row, 100% of the column\ncases: %1; %2")
+                            .arg(names[0], names[4])));
 }
 
 QTEST_MAIN(ResultsWindowTest)
