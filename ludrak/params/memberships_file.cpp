@@ -16,6 +16,16 @@ const CaseMemberships* MembershipsTable::ofClusterCount(int clusterCount) const 
   return nullptr;
 }
 
+std::vector<int> MembershipsTable::clusterCounts() const {
+  std::vector<int> counts;
+  for (const CaseMemberships& solution : solutions) counts.push_back(solution.clusterCount);
+  return counts;
+}
+
+std::size_t MembershipsTable::caseCount() const {
+  return solutions.empty() ? ids.size() : solutions.front().caseCount();
+}
+
 namespace {
 
 namespace layout = file_layouts::memberships_csv;

@@ -23,6 +23,10 @@ struct MembershipsTable {
 
   // The column of a cluster count; null when the run had none.
   const CaseMemberships* ofClusterCount(int clusterCount) const;
+  // The counts of the columns, in the header's order.
+  std::vector<int> clusterCounts() const;
+  // The rows; the columns all have as many.
+  std::size_t caseCount() const;
 };
 
 // The table, or why it cannot be used: "line 3: ...", the last line of the
