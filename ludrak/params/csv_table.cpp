@@ -1,8 +1,7 @@
 // Header and rows of a CSV table, with the line number of every failure.
 #include "params/csv_table.h"
 
-#include <algorithm>
-
+#include "file_layouts/table_rows.h"
 #include "params/csv_fields.h"
 
 namespace ludrak {
@@ -42,9 +41,9 @@ bool CsvRows::nextRecord(std::string& record) {
 
 bool CsvRows::nextRowText(std::string& text) {
   if (!nextRecord(text)) return false;
-  // Quotes come in pairs ("" inside a quoted field), so an odd number
-  // leaves a field open over the line end.
-  while (std::count(text.begin(), text.end(), '"') % 2 != 0) {
+  // A quoted field open at the line end goes on over it, by the tables'
+  // one rule.
+  while (file_layouts::endsInsideQuotes(text)) {
     if (!nextRecord(continuation_)) {
       fail("a quoted field is not closed before the end of the file");
     }
