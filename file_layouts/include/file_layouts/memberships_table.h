@@ -4,7 +4,9 @@
 // for a case without a kept pattern). A table of an earlier korveld has no
 // "id" column; its ids are then the case numbers. Every field is checked as
 // it comes, and the first that is not as korveld writes it is refused with
-// its line and column.
+// its line, column and the facts of the fault: csvprep reads a whole text,
+// the editor a row at a time through the same TableReader, and each words
+// the faults its own way.
 #pragma once
 
 #include <charconv>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "file_layouts/limits.h"
