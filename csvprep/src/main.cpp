@@ -13,6 +13,7 @@
 #include "conversion.h"
 #include "conversion_error.h"
 #include "csv_file.h"
+#include "file_layouts/file_lists.h"
 #include "file_layouts/file_names.h"
 #include "file_layouts/result_tables.h"
 #include "file_output.h"
@@ -24,13 +25,8 @@ namespace {
 
 // The files the two programs write, which must exist before they run; the
 // tables beside korveld's report too, so that every CSV user gets them.
-const std::vector<std::string> kOutputFiles = {
-    file_layouts::kTessamReportFile,      file_layouts::kPatternsFile,
-    file_layouts::kPatternNumbersFile,    file_layouts::kPatternTotalFile,
-    file_layouts::kKorveldReportFile,     file_layouts::kMembershipFile,
-    file_layouts::kMembershipsTableFile,  file_layouts::kSolutionsTableFile,
-    file_layouts::kProfilesTableFile,     file_layouts::kSilhouettesTableFile,
-    file_layouts::kClusterCountsTableFile};
+const std::vector<std::string> kOutputFiles(file_layouts::file_lists::kCreatedEmpty.begin(),
+                                            file_layouts::file_lists::kCreatedEmpty.end());
 
 // memberships.csv of the folder, or its error line and false.
 bool readMemberships(const std::filesystem::path& path, csvprep::MembershipTable& table) {

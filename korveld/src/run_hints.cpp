@@ -3,9 +3,9 @@
 // in the text of its fixed-column files that every program shares.
 #include "korveld/run_hints.h"
 
-#include <array>
 #include <string_view>
 
+#include "file_layouts/file_lists.h"
 #include "file_layouts/korveld_in.h"
 #include "file_layouts/pattern_files.h"
 #include "file_layouts/tessam_in.h"
@@ -15,14 +15,11 @@ namespace korveld {
 namespace {
 
 using file_layouts::kPatternsFile;
+using file_layouts::file_lists::kPatternFiles;
+constexpr auto kOutputFiles = file_layouts::file_lists::kKorveldOutputs;
 
-constexpr std::array<std::string_view, 3> kPatternFiles = {
-    file_layouts::kPatternTotalFile, kPatternsFile, file_layouts::kPatternNumbersFile};
-constexpr std::array<std::string_view, 2> kOutputFiles = {file_layouts::kKorveldReportFile,
-                                                          file_layouts::kMembershipFile};
-
-bool isOneOf(const std::string& file, std::span<const std::string_view> names) {
-  for (std::string_view name : names) {
+bool isOneOf(const std::string& file, std::span<const char* const> names) {
+  for (const char* name : names) {
     if (file == name) return true;
   }
   return false;

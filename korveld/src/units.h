@@ -3,6 +3,7 @@
 // themselves are those of the file layouts.
 #pragma once
 
+#include "file_layouts/file_lists.h"
 #include "file_layouts/file_names.h"
 #include "recordio/unit_table.h"
 
@@ -28,12 +29,6 @@ inline constexpr recordio::UnitAssignment kRunFiles[] = {
 
 // The tables the run replaces whole at its end where they exist, without a
 // unit: they are not read or written as records.
-inline constexpr const char* kResultTableFiles[] = {
-    file_layouts::kMembershipsTableFile,    // memberships.csv
-    file_layouts::kSolutionsTableFile,      // solutions.csv
-    file_layouts::kProfilesTableFile,       // profiles.csv
-    file_layouts::kSilhouettesTableFile,    // silhouettes.csv
-    file_layouts::kClusterCountsTableFile,  // cluster_counts.csv
-};
+inline constexpr auto kResultTableFiles = file_layouts::file_lists::kKorveldTables;
 
 }  // namespace korveld

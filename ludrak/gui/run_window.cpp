@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "file_layouts/file_lists.h"
 #include "file_layouts/file_names.h"
 #include "gui/program_locator.h"
 #include "gui/status_texts.h"
@@ -29,11 +30,8 @@ constexpr int kStopGraceMilliseconds = 1000;
 const QStringList& RunWindow::outputFiles() {
   // korveld writes its tables only where they exist; made empty here, every
   // run of the window gets them.
-  using namespace file_layouts;
-  static const QStringList files = {
-      kTessamReportFile,  kPatternsFile,         kPatternNumbersFile,    kPatternTotalFile,
-      kKorveldReportFile, kMembershipFile,       kMembershipsTableFile,  kSolutionsTableFile,
-      kProfilesTableFile, kSilhouettesTableFile, kClusterCountsTableFile};
+  static const QStringList files(file_layouts::file_lists::kCreatedEmpty.begin(),
+                                 file_layouts::file_lists::kCreatedEmpty.end());
   return files;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "file_layouts/korveld_run.h"
 #include "params/best_solution.h"
 
 namespace ludrak {
@@ -49,17 +50,12 @@ std::vector<int> ClusteringResults::clusterCounts() const {
 void ClusteringResults::checkTables() {
   const std::vector<int> counts = clusterCounts();
   if (tables_.memberships) {
-    const auto& columns = tables_.memberships->solutions;
-    const bool sameRun = std::all_of(columns.begin(), columns.end(), [&](const auto& column) {
-      return std::binary_search(counts.begin(), counts.end(), column.clusterCount) &&
-             (!tables_.report.cases ||
-              column.caseCount() == static_cast<std::size_t>(std::max(*tables_.report.cases, 0)));
-    });
-    if (!sameRun) {
+    namespace run = file_layouts::korveld_out;
+    if (!run::membershipsBelongToRun(tables_.memberships->clusterCounts(),
+                                     tables_.memberships->caseCount(),
+                                     run::RunSummary{tables_.report.cases, counts})) {
       tables_.memberships.reset();
-      tables_.notes.push_back(
-          "memberships.csv does not belong to this korveld.out (other cluster counts or cases); "
-          "not used");
+      tables_.notes.push_back(std::string(run::kOtherRunMemberships) + "; not used");
     }
   }
   if (tables_.solutions && !solutionsMatchReport(*tables_.solutions, tables_.report)) {

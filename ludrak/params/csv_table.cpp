@@ -1,8 +1,7 @@
 // Header and rows of a CSV table, with the line number of every failure.
 #include "params/csv_table.h"
 
-#include <algorithm>
-
+#include "file_layouts/table_rows.h"
 #include "params/csv_fields.h"
 
 namespace ludrak {
@@ -40,20 +39,25 @@ bool CsvRows::nextRecord(std::string& record) {
   return false;
 }
 
-bool CsvRows::nextFields(std::vector<std::string>& fields) {
-  if (!nextRecord(record_)) return false;
-  // Quotes come in pairs ("" inside a quoted field), so an odd number
-  // leaves a field open over the line end.
-  while (std::count(record_.begin(), record_.end(), '"') % 2 != 0) {
+bool CsvRows::nextRowText(std::string& text) {
+  if (!nextRecord(text)) return false;
+  // A quoted field open at the line end goes on over it, by the tables'
+  // one rule.
+  while (file_layouts::endsInsideQuotes(text)) {
     if (!nextRecord(continuation_)) {
       fail("a quoted field is not closed before the end of the file");
     }
-    if (record_.size() + 1 + continuation_.size() > kMaxTableLineLength) {
+    if (text.size() + 1 + continuation_.size() > kMaxTableLineLength) {
       fail("a row too long for the table");
     }
-    record_ += '\n';
-    record_ += continuation_;
+    text += '\n';
+    text += continuation_;
   }
+  return true;
+}
+
+bool CsvRows::nextFields(std::vector<std::string>& fields) {
+  if (!nextRowText(record_)) return false;
   auto split = csvFields(record_);
   if (!split) fail("a quoted field is not closed before the end of the line");
   fields = std::move(*split);
@@ -82,10 +86,15 @@ std::optional<int> wholeNumberField(const CsvRows& rows, const std::string& fiel
   if (field.empty() && mayBeEmpty) return std::nullopt;
   const auto value = csvWholeNumber(field);
   if (!value || *value < lowest || *value > highest) {
-    rows.fail(std::string(column) + " must be a whole number from " + std::to_string(lowest) +
-              " to " + std::to_string(highest) + ", not " + quoted(field));
+    rows.fail(wholeNumberReason(column, lowest, highest, field));
   }
   return value;
+}
+
+std::string wholeNumberReason(std::string_view column, int lowest, int highest,
+                              const std::string& field) {
+  return std::string(column) + " must be a whole number from " + std::to_string(lowest) + " to " +
+         std::to_string(highest) + ", not " + quoted(field);
 }
 
 std::optional<double> decimalNumberField(const CsvRows& rows, const std::string& field,

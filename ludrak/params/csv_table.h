@@ -47,6 +47,12 @@ class CsvRows {
   // spreadsheet writes it), so a row can take several lines.
   bool next(std::vector<std::string>& fields);
 
+  // The text of the next row, its lines joined by LF while a quoted field
+  // is open, for a reader that splits the fields itself; false after the
+  // last row.
+  bool nextRowText(std::string& text);
+
+  // The line the reading has reached: the last line of the row in hand.
   std::size_t line() const { return line_; }
   [[noreturn]] void fail(std::string reason) const;
 
@@ -82,6 +88,11 @@ TableReading<Table> readCsvTable(RecordStream& stream,
 std::optional<int> wholeNumberField(const CsvRows& rows, const std::string& field,
                                     std::string_view column, int lowest, int highest,
                                     bool mayBeEmpty = false);
+
+// Why a field is not a whole number within [lowest, highest]: the column,
+// the range and the field as an error line quotes it.
+std::string wholeNumberReason(std::string_view column, int lowest, int highest,
+                              const std::string& field);
 
 // A decimal number of a field within [lowest, highest], or the failure
 // naming the column; an empty field is accepted only when mayBeEmpty.

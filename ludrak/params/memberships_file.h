@@ -3,8 +3,9 @@
 // row per case (the cases of patnums.txt, in order): its number and its
 // cluster in the best solution of each cluster count, an empty field for a
 // case without a kept pattern. A newer korveld puts the case's id after its
-// number ("case,id,k2,..."), text that may be quoted; both layouts are read.
-// No file access here: records in, table out.
+// number ("case,id,k2,..."), text that may be quoted; both layouts are read,
+// with the checks of file_layouts/memberships_table.h. No file access here:
+// records in, table out.
 #pragma once
 
 #include <string>
@@ -22,11 +23,16 @@ struct MembershipsTable {
 
   // The column of a cluster count; null when the run had none.
   const CaseMemberships* ofClusterCount(int clusterCount) const;
+  // The counts of the columns, in the header's order.
+  std::vector<int> clusterCounts() const;
+  // The rows; the columns all have as many.
+  std::size_t caseCount() const;
 };
 
-// The table, or why it cannot be used: "line 3: ...". A header that is not
-// "case", an optional "id" and "k" columns, a row whose case number is not the next one, or
-// a cluster beyond its column's count make the whole file unusable.
+// The table, or why it cannot be used: "line 3: ...", the last line of the
+// row at fault. A header that is not "case", an optional "id" and "k"
+// columns, a row whose case number is not the next one, or a cluster beyond
+// its column's count make the whole file unusable.
 TableReading<MembershipsTable> readMembershipsFile(RecordStream& stream);
 
 }  // namespace ludrak

@@ -2,18 +2,16 @@
 // of its fixed-column files that every program shares.
 #include "tessam/run_hints.h"
 
-#include <array>
 #include <string_view>
 
+#include "file_layouts/file_lists.h"
 #include "file_layouts/file_names.h"
 
 namespace tessam {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kOutputFiles = {
-    file_layouts::kTessamReportFile, file_layouts::kPatternsFile, file_layouts::kPatternNumbersFile,
-    file_layouts::kPatternTotalFile};
+using file_layouts::file_lists::kTessamOutputs;
 
 bool isMissingFile(const recordio::RecordError& error) {
   return error.code() == recordio::errors::kFileMissing;
@@ -24,7 +22,7 @@ bool isMissingFile(const recordio::RecordError& error) {
 std::string runHint(const recordio::RecordError& error, const recordio::FileLook& look) {
   const std::string& file = error.facts().file;
   if (isMissingFile(error)) {
-    for (std::string_view output : kOutputFiles) {
+    for (std::string_view output : kTessamOutputs) {
       if (file == output) return recordio::createEmptyHint(file, "tessam");
     }
     return "tessam reads " + std::string(file_layouts::kTessamParametersFile) + " and " +

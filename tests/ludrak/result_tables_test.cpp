@@ -111,6 +111,8 @@ TEST(MembershipsFile, ADamagedFileNamesItsFirstBadLine) {
       {"case,id,k2\n1,a,1\n3,b,2\n", "line 3: case 2 expected"},
       {"case,id,k2\n1,\"a\nb\",1\n2,c\n", "line 4: 3 fields expected, 2 found"},
       {"case,id\n1,\"a\n2,b\n", "line 3: a quoted field is not closed before the end of the file"},
+      {"case,k2\n1,1\n\n2,1\n", "line 3: a blank line between rows"},
+      {"case,k2\n1,1,2\n", "line 2: 2 fields expected, 3 found"},
   };
   for (const auto& c : cases) {
     const auto reading = readText(readMembershipsFile, c.text);

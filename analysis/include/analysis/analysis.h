@@ -103,6 +103,8 @@
 #include <string>
 #include <vector>
 
+#include "file_layouts/limits.h"
+
 namespace analysis {
 
 // An answer that was not given (tessam's code -1).
@@ -114,7 +116,8 @@ inline constexpr int kNoPattern = -1;
 inline constexpr int kNoCluster = -1;
 
 inline constexpr int kMaxItems = 128;
-inline constexpr int kMaxClusterCount = 100;
+// The cluster slots korveld's tables are made for.
+inline constexpr int kMaxClusterCount = file_layouts::limits::kClusterTables;
 inline constexpr std::int64_t kMaxPatterns = std::int64_t{1} << 24;
 
 // ---------------------------------------------------------------- errors

@@ -4,7 +4,9 @@
 // for a case without a kept pattern). A table of an earlier korveld has no
 // "id" column; its ids are then the case numbers. Every field is checked as
 // it comes, and the first that is not as korveld writes it is refused with
-// its line and column.
+// its line, column and the facts of the fault: csvprep reads a whole text,
+// the editor a row at a time through the same TableReader, and each words
+// the faults its own way.
 #pragma once
 
 #include <charconv>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "file_layouts/limits.h"
@@ -34,6 +37,42 @@ struct Table {
   }
 };
 
+// What is wrong with a table, so that each reader words it its own way.
+enum class Fault {
+  HeaderNotCase,           // the header's first field is not "case"
+  NotAClusterCountColumn,  // a header field that is no "k" column (text)
+  RepeatedClusterCount,    // a second column of clusterCount (text is its name)
+  NoClusterCount,          // a header of no "k" column at all
+  TooManyCases,            // a case beyond the most korveld writes
+  UnexpectedCase,          // a row not numbered expectedCase
+  NotACluster,             // text is no cluster of clusterCount
+  TooManyFields,           // a field beyond the header's expectedFields
+  FieldCount,              // foundFields fields, the header expectedFields
+  BlankLineBetweenRows,
+  Empty,  // no header at all
+};
+
+// A field or row not as korveld writes it, with the facts of the fault.
+class TableFault : public TableError {
+ public:
+  struct Facts {
+    Fault fault = Fault::Empty;
+    std::string text = {};
+    int clusterCount = 0;
+    std::size_t expectedCase = 0;
+    std::size_t expectedFields = 0;
+    std::size_t foundFields = 0;
+  };
+
+  TableFault(int line, int column, const std::string& message, Facts facts)
+      : TableError(line, column, message), facts_(std::move(facts)) {}
+
+  const Facts& facts() const { return facts_; }
+
+ private:
+  Facts facts_;
+};
+
 namespace detail {
 
 inline std::optional<int> wholeNumber(std::string_view text) {
@@ -43,109 +82,143 @@ inline std::optional<int> wholeNumber(std::string_view text) {
   return value;
 }
 
-inline void readHeader(const std::vector<std::string>& fields, int line, Table& table) {
-  if (fields[0] != kCaseColumn) {
-    throw TableError(
-        line, 1,
-        "the header must start with \"" + std::string(kCaseColumn) + "\", as korveld writes it");
-  }
-  std::size_t first = 1;
-  if (fields.size() > 1 && fields[1] == kIdColumn) {
-    table.hasIdColumn = true;
-    first = 2;
-  }
-  for (std::size_t f = first; f < fields.size(); ++f) {
-    const std::string_view name = fields[f];
-    const int column = static_cast<int>(f) + 1;
-    const auto count = name.starts_with(kClusterCountPrefix)
-                           ? wholeNumber(name.substr(kClusterCountPrefix.size()))
-                           : std::nullopt;
-    if (!count || *count < 1 || *count > limits::kLargestClusterCount) {
-      throw TableError(line, column,
-                       "\"" + std::string(name) + "\" is no cluster count column (k2, k3, ...)");
-    }
-    for (const int earlier : table.clusterCounts) {
-      if (earlier == *count) {
-        throw TableError(line, column,
-                         "a second column of the cluster count " + std::to_string(*count));
-      }
-    }
-    table.clusterCounts.push_back(*count);
-  }
-  if (table.clusterCounts.empty()) {
-    throw TableError(line, 0,
-                     "holds no cluster count: the korveld run that wrote it ran no repetition "
-                     "(NMAX 0)");
-  }
-}
-
-inline void readCase(std::vector<std::string>& fields, int line, Table& table) {
-  const std::size_t caseNumber = table.ids.size() + 1;
-  if (caseNumber > static_cast<std::size_t>(limits::kLargestCaseCount)) {
-    throw TableError(line, 1,
-                     "more than " + std::to_string(limits::kLargestCaseCount) +
-                         " cases, more than korveld writes");
-  }
-  if (wholeNumber(fields[0]) != static_cast<int>(caseNumber)) {
-    throw TableError(line, 1, "case " + std::to_string(caseNumber) + " expected here");
-  }
-  const std::size_t first = table.hasIdColumn ? 2 : 1;
-  const std::size_t columns = first + table.clusterCounts.size();
-  for (std::size_t f = first; f < fields.size(); ++f) {
-    if (f >= columns) {
-      throw TableError(line, static_cast<int>(f) + 1,
-                       "the row has more fields than the header's " + std::to_string(columns));
-    }
-    const std::string& text = fields[f];
-    const int count = table.clusterCounts[f - first];
-    const auto cluster = wholeNumber(text);
-    if (!text.empty() && (!cluster || *cluster < 1 || *cluster > count)) {
-      throw TableError(line, static_cast<int>(f) + 1,
-                       "\"" + text + "\" is no cluster of " + std::to_string(count) + " (1 to " +
-                           std::to_string(count) + ", or empty)");
-    }
-    table.clusters.push_back(static_cast<std::uint8_t>(text.empty() ? 0 : *cluster));
-  }
-  if (fields.size() != columns) {
-    throw TableError(line, 0,
-                     "the row has " + std::to_string(fields.size()) + " fields, the header " +
-                         std::to_string(columns));
-  }
-  table.ids.push_back(table.hasIdColumn ? std::move(fields[1]) : std::to_string(caseNumber));
-}
-
 }  // namespace detail
 
-// Throws TableError with the line and column of the first field that is
-// not as korveld writes it, and for a text without a header (line and
-// column 0) or without a cluster count. Blank lines at the end are no rows.
+// The checks of the table row by row, for a reader that splits the rows
+// itself (the editor reads its files a line at a time). Each row comes with
+// the line its reader names in a fault. A header of no cluster count is
+// taken: korveld writes one after a run of no repetition.
+class TableReader {
+ public:
+  // The next row, the header first. Blank rows are held back: at the end
+  // they are no rows, before another row they are refused.
+  void readRow(std::vector<std::string>& fields, int line) {
+    if (isBlankRow(fields)) {
+      if (blankLine_ == 0) blankLine_ = line;
+      return;
+    }
+    if (blankLine_ != 0) {
+      throw TableFault(blankLine_, 0, "a blank line between rows; korveld writes none",
+                       {Fault::BlankLineBetweenRows});
+    }
+    if (!headerRead_) {
+      readHeader(fields, line);
+      headerRead_ = true;
+    } else {
+      readCase(fields, line);
+    }
+  }
+
+  bool headerRead() const { return headerRead_; }
+  bool hasIdColumn() const { return table_.hasIdColumn; }
+  const std::vector<int>& clusterCounts() const { return table_.clusterCounts; }
+  Table take() { return std::move(table_); }
+
+ private:
+  void readHeader(const std::vector<std::string>& fields, int line) {
+    if (fields[0] != kCaseColumn) {
+      throw TableFault(
+          line, 1,
+          "the header must start with \"" + std::string(kCaseColumn) + "\", as korveld writes it",
+          {Fault::HeaderNotCase, fields[0]});
+    }
+    std::size_t first = 1;
+    if (fields.size() > 1 && fields[1] == kIdColumn) {
+      table_.hasIdColumn = true;
+      first = 2;
+    }
+    for (std::size_t f = first; f < fields.size(); ++f) {
+      const std::string_view name = fields[f];
+      const int column = static_cast<int>(f) + 1;
+      const auto count = name.starts_with(kClusterCountPrefix)
+                             ? detail::wholeNumber(name.substr(kClusterCountPrefix.size()))
+                             : std::nullopt;
+      if (!count || *count < 1 || *count > limits::kLargestClusterCount) {
+        throw TableFault(line, column,
+                         "\"" + std::string(name) + "\" is no cluster count column (k2, k3, ...)",
+                         {Fault::NotAClusterCountColumn, std::string(name)});
+      }
+      for (const int earlier : table_.clusterCounts) {
+        if (earlier == *count) {
+          throw TableFault(line, column,
+                           "a second column of the cluster count " + std::to_string(*count),
+                           {Fault::RepeatedClusterCount, std::string(name), *count});
+        }
+      }
+      table_.clusterCounts.push_back(*count);
+    }
+  }
+
+  void readCase(std::vector<std::string>& fields, int line) {
+    const std::size_t caseNumber = table_.ids.size() + 1;
+    if (caseNumber > static_cast<std::size_t>(limits::kLargestCaseCount)) {
+      throw TableFault(line, 1,
+                       "more than " + std::to_string(limits::kLargestCaseCount) +
+                           " cases, more than korveld writes",
+                       {Fault::TooManyCases});
+    }
+    if (detail::wholeNumber(fields[0]) != static_cast<int>(caseNumber)) {
+      throw TableFault(line, 1, "case " + std::to_string(caseNumber) + " expected here",
+                       {Fault::UnexpectedCase, fields[0], 0, caseNumber});
+    }
+    const std::size_t first = table_.hasIdColumn ? 2 : 1;
+    const std::size_t columns = first + table_.clusterCounts.size();
+    for (std::size_t f = first; f < fields.size(); ++f) {
+      if (f >= columns) {
+        throw TableFault(line, static_cast<int>(f) + 1,
+                         "the row has more fields than the header's " + std::to_string(columns),
+                         {Fault::TooManyFields, {}, 0, 0, columns, fields.size()});
+      }
+      const std::string& text = fields[f];
+      const int count = table_.clusterCounts[f - first];
+      const auto cluster = detail::wholeNumber(text);
+      if (!text.empty() && (!cluster || *cluster < 1 || *cluster > count)) {
+        throw TableFault(line, static_cast<int>(f) + 1,
+                         "\"" + text + "\" is no cluster of " + std::to_string(count) + " (1 to " +
+                             std::to_string(count) + ", or empty)",
+                         {Fault::NotACluster, text, count});
+      }
+      table_.clusters.push_back(static_cast<std::uint8_t>(text.empty() ? 0 : *cluster));
+    }
+    if (fields.size() != columns) {
+      throw TableFault(line, 0,
+                       "the row has " + std::to_string(fields.size()) + " fields, the header " +
+                           std::to_string(columns),
+                       {Fault::FieldCount, {}, 0, 0, columns, fields.size()});
+    }
+    table_.ids.push_back(table_.hasIdColumn ? std::move(fields[1]) : std::to_string(caseNumber));
+  }
+
+  Table table_;
+  bool headerRead_ = false;
+  int blankLine_ = 0;  // the first of the blank lines not yet followed by a row
+};
+
+// The table of a whole text. Throws TableError with the line and column of
+// the first field that is not as korveld writes it, and for a text without
+// a header (line and column 0) or without a cluster count, which has
+// nothing to join. Blank lines at the end are no rows.
 inline Table readTable(std::string_view text) {
   TableRows rows(text);
-  Table table;
+  TableReader reader;
   std::vector<std::string> fields;
-  bool headerRead = false;
-  int blankLine = 0;  // the first of the blank lines not yet followed by a row
   while (rows.next(fields)) {
-    if (isBlankRow(fields)) {
-      if (blankLine == 0) blankLine = rows.line();
-      continue;
-    }
-    if (blankLine != 0) {
-      throw TableError(blankLine, 0, "a blank line between rows; korveld writes none");
-    }
-    if (!headerRead) {
-      detail::readHeader(fields, rows.line(), table);
-      headerRead = true;
-    } else {
-      detail::readCase(fields, rows.line(), table);
+    const bool header = !reader.headerRead();
+    reader.readRow(fields, rows.line());
+    if (header && reader.headerRead() && reader.clusterCounts().empty()) {
+      throw TableFault(rows.line(), 0,
+                       "holds no cluster count: the korveld run that wrote it ran no repetition "
+                       "(NMAX 0)",
+                       {Fault::NoClusterCount});
     }
   }
-  if (!headerRead) {
-    throw TableError(0, 0,
+  if (!reader.headerRead()) {
+    throw TableFault(0, 0,
                      "is empty: korveld fills it at the end of a run in its folder; run korveld "
-                     "there first");
+                     "there first",
+                     {Fault::Empty});
   }
-  return table;
+  return reader.take();
 }
 
 }  // namespace file_layouts::memberships_csv

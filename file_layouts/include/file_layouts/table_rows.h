@@ -132,6 +132,32 @@ class TableRows {
   int rowLine_ = 0;
 };
 
+// True when a row's text ends inside a quoted field, so that its next line
+// belongs to the row: for a reader that takes a table a line at a time. A
+// quote inside a field that does not start with one opens nothing.
+inline bool endsInsideQuotes(std::string_view text) {
+  bool quoted = false;
+  bool fieldStart = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != '"') continue;
+      if (i + 1 < text.size() && text[i + 1] == '"') {
+        ++i;
+      } else {
+        quoted = false;
+      }
+    } else if (c == result_csv::kSeparator || c == '\n' || c == '\r') {
+      fieldStart = true;
+      continue;
+    } else if (c == '"' && fieldStart) {
+      quoted = true;
+    }
+    fieldStart = false;
+  }
+  return quoted;
+}
+
 // A row the tables count as a blank line: one field of blanks and tabs.
 inline bool isBlankRow(const std::vector<std::string>& fields) {
   return fields.size() == 1 && fields[0].find_first_not_of(" \t") == std::string::npos;
