@@ -1,44 +1,29 @@
-// Splitting CSV lines and reading the numbers of their fields, strictly, so
-// that a damaged table is noticed rather than read as zeros.
+// Splitting CSV lines by the suite's one line rule and reading the numbers
+// of their fields, strictly, so that a damaged table is noticed rather than
+// read as zeros.
 #include "params/csv_fields.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
+#include "file_layouts/table_rows.h"
+
 namespace ludrak {
 
 std::optional<std::vector<std::string>> csvFields(std::string_view line) {
+  // The line rule of every table reader of the suite; a line of no text is
+  // one empty field, and a line end inside the text is not one line.
   std::vector<std::string> fields;
-  std::size_t at = 0;
-  for (;;) {
-    std::string field;
-    if (at < line.size() && line[at] == '"') {
-      ++at;
-      for (;;) {
-        if (at >= line.size()) return std::nullopt;  // the quote is never closed
-        if (line[at] == '"') {
-          if (at + 1 < line.size() && line[at + 1] == '"') {
-            field += '"';
-            at += 2;
-            continue;
-          }
-          ++at;
-          break;
-        }
-        field += line[at++];
-      }
-      if (at < line.size() && line[at] != ',') return std::nullopt;
-    } else {
-      const std::size_t comma = line.find(',', at);
-      const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
-      field.assign(line.substr(at, end - at));
-      at = end;
-    }
-    fields.push_back(std::move(field));
-    if (at >= line.size()) return fields;
-    ++at;  // the comma
+  try {
+    file_layouts::TableRows rows(line);
+    if (!rows.next(fields)) return std::vector<std::string>{""};
+    std::vector<std::string> more;
+    if (rows.next(more)) return std::nullopt;
+  } catch (const file_layouts::TableError&) {
+    return std::nullopt;
   }
+  return fields;
 }
 
 std::optional<int> csvWholeNumber(std::string_view field) {

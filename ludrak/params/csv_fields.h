@@ -11,8 +11,9 @@
 
 namespace ludrak {
 
-// The fields of line, unquoted; empty when a quoted field is not closed or
-// a closing quote is followed by anything but a comma.
+// The fields of line, unquoted; empty when a quoted field is not closed, a
+// closing quote is followed by anything but a comma, or a quote stands
+// inside a field that does not start with one.
 std::optional<std::vector<std::string>> csvFields(std::string_view line);
 
 // A field holding a whole number and nothing else ("12", "-1"); empty for
