@@ -22,8 +22,9 @@ build=(cmake make g++)
 window=(qt6-base-dev qt6-svg-dev)
 packaging=(dpkg-dev file)
 r_package=(r-base-dev r-cran-rcpp r-cran-testthat)
+# pandas is optional for the package; its tests run the DataFrame path too.
 python=(python3-dev python3-venv python3-pip python3-setuptools python3-pybind11 python3-numpy
-  python3-pytest)
+  python3-pytest python3-pandas)
 testing=(
   pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
