@@ -85,11 +85,7 @@ std::string solutionsTableText(const RunResults& results) {
     addField(text, row.exactHomogeneity ? decimalText(*row.exactHomogeneity) : "");
     addField(text, row.sameAsBest ? "1" : "0");
     addField(text, row.best ? "1" : "0");
-    text += kSeparator;
-    for (std::size_t k = 0; k < row.casesPerCluster.size(); ++k) {
-      if (k > 0) text += layout::kCasesSeparator;
-      text += std::to_string(row.casesPerCluster[k]);
-    }
+    addField(text, layout::casesPerClusterField(row.casesPerCluster));
     endRow(text);
   }
   return text;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "file_layouts/result_tables.h"
 
 namespace py = pybind11;
 
@@ -82,10 +83,7 @@ py::dict solutionsOf(const analysis::ClusteringResult& result) {
     exact.push_back(s.exactHomogeneity);
     sameAsBest.push_back(s.sameAsBest ? 1 : 0);
     best.push_back(s.best ? 1 : 0);
-    std::string cases;
-    for (const std::int64_t n : s.casesPerCluster)
-      cases += (cases.empty() ? "" : ";") + std::to_string(n);
-    casesPerCluster.append(cases);
+    casesPerCluster.append(file_layouts::solutions_csv::casesPerClusterField(s.casesPerCluster));
   }
   py::dict table;
   table["k"] = arrayOf(k);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "file_layouts/result_tables.h"
 
 namespace {
 
@@ -75,10 +76,7 @@ Rcpp::List solutionsOf(const analysis::ClusteringResult& result) {
     exact.push_back(s.exactHomogeneity);
     sameAsBest.push_back(s.sameAsBest ? 1 : 0);
     best.push_back(s.best ? 1 : 0);
-    std::string cases;
-    for (const std::int64_t n : s.casesPerCluster)
-      cases += (cases.empty() ? "" : ";") + std::to_string(n);
-    casesPerCluster.push_back(cases);
+    casesPerCluster.push_back(file_layouts::solutions_csv::casesPerClusterField(s.casesPerCluster));
   }
   return Rcpp::List::create(Rcpp::Named("k") = k, Rcpp::Named("repetition") = repetition,
                             Rcpp::Named("homogeneity") = homogeneity,

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,6 +69,16 @@ inline constexpr std::array<std::string_view, 7> kColumns = {
     "k",    "repetition",       "homogeneity", "exact_homogeneity", "same_as_best",
     "best", "cases_per_cluster"};
 inline constexpr char kCasesSeparator = ';';
+
+// The cases_per_cluster field of cluster 1, 2, ...: "43;25;21".
+inline std::string casesPerClusterField(std::span<const std::int64_t> casesPerCluster) {
+  std::string field;
+  for (const std::int64_t cases : casesPerCluster) {
+    if (!field.empty()) field += kCasesSeparator;
+    field += std::to_string(cases);
+  }
+  return field;
+}
 
 }  // namespace solutions_csv
 
